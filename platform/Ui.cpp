@@ -1,0 +1,69 @@
+#include "platform/Ui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace Ui {
+namespace {
+
+class DefaultHandler : public Handler
+{
+public:
+    void beep() override { QApplication::beep(); }
+    void message(const QString &text) override
+    {
+        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
+                                 text);
+    }
+    void error(const QString &text) override
+    {
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
+    }
+    void endApplication(int exitCode) override { QCoreApplication::exit(exitCode); }
+};
+
+DefaultHandler defaultHandler;
+Handler *current = &defaultHandler;
+bool endingFlag = false;
+
+} // namespace
+
+void setHandler(Handler *handler)
+{
+    current = handler ? handler : &defaultHandler;
+    endingFlag = false;
+}
+
+void beep() { current->beep(); }
+
+void message(const QString &text) { current->message(text); }
+
+void warn(const QString &text)
+{
+    current->beep();
+    current->message(text);
+}
+
+void showError(const QString &text) { current->error(text); }
+
+void fatal(const QString &text)
+{
+    if (endingFlag)
+        return;
+    endingFlag = true;
+    warn(text);
+    current->endApplication(1);
+}
+
+bool ending() { return endingFlag; }
+
+void guarded(const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const std::exception &e) {
+        showError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace Ui
