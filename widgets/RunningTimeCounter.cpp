@@ -1,0 +1,47 @@
+#include "widgets/RunningTimeCounter.h"
+
+#include <QMouseEvent>
+
+RunningTimeCounter::RunningTimeCounter(QWidget *parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    QFont digits(QStringLiteral("Monospace"));
+    digits.setStyleHint(QFont::TypeWriter);
+    digits.setPointSize(11);
+    digits.setBold(true);
+    setFont(digits);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(16, 24, 16));
+    p.setColor(QPalette::WindowText, QColor(80, 255, 120));
+    setPalette(p);
+    m_tick.setInterval(1000);
+    connect(&m_tick, &QTimer::timeout, this, &RunningTimeCounter::showElapsed);
+    reset();
+}
+
+void RunningTimeCounter::reset()
+{
+    m_clock.start();
+    m_tick.start();
+    showElapsed();
+}
+
+QString RunningTimeCounter::format(qint64 seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void RunningTimeCounter::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+void RunningTimeCounter::showElapsed() { setText(format(elapsedSeconds())); }
