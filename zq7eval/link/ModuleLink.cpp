@@ -1,0 +1,287 @@
+#include "link/ModuleLink.h"
+
+#include "console/CommandSet.h"
+#include "link/ResponseTables.h"
+#include "link/SerialPort.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QScopedValueRollback>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+const QString TransmitFailure = QString::fromUtf16(u"受信中にｴﾗｰが発生しました。ﾌﾟﾛｸﾞﾗﾑを終了します。");
+const QString PortClosedNotice =
+    QString::fromUtf16(u"COMﾎﾟｰﾄが閉じているので、次のｺﾏﾝﾄﾞは送信しませんでした: ");
+const QString NoModemLinesNotice = QString::fromUtf16(
+    u"このﾎﾟｰﾄは制御線の状態を報告しません。DSR と CTS はｵﾝとみなします。\r\n");
+const QString CannotTransmit = QStringLiteral(">Can not transmit the data.\r\n");
+
+} // namespace
+
+ModuleLink::ModuleLink(SerialPort &port, QObject *parent) : QObject(parent), m_port(port)
+{
+    connect(&m_port, &SerialPort::dataReceived, this, &ModuleLink::ComPort1RxChar);
+    connect(&m_port, &SerialPort::outputEmpty, this, [this] { m_queue.setTxEmpty(true); });
+}
+
+bool ModuleLink::CommandOut(int count, const QString &s1, const QString &s2, const QString &s3,
+                            const QString &s4, const QString &s5, const QString &s6,
+                            const QString &s7, const QString &s8)
+{
+    return m_queue.CommandOut(count, {s1, s2, s3, s4, s5, s6, s7, s8});
+}
+
+bool ModuleLink::queueInWireOrder(const QStringList &lines)
+{
+    if (lines.size() > TxQueue::Slots)
+        return false;
+    std::array<QString, TxQueue::Slots> ordered;
+    std::copy(lines.rbegin(), lines.rend(), ordered.begin());
+    return m_queue.CommandOut(int(lines.size()), ordered);
+}
+
+bool ModuleLink::IdlePump()
+{
+    if (m_halted || m_inPump || m_waitDepth > 0)
+        return true;
+    const QScopedValueRollback inPump(m_inPump, true);
+    pullBacklog();
+    updateThrottle();
+    if (dataMode() && m_ring.Count() > 0) {
+        m_ring.TakeByte(); // already shown by the receive handler
+        return m_idleDone;
+    }
+    if (m_ring.Count() > 0)
+        m_parser.step(m_ring, *this);
+    try {
+        transmitStep();
+        m_capture.step();
+    } catch (const std::exception &) {
+        m_halted = true;
+        emit fatalError(TransmitFailure);
+        return true;
+    }
+    return m_idleDone;
+}
+
+bool ModuleLink::hasPendingWork() const
+{
+    if (m_halted)
+        return false;
+    const bool lineCanGo = m_queue.TxCount() > 0 && m_queue.TxEmpty() &&
+                           (m_queue.TxReady() || dataMode());
+    return m_ring.Count() > 0 || lineCanGo ||
+           (m_port.isOpen() && m_port.bytesAvailable() > 0 && !m_ring.isFull());
+}
+
+void ModuleLink::updateThrottle()
+{
+    if (m_ring.Count() > 0) {
+        m_idleDone = false;
+        m_idleCounter = 0;
+    } else if (++m_idleCounter > m_cpuPower) {
+        m_idleDone = true;
+        m_idleCounter = 0;
+    }
+}
+
+// Bytes the ring could not hold stay in the port until the parser has made room.
+void ModuleLink::pullBacklog()
+{
+    if (m_port.isOpen() && !m_ring.isFull() && m_port.bytesAvailable() > 0)
+        ComPort1RxChar(m_port.bytesAvailable());
+}
+
+void ModuleLink::transmitStep()
+{
+    const auto line = m_queue.takeLine(dataMode());
+    if (!line)
+        return;
+    if (!m_port.isOpen()) {
+        emit screenOutput(ScreenSource::Notice, PortClosedNotice + *line);
+        return;
+    }
+    if (m_monitorMode == MonitorMode::MonitorOff)
+        emit screenOutput(ScreenSource::Sent, *line);
+    m_port.write(*line);
+}
+
+bool ModuleLink::WaitTime(int ms)
+{
+    const QScopedValueRollback waiting(m_waitDepth, m_waitDepth + 1);
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(std::clamp<qint64>(deadline.remainingTime(), 0, 10));
+    }
+    return true;
+}
+
+void ModuleLink::ComPort1RxChar(qint64 waiting)
+{
+    m_idleDone = false;
+    const qint64 take = std::min<qint64>(waiting, m_ring.freeEntries());
+    if (take <= 0)
+        return;
+    const QByteArray bytes = m_port.read(take);
+    for (const char byte : bytes)
+        m_ring.put(quint8(byte));
+    if (dataMode() || m_monitorMode == MonitorMode::MonitorOff)
+        emit screenOutput(ScreenSource::Received, QString::fromLatin1(bytes));
+    emit pumpWanted();
+}
+
+void ModuleLink::SetLinkLine(bool on) { m_port.setDtr(on); }
+
+void ModuleLink::linkOpened(bool sgCommand)
+{
+    m_portOpenOk = true;
+    m_halted = false;
+    m_port.clearBuffers();
+    m_ring.ClearRingBuf();
+    SetLinkLine(false);
+    m_queue.clear();
+    m_parser.reset();
+    m_consoleOrigin = true;
+    m_capture.arm();
+    if (!m_port.reportsModemLines())
+        emit screenOutput(ScreenSource::Notice, NoModemLinesNotice);
+    queueInWireOrder(CommandSet::openingSequence(sgCommand));
+}
+
+void ModuleLink::linkClosed()
+{
+    m_portOpenOk = false;
+    SetLinkLine(false);
+    m_port.clearBuffers();
+    m_port.close();
+    m_ring.ClearRingBuf();
+    m_queue.setTxReady(true);
+    m_queue.setTxEmpty(true);
+    m_queue.clear();
+    m_parser.reset();
+    m_linkMode = LinkMode::CD;
+}
+
+void ModuleLink::closeForSettings()
+{
+    m_portOpenOk = false;
+    m_port.close();
+}
+
+void ModuleLink::returnToCommandMode()
+{
+    m_consoleOrigin = false;
+    CommandOut(1, CommandSet::modeCommandSpaced());
+    applyLinkMode(LinkMode::CD);
+}
+
+void ModuleLink::restoreModuleSettings()
+{
+    m_portOpenOk = false;
+    if (!m_port.isOpen())
+        return;
+    if (m_capture.channelCaptured())
+        writeDirect(CommandSet::setChannel(m_capture.SavedChannel()));
+    if (m_capture.eiCaptured())
+        writeDirect(CommandSet::setEi(m_capture.SavedEI()));
+    m_port.close();
+}
+
+void ModuleLink::writeDirect(const QString &line)
+{
+    try {
+        m_port.write(line + QStringLiteral("\r\n"));
+    } catch (const SerialPortError &) {
+        return; // the port went away while closing; nothing is left to give back
+    }
+    WaitTime(CloseRestorePauseMs);
+}
+
+void ModuleLink::DispatchReply(int kind, int value)
+{
+    switch (kind) {
+    case ResponseTables::KindRS:
+        emit rsReply(value);
+        break;
+    case ResponseTables::KindEI:
+        m_capture.eiReply(value);
+        break;
+    case ResponseTables::KindCH:
+        m_capture.channelReply(value);
+        break;
+    case ResponseTables::KindMD:
+        onModeAnswer(value);
+        break;
+    case ResponseTables::KindIR:
+        emit beepRequested();
+        emit screenOutput(ScreenSource::Notice, CannotTransmit);
+        break;
+    case ResponseTables::KindRT:
+        WaitTime(200);
+        break;
+    case ResponseTables::KindSN:
+        WaitTime(100);
+        break;
+    case ResponseTables::KindRA:
+        emit levelReply(value);
+        break;
+    default:
+        break;
+    }
+}
+
+// Only an answer to a command typed at the console (or to the opening sequence) moves the mode.
+void ModuleLink::onModeAnswer(int value)
+{
+    if (!m_consoleOrigin)
+        return;
+    switch (value) {
+    case 0:
+        applyLinkMode(LinkMode::CD);
+        break;
+    case 1:
+        applyLinkMode(LinkMode::TX);
+        break;
+    case 2:
+        applyLinkMode(LinkMode::BI);
+        break;
+    default:
+        break;
+    }
+}
+
+void ModuleLink::applyLinkMode(LinkMode mode)
+{
+    m_linkMode = mode;
+    SetLinkLine(mode != LinkMode::CD);
+    emit linkModeChanged(mode);
+}
+
+// A board report needs its kind byte and all three report bytes.
+void ModuleLink::OnDataResponse(const QByteArray &payload)
+{
+    if (m_pendingData == PendingData::PendingScan)
+        emit scanData(payload);
+    if (payload.size() >= 4 && quint8(payload[0]) == 0x01)
+        emit boardReport(quint8(payload[1]), quint8(payload[2]), quint8(payload[3]));
+}
+
+void ModuleLink::answerHandled(bool linkReady)
+{
+    m_consoleOrigin = false;
+    if (linkReady)
+        m_queue.setTxReady(true);
+}
+
+void ModuleLink::recover()
+{
+    m_port.clearBuffers();
+    m_ring.ClearRingBuf();
+    m_consoleOrigin = false;
+    m_queue.setTxReady(true);
+}

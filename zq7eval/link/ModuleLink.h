@@ -1,0 +1,136 @@
+#pragma once
+
+#include "link/ReceiveRing.h"
+#include "link/ResponseParser.h"
+#include "link/ScreenOutput.h"
+#include "link/SettingsCapture.h"
+#include "link/TxQueue.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class SerialPort;
+
+enum class LinkMode { CD, TX, BI };
+enum class MonitorMode { MonitorOff, MonitorFreq, MonitorTime };
+enum class PendingData { PendingNone, PendingScan };
+
+// The program's side of the module link: receive ring, response parser, transmit queue, the
+// capture of the module's channel and EI, and the link flags. Everything runs on the GUI
+// thread; IdlePump is one pass of the idle work (one parser step on at most one byte, then the
+// transmit step, then the capture step) and IdleDriver calls it. Results leave through signals.
+class ModuleLink : public QObject, private ParserEvents
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CloseRestorePauseMs = 250;
+
+    explicit ModuleLink(SerialPort &port, QObject *parent = nullptr);
+
+    SerialPort &port() { return m_port; }
+    const ReceiveRing &ring() const { return m_ring; }
+    const ResponseParser &parser() const { return m_parser; }
+    const TxQueue &queue() const { return m_queue; }
+    const SettingsCapture &capture() const { return m_capture; }
+
+    LinkMode linkMode() const { return m_linkMode; }
+    bool dataMode() const { return m_linkMode != LinkMode::CD; }
+    MonitorMode monitorMode() const { return m_monitorMode; }
+    void setMonitorMode(MonitorMode mode) { m_monitorMode = mode; }
+    PendingData pendingData() const { return m_pendingData; }
+    void setPendingData(PendingData pending) { m_pendingData = pending; }
+    bool ConsoleOrigin() const { return m_consoleOrigin; }
+    void setConsoleOrigin(bool origin) { m_consoleOrigin = origin; }
+    bool PortOpenOk() const { return m_portOpenOk; }
+    // Extra busy passes after the ring has run empty (settings key CPUpower).
+    void setCpuPower(int passes) { m_cpuPower = passes; }
+
+    int TxCount() const { return m_queue.TxCount(); }
+    bool TxReady() const { return m_queue.TxReady(); }
+    bool TxEmpty() const { return m_queue.TxEmpty(); }
+    // Senders mark the link ready before queueing, so their first line does not wait.
+    void markTxReady() { m_queue.setTxReady(true); }
+    void markTxEmpty() { m_queue.setTxEmpty(true); }
+
+    // Queues lines 1 to count; slot `count` goes out first. A count outside 0 to 8 is refused.
+    bool CommandOut(int count, const QString &s1 = {}, const QString &s2 = {},
+                     const QString &s3 = {}, const QString &s4 = {}, const QString &s5 = {},
+                     const QString &s6 = {}, const QString &s7 = {}, const QString &s8 = {});
+    // The same with the lines in the order they go out on the wire.
+    bool queueInWireOrder(const QStringList &lines);
+    void armCapture() { m_capture.arm(); }
+
+    void ClearRingBuf() { m_ring.ClearRingBuf(); }
+    // One idle pass; answers Done (true: the program may sleep until the next event).
+    bool IdlePump();
+    // True when a pass would do something now; the driver uses it to decide on waking.
+    bool hasPendingWork() const;
+    // Waits while handling events; the idle pump does not run meanwhile.
+    bool WaitTime(int ms);
+
+    // The port's data-received event: takes as many of the waiting bytes as the ring holds.
+    void ComPort1RxChar(qint64 waiting);
+    void SetLinkLine(bool on);
+
+    // The port has just been opened and checked: resets the link and queues the opening lines.
+    void linkOpened(bool sgCommand);
+    // Closes the port with the full reset of the port button.
+    void linkClosed();
+    // Closes the port for reconfiguration, leaving queue, ring, parser and mode as they are.
+    void closeForSettings();
+    // The command-mode button: back to CD at once, "@MD CD" queued.
+    void returnToCommandMode();
+    // Main window closing: gives the module back the captured channel and EI, then closes.
+    void restoreModuleSettings();
+
+signals:
+    void screenOutput(ScreenSource source, const QString &text);
+    void responseShown(const QString &text); // status bar panel 1
+    void valueShown(const QString &text);    // status bar panel 2
+    // The mode changed by a console answer or the command-mode button.
+    void linkModeChanged(LinkMode mode);
+    void beepRequested();
+    // The transmit or capture step failed; the program must end with this message.
+    void fatalError(const QString &message);
+    void levelReply(int value);
+    void rsReply(int value);
+    void scanData(const QByteArray &payload);
+    void boardReport(quint8 idHigh, quint8 idLow, quint8 bits);
+    // Bytes arrived: passes must keep coming until the pump answers Done.
+    void pumpWanted();
+
+private:
+    void showResponse(const QString &text) override { emit responseShown(text); }
+    void showValue(const QString &text) override { emit valueShown(text); }
+    void DispatchReply(int kind, int value) override;
+    void OnDataResponse(const QByteArray &payload) override;
+    void answerHandled(bool linkReady) override;
+    void recover() override;
+
+    void onModeAnswer(int value);
+    void applyLinkMode(LinkMode mode);
+    void pullBacklog();
+    void updateThrottle();
+    void transmitStep();
+    void writeDirect(const QString &line);
+
+    SerialPort &m_port;
+    ReceiveRing m_ring;
+    ResponseParser m_parser;
+    TxQueue m_queue;
+    SettingsCapture m_capture;
+    LinkMode m_linkMode = LinkMode::CD;
+    MonitorMode m_monitorMode = MonitorMode::MonitorOff;
+    PendingData m_pendingData = PendingData::PendingNone;
+    bool m_consoleOrigin = false;
+    bool m_portOpenOk = false;
+    int m_cpuPower = 1;
+    int m_idleCounter = 0;
+    bool m_idleDone = false;
+    bool m_inPump = false;
+    int m_waitDepth = 0;
+    bool m_halted = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// The received bytes not yet consumed by the parser: 513 entries, one writer (the receive
+// handler) and one reader (the idle pump), both on the GUI thread.
+class ReceiveRing
+{
+public:
+    static constexpr int Size = 513;
+
+    int Count() const { return m_count; }
+    int freeEntries() const { return Size - m_count; }
+    bool isFull() const { return m_count == Size; }
+
+    void ClearRingBuf();
+    // Unread entries are never overwritten: a byte offered to a full ring is refused.
+    bool put(quint8 byte);
+    // Only called when Count() > 0.
+    quint16 TakeByte();
+
+private:
+    static int advance(int index) { return index >= Size - 1 ? 0 : index + 1; }
+
+    std::array<quint16, Size> m_entries{};
+    int m_readIndex = 0;
+    int m_writeIndex = 0;
+    int m_count = 0;
+};

@@ -1,0 +1,261 @@
+#include "link/ResponseParser.h"
+
+#include "link/ResponseTables.h"
+
+#include <stdexcept>
+
+namespace {
+
+class ParseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QChar asChar(quint16 entry) { return QChar(entry & 0xFF); }
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+int hexValue(const QString &digits)
+{
+    int value = 0;
+    for (const QChar c : digits) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            throw ParseError("not a hexadecimal value: " + digits.toStdString());
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+QByteArray ResponseParser::DataPayload() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_dataPayload.data()), m_lastPayloadLength);
+}
+
+QByteArray ResponseParser::dcData() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_dcStore.data()), m_dcStored);
+}
+
+QByteArray ResponseParser::prData() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_prStore.data()), m_prStored);
+}
+
+void ResponseParser::reset()
+{
+    m_state = 0;
+    m_code.clear();
+    m_valueText.clear();
+    m_payloadIndex = 0;
+}
+
+void ResponseParser::step(ReceiveRing &ring, ParserEvents &events)
+{
+    try {
+        runState(ring, events);
+    } catch (const std::exception &) {
+        reset();
+        events.recover();
+    }
+}
+
+int ResponseParser::ClassifyResponse(const QString &code, ParserEvents &events) const
+{
+    events.showResponse(QStringLiteral("Response > ") + code);
+    return ResponseTables::kindOf(code);
+}
+
+int ResponseParser::DecodeValue(const QString &code, const QString &text, int n,
+                                ParserEvents &events)
+{
+    const QString digits = text.left(n);
+    const int row = ResponseTables::wordRowOf(code);
+    if (row != 0) {
+        events.showValue(QStringLiteral("Value > ") + digits);
+        return row < 0 ? ResponseTables::NoWord : ResponseTables::LookupWord(row, digits);
+    }
+    const int value = hexValue(digits);
+    events.showValue(QStringLiteral("Value > $%1h ( %2 )").arg(digits).arg(value));
+    return value;
+}
+
+void ResponseParser::runState(ReceiveRing &ring, ParserEvents &events)
+{
+    switch (m_state) {
+    case 0:
+        m_code.clear();
+        m_valueText.clear();
+        m_payloadIndex = 0;
+        m_state = asChar(ring.TakeByte()) == QLatin1Char('*') ? 1 : 0;
+        break;
+    case 1:
+    case 2:
+        appendTaken(ring, m_code, m_state + 1);
+        break;
+    case 3:
+        m_state = asChar(ring.TakeByte()) == QLatin1Char('=') ? 4 : 0;
+        break;
+    case 4:
+        m_kind = ClassifyResponse(m_code, events);
+        afterClassify();
+        break;
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+        ring.TakeByte();
+        ++m_state;
+        break;
+    case 12:
+    case 22:
+    case 30:
+        m_valueText.clear();
+        appendTaken(ring, m_valueText, m_state + 1);
+        break;
+    case 13:
+    case 23:
+    case 31:
+        appendTaken(ring, m_valueText, m_state + 1);
+        break;
+    case 14:
+    case 24:
+    case 32:
+        startPayload(events, m_state + 1);
+        break;
+    case 15:
+        collectDataByte(ring, events);
+        break;
+    case 25:
+        collectStoredByte(ring, events, m_dcStore.data(), DcStoreSize, m_dcStored, 26);
+        break;
+    case 26:
+        m_state = 0;
+        break;
+    case 33:
+        collectStoredByte(ring, events, m_prStore.data(), PrStoreSize, m_prStored, 0);
+        break;
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 90:
+    case 91:
+        appendTaken(ring, m_valueText, m_state + 1);
+        break;
+    case 44:
+        finishValue(events, 4);
+        break;
+    case 92:
+        finishValue(events, 2);
+        break;
+    default:
+        m_state = 0;
+        break;
+    }
+}
+
+void ResponseParser::appendTaken(ReceiveRing &ring, QString &text, int next)
+{
+    text.append(asChar(ring.TakeByte()));
+    m_state = next;
+}
+
+void ResponseParser::afterClassify()
+{
+    switch (m_kind) {
+    case ResponseTables::KindDS:
+        m_state = 10;
+        break;
+    case ResponseTables::KindDR:
+        m_state = 12;
+        break;
+    case ResponseTables::KindDC:
+        m_state = 20;
+        break;
+    case ResponseTables::KindPR:
+        m_state = 30;
+        break;
+    case ResponseTables::KindUI:
+        m_state = 40;
+        break;
+    case ResponseTables::UnknownKind:
+        m_state = 0;
+        break;
+    default:
+        m_state = 90;
+        break;
+    }
+}
+
+void ResponseParser::startPayload(ParserEvents &events, int next)
+{
+    m_payloadLength = DecodeValue(m_code, m_valueText, 2, events);
+    m_payloadIndex = 0;
+    m_valueText.clear();
+    if (next == 25)
+        m_dcStored = 0;
+    if (next == 33)
+        m_prStored = 0;
+    m_state = next;
+}
+
+void ResponseParser::collectDataByte(ReceiveRing &ring, ParserEvents &events)
+{
+    if (m_payloadLength == 0) {
+        events.answerHandled(false);
+        m_state = 0;
+        return;
+    }
+    m_dataPayload[m_payloadIndex++] = quint8(ring.TakeByte());
+    if (m_payloadIndex < m_payloadLength)
+        return;
+    m_payloadIndex = 0;
+    m_lastPayloadLength = m_payloadLength;
+    m_state = 0;
+    events.OnDataResponse(DataPayload());
+    events.answerHandled(true);
+}
+
+// DC and PR data are taken by count like DS and DR data but stored apart; what does not fit
+// the store is taken and dropped.
+void ResponseParser::collectStoredByte(ReceiveRing &ring, ParserEvents &events, quint8 *store,
+                                       int storeSize, int &stored, int completeState)
+{
+    if (m_payloadLength == 0) {
+        stored = 0;
+        events.answerHandled(false);
+        m_state = 0;
+        return;
+    }
+    const quint8 byte = quint8(ring.TakeByte());
+    if (m_payloadIndex < storeSize)
+        store[stored++] = byte;
+    if (++m_payloadIndex < m_payloadLength)
+        return;
+    m_payloadIndex = 0;
+    m_state = completeState;
+    events.answerHandled(true);
+}
+
+void ResponseParser::finishValue(ParserEvents &events, int n)
+{
+    const int value = DecodeValue(m_code, m_valueText, n, events);
+    m_state = 0;
+    events.DispatchReply(m_kind, value);
+    m_valueText.clear();
+    events.answerHandled(true);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "link/LineErrors.h"
+#include "link/ModemLines.h"
+#include "link/PortSettings.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class SerialPortError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The serial port as the program uses it: text written one byte per character, both buffers
+// cleared at once, DTR, custom rates, and the events data received, output empty, CTS and DSR
+// changes and line errors. Modem lines and error counters are polled while the port is open;
+// a port whose device vanishes is closed at once and reported as DSR going off.
+class SerialPort : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PollIntervalMs = 50;
+    static constexpr int WriteTimeoutMs = 3000;
+
+    explicit SerialPort(QObject *parent = nullptr);
+    ~SerialPort() override;
+
+    PortSettings &settings() { return m_settings; }
+    const PortSettings &settings() const { return m_settings; }
+    void setModemLines(std::unique_ptr<ModemLines> modemLines);
+
+    // Throws SerialPortError when the port cannot be opened with the settings.
+    void open();
+    void close();
+    bool isOpen() const { return m_port.isOpen(); }
+
+    // False when the open device cannot report its modem lines; DSR and CTS then count as on.
+    bool reportsModemLines() const { return m_reportsLines; }
+    bool dsr() const { return m_lines.dsr; }
+    bool cts() const { return m_lines.cts; }
+
+    qint64 bytesAvailable() const { return m_port.bytesAvailable(); }
+    QByteArray read(qint64 maxBytes) { return m_port.read(maxBytes); }
+    // Each character goes out as one byte, its low 8 bits. Throws SerialPortError when the port
+    // is closed or refuses the bytes; returns when they are handed over or the timeout ends.
+    void write(const QString &text);
+    void clearBuffers();
+    void setDtr(bool on);
+
+    // One look at the modem lines and error counters (the poll timer's work).
+    void pollModemLines();
+
+signals:
+    void dataReceived(qint64 waiting);
+    void outputEmpty();
+    void ctsChanged(bool on);
+    void dsrChanged(bool on);
+    void lineErrors(LineErrors errors);
+
+private:
+    void configure();
+    void onError(QSerialPort::SerialPortError error);
+    void onBytesWritten();
+    void readInitialLines();
+    void updateLines(const ModemLineState &lines);
+    LineErrors newCounterErrors();
+
+    PortSettings m_settings;
+    QSerialPort m_port;
+    QTimer m_pollTimer;
+    std::unique_ptr<ModemLines> m_modemLines;
+    ModemLineState m_lines;
+    std::optional<LineErrorCounts> m_counts;
+    bool m_reportsLines = false;
+    bool m_changingDtr = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Captures the module's own channel and equipment ID from its answers so they can be given
+// back later. Armed, the first channel answer is taken, then the first EI answer; the idle pump
+// moves to the next state after each taken answer, and later answers wait for the next arming.
+class SettingsCapture
+{
+public:
+    enum class State { Idle, Armed, ChannelTaken, EiTaken };
+
+    State state() const { return m_state; }
+    void arm();
+    void setIdle();
+
+    void channelReply(int value);
+    void eiReply(int value);
+    // The capture step of the idle pump.
+    void step();
+
+    quint8 SavedChannel() const { return m_savedChannel; }
+    quint8 SavedEI() const { return m_savedEi; }
+    // Whether a value has been taken from the module at all; only those are given back.
+    bool channelCaptured() const { return m_channelCaptured; }
+    bool eiCaptured() const { return m_eiCaptured; }
+
+private:
+    State m_state = State::Idle;
+    bool m_stepPending = false;
+    quint8 m_savedChannel = 0;
+    quint8 m_savedEi = 0;
+    bool m_channelCaptured = false;
+    bool m_eiCaptured = false;
+};
