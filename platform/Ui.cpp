@@ -55,6 +55,14 @@ void fatal(const QString &text)
     current->endApplication(1);
 }
 
+void endApplication(int exitCode)
+{
+    if (endingFlag)
+        return;
+    endingFlag = true;
+    current->endApplication(exitCode);
+}
+
 bool ending() { return endingFlag; }
 
 void guarded(const std::function<void()> &body)

@@ -31,6 +31,8 @@ void warn(const QString &text);
 void showError(const QString &text);
 // A fatal error: beep, message, then the application ends. Callers return right after it.
 void fatal(const QString &text);
+// Ends the application at once, without a message (the close-time steps do not run).
+void endApplication(int exitCode = 0);
 // True once the application has been told to end; later events must not start new work.
 bool ending();
 

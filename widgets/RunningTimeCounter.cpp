@@ -17,7 +17,8 @@ RunningTimeCounter::RunningTimeCounter(QWidget *parent) : QLabel(parent)
     p.setColor(QPalette::Window, QColor(16, 24, 16));
     p.setColor(QPalette::WindowText, QColor(80, 255, 120));
     setPalette(p);
-    m_tick.setInterval(1000);
+    m_tick.setInterval(250);
+    m_tick.setTimerType(Qt::PreciseTimer);
     connect(&m_tick, &QTimer::timeout, this, &RunningTimeCounter::showElapsed);
     reset();
 }

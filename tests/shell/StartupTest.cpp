@@ -1,0 +1,172 @@
+#include "RecordingUi.h"
+#include "platform/TextEncoding.h"
+#include "shell/MainMenu.h"
+#include "shell/ProgramWindows.h"
+#include "shell/TopPanel.h"
+#include "widgets/RunningTimeCounter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder of its own for each test: a settings file and, when asked, the icon.
+class StartupTest : public ::testing::Test
+{
+protected:
+    QString programPath() const { return dir.filePath("zq7eval"); }
+    QString settingsPath() const { return dir.filePath("zq7eval.ini"); }
+
+    void writeSettings(const QString &text)
+    {
+        QFile f(settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TextEncoding::toCp932(text));
+    }
+    void writeIcon(const QString &name)
+    {
+        QImage icon(16, 16, QImage::Format_RGB32);
+        icon.fill(Qt::blue);
+        ASSERT_TRUE(icon.save(dir.filePath(name), "PNG"));
+    }
+    QString settingsText() const
+    {
+        QFile f(settingsPath());
+        return f.open(QIODevice::ReadOnly) ? TextEncoding::fromCp932(f.readAll()) : QString();
+    }
+    static void acknowledge(ProgramWindows &windows)
+    {
+        windows.show();
+        QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    }
+    static QStringList items(const QComboBox *box)
+    {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->itemText(i);
+        return list;
+    }
+
+    RecordingUi ui;
+    QTemporaryDir dir;
+};
+
+TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
+{
+    writeIcon("icon.png");
+    writeSettings("[Information]\r\ndestination=Japan\r\n"
+                  "[Application]\r\nAppTitle=ZQ-7 評価\r\nAppIcon=icon.png\r\n");
+    ProgramWindows windows(programPath());
+    windows.show();
+    TMainForm &main = windows.MainForm;
+    TopPanel &top = main.topPanel();
+
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("\n").toStdString();
+    EXPECT_TRUE(windows.Caution1Form.isVisible());
+    EXPECT_EQ(windows.Caution1Form.destinationLabel()->text(), " Place of destination : Japan");
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_FALSE(top.ComboBox5->isEnabled());
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "ZQ-7 評価");
+    EXPECT_EQ(main.windowTitle(), "     ZQ-7　8接点ボード　評価プログラム");
+    EXPECT_EQ(top.ComboBox5->placeholderText(), "ﾓﾃﾞﾙ名を選んで下さい。");
+    EXPECT_EQ(top.ComboBox5->currentIndex(), -1);
+    EXPECT_EQ(items(top.ComboBox5),
+              QStringList({"ZQ7-RS2    429MHz", "ZQ7-USB    429MHz", "ZQ7-LAN    429MHz",
+                           "ZQ7-RS2   1216MHz", "ZQ7-USB   1216MHz", "ZQ7-LAN   1216MHz",
+                           "ZQ7-RS2   1252MHz", "ZQ7-USB   1252MHz", "ZQ7-LAN   1252MHz"}));
+
+    QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    EXPECT_FALSE(windows.Caution1Form.isVisible());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(top.ComboBox5->isEnabled());
+    EXPECT_FALSE(top.VrDemoButton3->isEnabled());
+    EXPECT_FALSE(main.pageControl().isVisible());
+    EXPECT_EQ(main.size(), QSize(510, 728));
+    EXPECT_EQ(main.statusText(4), "Varodyne , INC.   ");
+}
+
+TEST_F(StartupTest, ChoosingAModelSetsCaptionAndEnablesThePortButtons)
+{
+    writeIcon("icon.png");
+    writeSettings("[Application]\r\nFormCaption=ZQ-7 評価\r\nAppIcon=icon.png\r\n");
+    ProgramWindows windows(programPath());
+    TMainForm &main = windows.MainForm;
+    ASSERT_EQ(main.topPanel().ComboBox5->count(), 48);
+    EXPECT_FALSE(main.topPanel().VrDemoButton3->isEnabledTo(&main));
+    acknowledge(windows);
+
+    main.topPanel().ComboBox5->setCurrentIndex(8);
+    main.ComboBox5Change(8);
+    EXPECT_EQ(main.windowTitle(), "ZQ-7 評価 for ZQ7-LAN    429MHz ( Uses TCP/IP )");
+    EXPECT_EQ(main.plan().LinkKind, "TCP/IP");
+    EXPECT_TRUE(main.topPanel().VrDemoButton3->isEnabled());
+    EXPECT_TRUE(main.topPanel().VrDemoButton2->isEnabled());
+
+    main.ComboBox5Change(21);
+    EXPECT_EQ(main.windowTitle(), "ZQ-7 評価 for ZQ7R-USB   434MHz");
+    EXPECT_EQ(main.plan().LinkKind, "Normal");
+    EXPECT_EQ(main.plan().CurrentModel.MinCh, 0);
+    EXPECT_EQ(main.plan().CurrentModel.MaxCh, 63);
+}
+
+TEST_F(StartupTest, SettingsFileIsRewrittenInTheProgramsLayout)
+{
+    writeIcon("icon.png");
+    writeSettings("; comment\r\n[Graph color]\r\n  c1Main = 255 \r\n\r\n"
+                  "[Application]\r\nAppIcon=icon.png\r\nFormCaption=評価\r\n");
+    ProgramWindows windows(programPath());
+    EXPECT_EQ(windows.MainForm.settings().graphColours.c1Main, 255);
+    EXPECT_EQ(settingsText(), "[Graph color]\r\nc1Main=255\r\n\r\n"
+                              "[Application]\r\nAppIcon=icon.png\r\nFormCaption=評価\r\n\r\n");
+}
+
+// A start without a settings file (or with one that cannot be written back) reports the problem
+// and still leaves a usable program.
+TEST_F(StartupTest, MissingIconAndUnwritableSettingsAreReportedAndStartUpGoesOn)
+{
+    ProgramWindows windows(dir.filePath("no-such-folder/zq7eval"));
+    ASSERT_EQ(ui.errors.size(), 2) << ui.errors.join("\n").toStdString();
+    EXPECT_TRUE(ui.errors[0].contains("zq7eval.ini"));
+    EXPECT_TRUE(ui.errors[1].contains("Error !!"));
+    EXPECT_EQ(windows.MainForm.topPanel().ComboBox5->count(), 48);
+    EXPECT_EQ(windows.MainForm.topPanel().VrDemoButton3->text(), "COM1 ﾎﾟｰﾄ");
+}
+
+TEST_F(StartupTest, RunningTimeCounterStartsAgainFromZeroOnClick)
+{
+    writeSettings("");
+    ProgramWindows windows(programPath());
+    auto *counter = windows.MainForm.topPanel().AbOpHourCounter1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter->text() == "0:00:01"; }, 3000));
+    windows.MainForm.AbOpHourCounter1Click();
+    EXPECT_EQ(counter->text(), "0:00:00");
+}
+
+TEST_F(StartupTest, CloseMenuEndsTheProgramAtOnce)
+{
+    writeSettings("");
+    ProgramWindows windows(programPath());
+    windows.MainForm.mainMenu().Closet1->trigger();
+    EXPECT_TRUE(ui.ended);
+    EXPECT_EQ(ui.exitCode, 0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,94 @@
+#include "shell/Caution1.h"
+
+#include "platform/Ui.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *centredLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
+    : QDialog(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog),
+      m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("Caution1Form"));
+    setModal(false);
+    setFixedSize(451, 220);
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *title = centredLabel(QStringLiteral("注意　！！"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    title->setFont(big);
+    title->setStyleSheet(QStringLiteral("color: red;"));
+    layout->addWidget(title);
+    layout->addWidget(centredLabel(
+        QStringLiteral("開始する時は必ずｹｰﾌﾞﾙを接続し、機器の電源を入れて下さい。"), this));
+    layout->addWidget(centredLabel(
+        QStringLiteral("また、最初にﾓﾃﾞﾙを選んでからCOMﾎﾟｰﾄを開いて下さい｡"), this));
+    layout->addWidget(centredLabel(
+        QStringLiteral("終了する時は、必ずCOMﾎﾟｰﾄを閉じてから電源を切って下さい。"), this));
+
+    m_destination = centredLabel(QString(), this);
+    m_destination->setObjectName(QStringLiteral("Label5"));
+    QFont underlined = m_destination->font();
+    underlined.setUnderline(true);
+    m_destination->setFont(underlined);
+    layout->addWidget(m_destination);
+
+    m_ok = new QPushButton(QStringLiteral("O K"), this);
+    m_ok->setObjectName(QStringLiteral("BitBtn1"));
+    m_ok->setDefault(true);
+    m_ok->setFixedWidth(100);
+    layout->addWidget(m_ok, 0, Qt::AlignHCenter);
+    connect(m_ok, &QPushButton::clicked, this, &TCaution1Form::BitBtn1Click);
+
+    setStyleSheet(QStringLiteral("TCaution1Form { border: 2px solid #806000; background: #fff8e0; }"));
+    FormCreate(destination);
+}
+
+void TCaution1Form::FormCreate(const QString &destination)
+{
+    Ui::beep();
+    m_destination->setText(QStringLiteral(" Place of destination : ") + destination);
+}
+
+void TCaution1Form::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TCaution1Form::FormShow()
+{
+    m_mainWindow->setEnabled(false);
+    // Centred on the main window, wherever that is.
+    const QRect main = m_mainWindow->frameGeometry();
+    move(main.center() - rect().center());
+    setEnabled(true);
+    activateWindow();
+    m_ok->setFocus();
+}
+
+void TCaution1Form::BitBtn1Click()
+{
+    m_mainWindow->show();
+    m_mainWindow->setEnabled(true);
+    emit acknowledged();
+    close();
+}

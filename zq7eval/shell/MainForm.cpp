@@ -1,0 +1,219 @@
+#include "shell/MainForm.h"
+
+#include "platform/IniFile.h"
+#include "platform/Ui.h"
+#include "shell/Cursors.h"
+#include "shell/MainMenu.h"
+#include "shell/StatusPanels.h"
+#include "shell/TopPanel.h"
+#include "widgets/Lamp.h"
+#include "widgets/LampButton.h"
+#include "widgets/RunningTimeCounter.h"
+#include "widgets/SwitchButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ConsolePageIndex = 0;
+constexpr int AirMonitorPageIndex = 1;
+constexpr int hintDisplayMs = 5000;
+
+} // namespace
+
+TMainForm::TMainForm(const QString &programFilePath, QWidget *parent)
+    : QMainWindow(parent), m_paths(ProgramPaths::forProgram(programFilePath))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(InitialCaption);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setMinimumSize(408, 650);
+    setMaximumSize(1024, 736);
+    move(0, 0);
+    setEnabled(false);
+    buildWindow();
+    FormCreate();
+    connectHandlers();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildWindow()
+{
+    m_menu = new MainMenu(menuBar());
+    m_top = new TopPanel;
+
+    m_pageControl = new QTabWidget;
+    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
+    m_consolePage = new QWidget;
+    m_consolePage->setObjectName(QStringLiteral("TabSheet4"));
+    m_airMonitorPage = new QWidget;
+    m_airMonitorPage->setObjectName(QStringLiteral("TabSheet1"));
+    m_pageControl->addTab(m_consolePage, QStringLiteral("ｺﾝﾄﾛｰﾙ&&ﾃｽﾄ  "));
+    m_pageControl->addTab(m_airMonitorPage, QStringLiteral(" ｴｱｰﾓﾆﾀ  "));
+    m_pageControl->hide();
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_top);
+    layout->addWidget(m_pageControl, 1);
+    layout->addStretch(0);
+    m_statusBar = new StatusPanels;
+    m_statusBar->setText(4, QStringLiteral("Varodyne , INC.   "));
+    layout->addWidget(m_statusBar);
+    setCentralWidget(central);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+QString TMainForm::statusText(int panel) const { return m_statusBar->text(panel); }
+
+void TMainForm::setStatusText(int panel, const QString &text) { m_statusBar->setText(panel, text); }
+
+void TMainForm::FormCreate()
+{
+    applyLayout(ConsoleWidth);
+    assignCursors();
+    m_top->AbLED1->setStatus(false);
+    m_top->VrPowerButton5->setActive(false);
+    m_top->VrPowerButton6->setActive(false);
+    m_top->VrPowerButton7->setActive(false);
+    readSettings();
+    loadIcon();
+    fillModelSelector();
+    m_top->AbOpHourCounter1->reset();
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (!w->toolTip().isEmpty())
+            w->setToolTipDuration(hintDisplayMs);
+    }
+    m_pageLeft = ConsolePageIndex;
+}
+
+void TMainForm::assignCursors()
+{
+    Cursors::load();
+    AbLED1StatusChanged(m_top->AbLED1->status());
+    m_pageControl->setCursor(Cursors::slot(5));
+}
+
+// Reads the main window's settings and writes the file straight back, which is what turns a
+// hand-edited file into the program's own layout at every start.
+void TMainForm::readSettings()
+{
+    Ui::guarded([this] {
+        IniFile ini(m_paths.SettingsPath);
+        m_settings = MainSettings::read(ini);
+        QGuiApplication::setApplicationDisplayName(m_settings.AppTitle);
+        ini.updateFile();
+    });
+}
+
+void TMainForm::loadIcon()
+{
+    const QString iconPath = m_paths.ExeDir + m_settings.AppIcon;
+    const QPixmap picture(iconPath);
+    if (picture.isNull()) {
+        Ui::showError(QStringLiteral("アイコンファイル \"%1\" を読み込めません。").arg(iconPath));
+        return;
+    }
+    const QIcon icon(picture);
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
+}
+
+void TMainForm::fillModelSelector()
+{
+    QComboBox *selector = m_top->ComboBox5;
+    selector->clear();
+    selector->setPlaceholderText(ModelPrompt);
+    m_plan.CurrentModel.GWidth = 100;
+    selector->addItems(m_plan.SetModelList(m_settings.Destination));
+    selector->setCurrentIndex(-1);
+}
+
+void TMainForm::connectHandlers()
+{
+    connect(m_top->ComboBox5, &QComboBox::activated, this, &TMainForm::ComboBox5Change);
+    connect(m_top->AbColBitBtn11, &QPushButton::clicked, this, &TMainForm::AbColBitBtn11Click);
+    connect(m_top->AbLED1, &Lamp::statusChanged, this, &TMainForm::AbLED1StatusChanged);
+    connect(m_top->AbOpHourCounter1, &RunningTimeCounter::clicked, this,
+            &TMainForm::AbOpHourCounter1Click);
+    connect(m_pageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        PageControl1Changing();
+        PageControl1Change(index);
+    });
+    connect(m_menu->Closet1, &QAction::triggered, this, &TMainForm::Closet1Click);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (QMenu *menu = currentPopupMenu())
+            menu->popup(mapToGlobal(pos));
+    });
+}
+
+void TMainForm::applyLayout(int width) { setFixedSize(width, ConsoleHeight); }
+
+void TMainForm::ComboBox5Change(int position)
+{
+    if (!m_plan.LoadModel(position))
+        return;
+    m_top->VrDemoButton3->setEnabled(true);
+    m_top->VrDemoButton2->setEnabled(true);
+    const QString name = m_top->ComboBox5->itemText(position);
+    m_plan.LinkKind = CHPlan::linkKindOf(name);
+    QString caption = m_settings.FormCaption + QStringLiteral(" for ") + name;
+    if (m_plan.LinkKind == LinkKindTcp)
+        caption += QStringLiteral(" ( Uses TCP/IP )");
+    setWindowTitle(caption);
+}
+
+void TMainForm::AbColBitBtn11Click()
+{
+    m_top->AbColBitBtn11->setStatus(false);
+    m_top->ComboBox5->setCurrentIndex(m_plan.FirstModelPos);
+    m_plan.LoadModel(m_plan.FirstModelPos);
+    m_top->AbColBitBtn11->setEnabled(false);
+}
+
+void TMainForm::PageControl1Changing() {}
+
+void TMainForm::PageControl1Change(int index)
+{
+    m_menu->SetCom->setEnabled(false);
+    m_top->Panel4->setEnabled(false);
+    m_top->Panel7->setEnabled(false);
+    if (index == ConsolePageIndex) {
+        applyLayout(ConsoleWidth);
+        m_top->Panel4->setEnabled(true);
+        m_top->Panel7->setEnabled(true);
+        m_menu->SetCom->setEnabled(true);
+    } else {
+        applyLayout(AirMonitorWidth);
+    }
+    m_pageLeft = index;
+}
+
+QMenu *TMainForm::currentPopupMenu() const { return nullptr; }
+
+void TMainForm::AbLED1StatusChanged(bool on)
+{
+    m_top->VrDemoButton3->setCursor(Cursors::slot(on ? 1 : 4));
+}
+
+void TMainForm::AbOpHourCounter1Click() { m_top->AbOpHourCounter1->reset(); }
+
+void TMainForm::Closet1Click() { Ui::endApplication(0); }
+
+void TMainForm::closeEvent(QCloseEvent *event) { event->accept(); }

@@ -1,0 +1,18 @@
+#include "shell/ProgramWindows.h"
+
+#include "shell/TopPanel.h"
+
+#include <QComboBox>
+
+ProgramWindows::ProgramWindows(const QString &programFilePath)
+    : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination)
+{
+    QObject::connect(&Caution1Form, &TCaution1Form::acknowledged, &MainForm,
+                     [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
+}
+
+void ProgramWindows::show()
+{
+    MainForm.show();
+    Caution1Form.show();
+}

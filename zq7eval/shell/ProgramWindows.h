@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/Caution1.h"
+#include "shell/MainForm.h"
+
+// Every window of the program, created at start-up in the program's fixed order (the main
+// window first, so its settings are read before any other window exists) and kept until the end.
+class ProgramWindows
+{
+public:
+    explicit ProgramWindows(const QString &programFilePath);
+
+    // The main window is shown when the event loop starts, with the caution window over it.
+    void show();
+
+    TMainForm MainForm;
+    TCaution1Form Caution1Form;
+};

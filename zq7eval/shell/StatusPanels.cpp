@@ -1,0 +1,45 @@
+#include "shell/StatusPanels.h"
+
+#include <QLabel>
+
+namespace {
+constexpr int barHeight = 22;
+constexpr int gap = 2;
+} // namespace
+
+StatusPanels::StatusPanels(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatusBar1"));
+    setFixedHeight(barHeight);
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        auto *panel = new QLabel(this);
+        panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setIndent(3);
+        m_panels[i] = panel;
+    }
+    m_panels[4]->setAlignment(Qt::AlignCenter);
+}
+
+QString StatusPanels::text(int panel) const
+{
+    return panel >= 0 && panel < int(m_panels.size()) ? m_panels[panel]->text() : QString();
+}
+
+void StatusPanels::setText(int panel, const QString &text)
+{
+    if (panel >= 0 && panel < int(m_panels.size()))
+        m_panels[panel]->setText(text);
+}
+
+void StatusPanels::resizeEvent(QResizeEvent *)
+{
+    int x = 0;
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        const bool last = i + 1 == m_panels.size();
+        const int w = last ? std::max(Widths[i], width() - x) : Widths[i];
+        m_panels[i]->setGeometry(x, 0, w - gap, height());
+        x += w;
+    }
+}
