@@ -1,0 +1,159 @@
+#include "LinkFixture.h"
+
+#include "console/CommandSet.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+namespace {
+
+// Stands in for the driver's modem lines and error counters of a real serial device.
+class FakeModemLines : public ModemLines
+{
+public:
+    std::optional<ModemLineState> lines(int) override { return state; }
+    std::optional<LineErrorCounts> errorCounts(int) override { return counts; }
+
+    ModemLineState state{true, true};
+    LineErrorCounts counts;
+};
+
+struct SettingsCase
+{
+    const char *name;
+    const char *fileText;
+    QString baudRate;
+    int rate;
+    QString parity;
+    QString flowControl;
+};
+
+class PortSettingsTest : public testing::TestWithParam<SettingsCase>
+{
+};
+
+TEST_P(PortSettingsTest, KeysReadAsThePortComponentNamesThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zq7eval.ini");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().fileText);
+    file.close();
+
+    PortSettings settings;
+    settings.load(path);
+    EXPECT_EQ(settings.baudRate, GetParam().baudRate);
+    EXPECT_EQ(settings.baudRateValue(), GetParam().rate);
+    EXPECT_EQ(settings.parity, GetParam().parity);
+    EXPECT_EQ(settings.flowControl, GetParam().flowControl);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ComPort1, PortSettingsTest,
+    testing::Values(
+        SettingsCase{"MissingFile", "", "19200", 19200, "None", "Hardware"},
+        SettingsCase{"LowerCaseCustom",
+                     "[ComPort1]\r\nBaudRate=custom\r\nCustomBaudRate=250000\r\n", "Custom",
+                     250000, "None", "Hardware"},
+        SettingsCase{"LowerCaseParity", "[ComPort1]\r\nParity=even\r\n", "19200", 19200, "Even",
+                     "Hardware"},
+        SettingsCase{"UnknownNames", "[ComPort1]\r\nBaudRate=12\r\nFlowControl=xon\r\n", "9600",
+                     9600, "None", "Custom"}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(PortSettings, StoredKeysReadBackAndCustomRateOnlyWhenUsed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zq7eval.ini");
+    PortSettings written;
+    written.port = "ttyUSB0";
+    written.parity = "Odd";
+    written.store(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("CustomBaudRate"));
+
+    PortSettings read;
+    read.load(path);
+    EXPECT_EQ(read.port, "ttyUSB0");
+    EXPECT_EQ(read.parity, "Odd");
+}
+
+TEST(PortSettings, WindowsPortNamesMapToSerialDevices)
+{
+    PortSettings settings;
+    EXPECT_EQ(settings.systemPortName(), "/dev/ttyS0");
+    settings.port = "COM3";
+    EXPECT_EQ(settings.systemPortName(), "/dev/ttyS2");
+    settings.port = "ttyUSB0";
+    EXPECT_EQ(settings.systemPortName(), "ttyUSB0");
+}
+
+TEST(LineErrorTexts, OneTextPerErrorInTableOrder)
+{
+    EXPECT_EQ(lineErrorTexts(LineError::Overrun | LineError::Frame),
+              (QStringList{QString::fromUtf16(u"ﾌﾚｰﾐﾝｸﾞｴﾗｰが発生しました。\r\n"),
+                           QString::fromUtf16(u"ｵｰﾊﾞｰﾗﾝｴﾗｰが発生しました。\r\n")}));
+}
+
+TEST_F(LinkFixture, PseudoTerminalCountsAsDsrAndCtsOn)
+{
+    EXPECT_FALSE(port.reportsModemLines());
+    EXPECT_TRUE(port.dsr());
+    EXPECT_TRUE(port.cts());
+    link.linkOpened(false);
+    ASSERT_FALSE(screen.isEmpty());
+    EXPECT_TRUE(screen.first().contains("DSR"));
+}
+
+TEST_F(LinkFixture, VanishedDeviceClosesThePortAsALineDrop)
+{
+    QSignalSpy dsr(&port, &SerialPort::dsrChanged);
+    sim->stop();
+    ASSERT_TRUE(runUntil([&] { return !port.isOpen(); }));
+    ASSERT_EQ(dsr.size(), 1);
+    EXPECT_FALSE(dsr.first().first().toBool());
+}
+
+TEST_F(LinkFixture, ModemLineChangesAndCountedErrorsAreReported)
+{
+    port.close();
+    auto fake = std::make_unique<FakeModemLines>();
+    FakeModemLines &lines = *fake;
+    port.setModemLines(std::move(fake));
+    port.open();
+    QSignalSpy dsr(&port, &SerialPort::dsrChanged);
+    QSignalSpy cts(&port, &SerialPort::ctsChanged);
+    QSignalSpy errors(&port, &SerialPort::lineErrors);
+
+    lines.state.cts = false;
+    lines.counts.frame = 2;
+    lines.counts.overrun = 1;
+    port.pollModemLines();
+    lines.state.dsr = false;
+    port.pollModemLines();
+
+    EXPECT_EQ(cts.size(), 1);
+    ASSERT_EQ(dsr.size(), 1);
+    EXPECT_FALSE(dsr.first().first().toBool());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first().first().value<LineErrors>(), LineError::Frame | LineError::Overrun);
+}
+
+TEST(CommandSet, CommandLines)
+{
+    using namespace CommandSet;
+    EXPECT_EQ(setChannel(10), "@CH0A");
+    EXPECT_EQ(setChannel(63), "@CH3F");
+    EXPECT_EQ(setEi(0xff), "@EIFF");
+    EXPECT_EQ(setUserId("A5C3"), "@UIF000,A5C3");
+    EXPECT_EQ(setUserIdSpaced("A5C3"), "@UI F000,A5C3");
+    EXPECT_EQ(channelField("0A"), "@CH 0A");
+    EXPECT_EQ(dataFrame(QByteArray("!")), "@DT01!");
+    EXPECT_EQ(dataFrame(QByteArray("\x03\x12\x34", 3)), QString::fromLatin1("@DT03\x03\x12\x34"));
+    EXPECT_EQ(openingSequence(false), (QStringList{"@MDCD", "@CH", "@EI"}));
+    EXPECT_EQ(openingSequence(true), (QStringList{"@SG00", "@SG10", "@MDCD", "@CH", "@EI"}));
+}
+
+} // namespace
