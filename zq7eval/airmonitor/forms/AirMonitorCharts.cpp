@@ -1,0 +1,111 @@
+#include "AirMonitorCharts.h"
+
+#include <cmath>
+
+namespace AirMonitorCharts {
+
+QString freqHint()
+{
+    return QStringLiteral(
+        "ｴｱｰﾓﾆﾀｽｸﾘｰﾝ：\u3000ﾌﾚｸェﾝｼｰﾄﾞﾒｲﾝ\u3000マウスの右クリックでｵﾌﾟｼｮﾝ設定が可能です｡");
+}
+
+QString timeHint()
+{
+    return QStringLiteral(
+        "ｴｱｰﾓﾆﾀｽｸﾘｰﾝ：\u3000ﾀｲﾑﾄﾞﾒｲﾝ\u3000マウスの右クリックでｵﾌﾟｼｮﾝ設定が可能です｡");
+}
+
+QString titleLine0Empty()
+{
+    return QStringLiteral("< Air monitor >   Model name:     File name:     Date: ");
+}
+
+QString titleLine2Empty()
+{
+    return QStringLiteral("     Freq.:            MHz   /   Level: ");
+}
+
+QStringList setupTitleLines()
+{
+    return {titleLine0Empty(), QStringLiteral("User Memo: "), titleLine2Empty()};
+}
+
+QStringList startupTitleLines()
+{
+    return {titleLine0Empty(), QStringLiteral("User Memo:"), titleLine2Empty()};
+}
+
+QString titleLine0(const QString &modelName, const QString &fileName, const QString &date)
+{
+    return QStringLiteral("< Air monitor >   Model name: ") + modelName +
+           QStringLiteral("    File name: ") + fileName + QStringLiteral("    Date: ") + date;
+}
+
+QString memoLine(const QString &memo)
+{
+    return QStringLiteral("User Memo: ") + memo;
+}
+
+QString markerLine(const QString &freqText, const QString &levelText)
+{
+    return QStringLiteral("     Freq.: ") + freqText + QStringLiteral(" MHz   /   Level: ") +
+           levelText;
+}
+
+QString levelText(double level)
+{
+    return QString::number(std::llround(level));
+}
+
+namespace {
+
+ChartAxis levelAxis()
+{
+    ChartAxis axis;
+    axis.range = {LevelFloor, LevelTop};
+    axis.increment = 10;
+    axis.minorTicks = 4;
+    axis.title = QStringLiteral("受信ﾚﾍﾞﾙ[dBm]");
+    return axis;
+}
+
+ChartAxis bottomAxis(const QString &title, bool gridBetweenLabels)
+{
+    ChartAxis axis;
+    axis.range = {0, double(ChannelPoints - 1)};
+    axis.increment = 1;
+    axis.title = title;
+    axis.gridCentered = gridBetweenLabels;
+    axis.startPercent = 4;
+    axis.endPercent = 96;
+    return axis;
+}
+
+} // namespace
+
+void configureFreqChart(ChartModel &model)
+{
+    model.setLeftAxis(levelAxis());
+    model.setBottomAxis(bottomAxis(QStringLiteral("ﾁｬﾝﾈﾙ"), true));
+    ChartSeries peak;
+    peak.kind = SeriesKind::Bar;
+    peak.barOutline = false;
+    ChartSeries level;
+    level.kind = SeriesKind::Bar;
+    level.barOutline = true;
+    model.addSeries(peak);
+    model.addSeries(level);
+}
+
+void configureTimeChart(ChartModel &model)
+{
+    model.setLeftAxis(levelAxis());
+    model.setBottomAxis(bottomAxis(QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ"), false));
+    ChartSeries area;
+    area.kind = SeriesKind::Area;
+    area.pointRadius = 3;
+    model.addSeries(area);
+}
+
+} // namespace AirMonitorCharts

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "ChartView.h"
+#include "GraphPopupMenu.h"
+
+#include "airmonitor/CHPlan.h"
+#include "airmonitor/GraphColours.h"
+
+#include <QWidget>
+
+class LedBar;
+class QComboBox;
+class QMenu;
+class QSpinBox;
+class QTabWidget;
+class QVBoxLayout;
+
+// The Air monitor page: the frequency-domain chart Chart1 and the time-domain chart Chart2 on
+// the sub-pages of PageControl2, their markers, zoom, the graph pop-up menu and the controls the
+// chart setup fills.
+class AirMonitorPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class MarkerKind
+    {
+        None,
+        Level,
+        Peak
+    };
+
+    explicit AirMonitorPage(QWidget *parent = nullptr);
+
+    // Creation of the main window: empty charts and their start-up titles.
+    void initialiseCharts();
+    // Prepare the charts for the model at the plan's selected position.
+    void SetupFreqChart(CHPlan &plan);
+    void SetupTimeChart(CHPlan &plan);
+    // Applies the colours to both charts and recolours every drawn level against its threshold.
+    void setColor(const GraphColours &colours);
+    QMenu *PopupMenu1() const { return m_menu.PopupMenu1; }
+    const GraphPopupMenu &menu() const { return m_menu; }
+
+    ChartView *Chart1() const { return m_chart1; }
+    ChartView *Chart2() const { return m_chart2; }
+    QTabWidget *PageControl2() const { return m_pageControl2; }
+    bool freqPageShown() const;
+
+    // Drawn values, coloured against the threshold of their chart (at or above: over).
+    void showLevel(int channel, int level);
+    void showPeak(int channel, int level);
+    void showSample(int index, int level);
+    double freqThreshold() const { return m_freqThreshold; }
+    double timeThreshold() const { return m_timeThreshold; }
+    void setFreqThreshold(double threshold);
+    void setTimeThreshold(double threshold);
+
+    MarkerKind markerKind() const { return m_markerKind; }
+    int freqMarkerIndex() const { return m_freqMarker; }
+    int timeMarkerIndex() const { return m_timeMarker; }
+    // A measurement starts or stops: no marker any more.
+    void clearMarker();
+
+    // The memo lines written into the chart of the shown sub-page.
+    void writeMemo(const QString &modelName, const QString &fileName, const QString &date,
+                   const QString &memo);
+
+    // Handlers under their own names.
+    void Chart1AfterDraw(QPainter &painter, const ChartMapping &map);
+    void Chart2AfterDraw(QPainter &painter, const ChartMapping &map);
+    void Series1Click(int index);
+    void Series3Click(int index);
+    void AreaSeries1Click(int index);
+    void Zoom2Click();
+    void Zoomout1Click();
+    void Zoom1Click();
+    void Chart1Zoom();
+    void Chart1UndoZoom();
+    void Chart2Zoom();
+    void Chart2UndoZoom();
+    void Analizeline1Click();
+    void Centerline1Click();
+    void N3D1Click();
+    void Normal1Click();
+    void LED1Click();
+    void Point1Click();
+    void AbNumSpin3ValueChanged();
+
+signals:
+    // A bar of Chart1 was clicked: the frequency sweep stops and takes its start channel anew.
+    void freqMarkerSet(int channel);
+    // A sample of Chart2 was clicked: the time-domain measurement stops.
+    void timeMarkerSet(int index);
+
+private:
+    QWidget *buildFreqPage();
+    QWidget *buildTimePage();
+    void connectMenu();
+    void connectCharts();
+    void setBarMarker(MarkerKind kind, int index);
+    QString freqText(int channel) const;
+    ChartView *shownChart() const;
+    void resetLevelAxis(ChartView *chart);
+    void recolourLevels();
+    void recolourSamples();
+    void redrawCharts();
+
+    GraphPopupMenu m_menu;
+    QTabWidget *m_pageControl2 = nullptr;
+    ChartView *m_chart1 = nullptr;
+    ChartView *m_chart2 = nullptr;
+    LedBar *m_abBar1 = nullptr;
+    LedBar *m_abBar2 = nullptr;
+    QComboBox *m_comboBox2 = nullptr;
+    QComboBox *m_comboBox3 = nullptr;
+    QComboBox *m_comboBox4 = nullptr;
+    QSpinBox *m_abNumSpin3 = nullptr;
+
+    CHPlan *m_plan = nullptr;
+    GraphColours m_colours;
+    double m_freqThreshold = -100;
+    double m_timeThreshold = -100;
+    MarkerKind m_markerKind = MarkerKind::None;
+    int m_freqMarker = 0;
+    int m_timeMarker = 0;
+};

@@ -1,0 +1,156 @@
+#include "GraphInfoPanel.h"
+
+#include "AirMonitorPage.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace {
+
+const QString FileNameHint = QStringLiteral("ﾃﾞｰﾀ保存のためのﾌｧｲﾙ名を入力して下さい｡");
+const QString DateHint = QStringLiteral("ｸﾘｯｸすると日付と時間が表示されます｡");
+
+// The long time format is the one with seconds; the time zone some locales add is left out.
+QString timeFormat(const QLocale &locale, QLocale::FormatType type)
+{
+    QString format = locale.timeFormat(type);
+    if (type == QLocale::LongFormat)
+        format.remove(QRegularExpression(QStringLiteral("\\s*t+")))
+            .remove(QLatin1Char('('))
+            .remove(QLatin1Char(')'));
+    return format.trimmed();
+}
+
+QString dateAndTime(QLocale::FormatType timeType)
+{
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(now.time(), timeFormat(locale, timeType));
+}
+
+} // namespace
+
+GraphInfoPanel::GraphInfoPanel(AirMonitorPage &page, std::function<QString()> modelName,
+                               QWidget *parent)
+    : QWidget(parent), m_page(page), m_modelName(std::move(modelName))
+{
+    setObjectName(QStringLiteral("GraphInfoPanel"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    m_edit3 = addBox("Edit3", QStringLiteral("ﾕｰｻﾞｰﾒﾓ"),
+                     QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸでﾃﾞｰﾀを消去します｡"), 0);
+    m_edit4 = addBox("Edit4", QStringLiteral("日付・時間"), DateHint, 1);
+    m_edit5 = addBox("Edit5", QStringLiteral("ﾌｧｲﾙ名"), FileNameHint, 2);
+    addButton("SpeedButton18", QStringLiteral("ﾕｰｻﾞｰﾒﾓ消去"),
+              QStringLiteral("ﾕｰｻﾞｰﾒﾓを消去します｡"), 0, 2, &GraphInfoPanel::SpeedButton18Click);
+    addButton("SpeedButton19", QStringLiteral("日付・時間取得"), DateHint, 1, 2,
+              &GraphInfoPanel::SpeedButton19Click);
+    addButton("SpeedButton20", QStringLiteral("ﾌｧｲﾙ名消去"), FileNameHint, 2, 2,
+              &GraphInfoPanel::SpeedButton20Click);
+    QToolButton *write = addButton("SpeedButton6", QStringLiteral("書込み"),
+                                   QStringLiteral("設定したﾒﾓをｸﾞﾗﾌ内に書き込みます。"), 0, 3,
+                                   &GraphInfoPanel::SpeedButton6Click);
+    grid->addWidget(write, 0, 3, 3, 1);
+    write->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+QLineEdit *GraphInfoPanel::addBox(const char *name, const QString &caption, const QString &hint,
+                                  int row)
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    auto *box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(hint);
+    box->setMinimumWidth(260);
+    box->installEventFilter(this);
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
+}
+
+QToolButton *GraphInfoPanel::addButton(const char *name, const QString &caption,
+                                       const QString &hint, int row, int column,
+                                       void (GraphInfoPanel::*handler)())
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    auto *button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    connect(button, &QToolButton::clicked, this, handler);
+    grid->addWidget(button, row, column);
+    return button;
+}
+
+bool GraphInfoPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == m_edit3)
+            Edit3DblClick();
+        else if (watched == m_edit4)
+            Edit4DblClick();
+        else if (watched == m_edit5)
+            Edit5DblClick();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched == m_edit4)
+        Edit4Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void GraphInfoPanel::setDateNow()
+{
+    m_edit4->setText(dateAndTime(QLocale::ShortFormat));
+}
+
+void GraphInfoPanel::Edit3DblClick()
+{
+    m_edit3->clear();
+}
+
+void GraphInfoPanel::Edit4Click()
+{
+    m_edit4->setText(dateAndTime(QLocale::LongFormat));
+}
+
+void GraphInfoPanel::Edit4DblClick()
+{
+    m_edit4->clear();
+}
+
+void GraphInfoPanel::Edit5DblClick()
+{
+    m_edit5->clear();
+}
+
+void GraphInfoPanel::SpeedButton6Click()
+{
+    m_page.writeMemo(m_modelName ? m_modelName() : QString(), m_edit5->text(), m_edit4->text(),
+                     m_edit3->text());
+}
+
+void GraphInfoPanel::SpeedButton18Click()
+{
+    m_edit3->clear();
+    m_edit3->setFocus();
+}
+
+void GraphInfoPanel::SpeedButton19Click()
+{
+    Edit4Click();
+}
+
+void GraphInfoPanel::SpeedButton20Click()
+{
+    m_edit5->clear();
+    m_edit5->setFocus();
+}

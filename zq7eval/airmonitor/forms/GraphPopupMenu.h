@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+
+// The graph pop-up menu of the Air monitor page with every item under its own name. Items
+// whose work belongs to other windows (options, files, pictures, printing, one step) are
+// connected by their owners.
+struct GraphPopupMenu
+{
+    explicit GraphPopupMenu(QWidget *parent);
+
+    QMenu *PopupMenu1;
+    QAction *Option2;
+    QAction *Saveimagefile2;
+    QAction *Imageviewer1;
+    QAction *Copytoclipboard1;
+    QAction *Savegraphdata2;
+    QAction *Loadgraphdata2;
+    QAction *Printgraph2;
+    QAction *Zoomout1;
+    QAction *Zoom2;
+    QAction *Zoom1;
+    QMenu *View1;
+    QAction *N3D1;
+    QAction *Normal1;
+    QMenu *BarStyle1;
+    QAction *LED1;
+    QAction *Point1;
+    QAction *Centerline1;
+    QAction *Analizeline1;
+    QAction *OneShot1;
+};
