@@ -265,9 +265,9 @@ void renderChart(QPainter &painter, const QRect &bounds, const ChartModel &model
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(model.font());
     drawBackground(painter, bounds, model);
+    drawWalls(painter, map);
     drawGrid(painter, model, map);
     drawSeries(painter, model, map);
-    drawWalls(painter, map);
     drawLeftAxis(painter, model, map);
     drawBottomAxis(painter, model, map);
     drawTitles(painter, model, map);
