@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The line errors a serial port reports, in the order their console texts are written.
-enum class LineError {
+enum class LineError
+{
     Frame = 0x01,
     RxParity = 0x02,
     Overrun = 0x04,

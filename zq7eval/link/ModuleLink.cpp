@@ -13,11 +13,12 @@
 
 namespace {
 
-const QString TransmitFailure = QString::fromUtf16(u"受信中にｴﾗｰが発生しました。ﾌﾟﾛｸﾞﾗﾑを終了します。");
+const QString TransmitFailure =
+    QString::fromUtf16(u"受信中にｴﾗｰが発生しました。ﾌﾟﾛｸﾞﾗﾑを終了します。");
 const QString PortClosedNotice =
     QString::fromUtf16(u"COMﾎﾟｰﾄが閉じているので、次のｺﾏﾝﾄﾞは送信しませんでした: ");
-const QString NoModemLinesNotice = QString::fromUtf16(
-    u"このﾎﾟｰﾄは制御線の状態を報告しません。DSR と CTS はｵﾝとみなします。\r\n");
+const QString NoModemLinesNotice =
+    QString::fromUtf16(u"このﾎﾟｰﾄは制御線の状態を報告しません。DSR と CTS はｵﾝとみなします。\r\n");
 const QString CannotTransmit = QStringLiteral(">Can not transmit the data.\r\n");
 
 } // namespace
@@ -72,8 +73,8 @@ bool ModuleLink::hasPendingWork() const
 {
     if (m_halted)
         return false;
-    const bool lineCanGo = m_queue.TxCount() > 0 && m_queue.TxEmpty() &&
-                           (m_queue.TxReady() || dataMode());
+    const bool lineCanGo =
+        m_queue.TxCount() > 0 && m_queue.TxEmpty() && (m_queue.TxReady() || dataMode());
     return m_ring.Count() > 0 || lineCanGo ||
            (m_port.isOpen() && m_port.bytesAvailable() > 0 && !m_ring.isFull());
 }
@@ -135,7 +136,10 @@ void ModuleLink::ComPort1RxChar(qint64 waiting)
     emit pumpWanted();
 }
 
-void ModuleLink::SetLinkLine(bool on) { m_port.setDtr(on); }
+void ModuleLink::SetLinkLine(bool on)
+{
+    m_port.setDtr(on);
+}
 
 void ModuleLink::linkOpened(bool sgCommand)
 {

@@ -13,9 +13,23 @@
 
 class SerialPort;
 
-enum class LinkMode { CD, TX, BI };
-enum class MonitorMode { MonitorOff, MonitorFreq, MonitorTime };
-enum class PendingData { PendingNone, PendingScan };
+enum class LinkMode
+{
+    CD,
+    TX,
+    BI
+};
+enum class MonitorMode
+{
+    MonitorOff,
+    MonitorFreq,
+    MonitorTime
+};
+enum class PendingData
+{
+    PendingNone,
+    PendingScan
+};
 
 // The program's side of the module link: receive ring, response parser, transmit queue, the
 // capture of the module's channel and EI, and the link flags. Everything runs on the GUI
@@ -57,8 +71,8 @@ public:
 
     // Queues lines 1 to count; slot `count` goes out first. A count outside 0 to 8 is refused.
     bool CommandOut(int count, const QString &s1 = {}, const QString &s2 = {},
-                     const QString &s3 = {}, const QString &s4 = {}, const QString &s5 = {},
-                     const QString &s6 = {}, const QString &s7 = {}, const QString &s8 = {});
+                    const QString &s3 = {}, const QString &s4 = {}, const QString &s5 = {},
+                    const QString &s6 = {}, const QString &s7 = {}, const QString &s8 = {});
     // The same with the lines in the order they go out on the wire.
     bool queueInWireOrder(const QStringList &lines);
     void armCapture() { m_capture.arm(); }
@@ -74,6 +88,8 @@ public:
     // The port's data-received event: takes as many of the waiting bytes as the ring holds.
     void ComPort1RxChar(qint64 waiting);
     void SetLinkLine(bool on);
+    // A status line of the program for the console (line errors and the like).
+    void showNotice(const QString &text) { emit screenOutput(ScreenSource::Notice, text); }
 
     // The port has just been opened and checked: resets the link and queues the opening lines.
     void linkOpened(bool sgCommand);

@@ -19,7 +19,7 @@ QString canonical(const QStringList &names, const QString &text, const QString &
 } // namespace
 
 const QStringList PortSettings::BaudRates = {
-    "Custom", "110",   "300",   "600",   "1200",   "2400",   "4800",   "9600",
+    "Custom", "110",   "300",   "600",   "1200",  "2400",   "4800",   "9600",
     "14400",  "19200", "38400", "56000", "57600", "115200", "128000", "256000"};
 const QStringList PortSettings::StopBitNames = {"1", "1.5", "2"};
 const QStringList PortSettings::DataBitNames = {"5", "6", "7", "8"};
@@ -29,22 +29,21 @@ const QStringList PortSettings::FlowControlNames = {"Hardware", "Software", "Non
 void PortSettings::load(const QString &iniPath)
 {
     port = IniFile::readKey(iniPath, Section, "Port", port).trimmed();
-    baudRate = canonical(BaudRates, IniFile::readKey(iniPath, Section, "BaudRate", baudRate),
-                         "9600");
+    baudRate =
+        canonical(BaudRates, IniFile::readKey(iniPath, Section, "BaudRate", baudRate), "9600");
     int rate = customBaudRate;
     if (IniFile::parseInteger(
             IniFile::readKey(iniPath, Section, "CustomBaudRate", QString::number(rate)).trimmed(),
             rate) &&
         rate > 0)
         customBaudRate = rate;
-    stopBits = canonical(StopBitNames, IniFile::readKey(iniPath, Section, "StopBits", stopBits),
-                         "1");
-    dataBits = canonical(DataBitNames, IniFile::readKey(iniPath, Section, "DataBits", dataBits),
-                         "8");
+    stopBits =
+        canonical(StopBitNames, IniFile::readKey(iniPath, Section, "StopBits", stopBits), "1");
+    dataBits =
+        canonical(DataBitNames, IniFile::readKey(iniPath, Section, "DataBits", dataBits), "8");
     parity = canonical(ParityNames, IniFile::readKey(iniPath, Section, "Parity", parity), "None");
-    flowControl = canonical(FlowControlNames,
-                            IniFile::readKey(iniPath, Section, "FlowControl", flowControl),
-                            "Custom");
+    flowControl = canonical(
+        FlowControlNames, IniFile::readKey(iniPath, Section, "FlowControl", flowControl), "Custom");
 }
 
 void PortSettings::store(const QString &iniPath) const

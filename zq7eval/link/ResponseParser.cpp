@@ -12,7 +12,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-QChar asChar(quint16 entry) { return QChar(entry & 0xFF); }
+QChar asChar(quint16 entry)
+{
+    return QChar(entry & 0xFF);
+}
 
 int hexDigit(QChar c)
 {

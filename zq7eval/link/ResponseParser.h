@@ -46,8 +46,7 @@ public:
 
     int ClassifyResponse(const QString &code, ParserEvents &events) const;
     // Reads the first n characters of text; throws ParseError for a number that is not hex.
-    static int DecodeValue(const QString &code, const QString &text, int n,
-                           ParserEvents &events);
+    static int DecodeValue(const QString &code, const QString &text, int n, ParserEvents &events);
 
 private:
     void runState(ReceiveRing &ring, ParserEvents &events);

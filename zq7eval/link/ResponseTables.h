@@ -10,7 +10,8 @@ namespace ResponseTables {
 constexpr int UnknownKind = 255;
 constexpr int NoWord = 255;
 
-enum Kind {
+enum Kind
+{
     KindDS = 0,
     KindDR = 1,
     KindDC = 2,

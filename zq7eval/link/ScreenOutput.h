@@ -3,7 +3,8 @@
 #include <QString>
 
 // Where a piece of console output comes from; the console shows each kind by its own rule.
-enum class ScreenSource {
+enum class ScreenSource
+{
     Sent,     // a line leaving the transmit queue, with its CR LF
     Received, // bytes from the module, one character per byte
     Typed,    // a character written directly in BI mode

@@ -8,7 +8,13 @@
 class SettingsCapture
 {
 public:
-    enum class State { Idle, Armed, ChannelTaken, EiTaken };
+    enum class State
+    {
+        Idle,
+        Armed,
+        ChannelTaken,
+        EiTaken
+    };
 
     State state() const { return m_state; }
     void arm();
