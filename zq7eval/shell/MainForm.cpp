@@ -1,5 +1,8 @@
 #include "shell/MainForm.h"
 
+#include "link/PortController.h"
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/GraphInfoPanel.h"
 #include "platform/IniFile.h"
 #include "platform/Ui.h"
 #include "shell/Cursors.h"
@@ -44,12 +47,13 @@ TMainForm::TMainForm(const QString &programFilePath, QWidget *parent)
     setMaximumSize(1024, 736);
     move(0, 0);
     setEnabled(false);
+    m_ports = new PortController(this);
     buildWindow();
     FormCreate();
     connectHandlers();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() { m_ports->FormDestroy(); }
 
 void TMainForm::buildWindow()
 {
@@ -60,8 +64,11 @@ void TMainForm::buildWindow()
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
     m_consolePage = new QWidget;
     m_consolePage->setObjectName(QStringLiteral("TabSheet4"));
-    m_airMonitorPage = new QWidget;
-    m_airMonitorPage->setObjectName(QStringLiteral("TabSheet1"));
+    m_airMonitorPage = new AirMonitorPage;
+    m_graphInfo = new GraphInfoPanel(*m_airMonitorPage,
+                                     [this] { return m_top->ComboBox5->currentText(); });
+    m_graphInfo->hide();
+    m_top->addRightHandWidget(m_graphInfo);
     m_pageControl->addTab(m_consolePage, QStringLiteral("ｺﾝﾄﾛｰﾙ&&ﾃｽﾄ  "));
     m_pageControl->addTab(m_airMonitorPage, QStringLiteral(" ｴｱｰﾓﾆﾀ  "));
     m_pageControl->hide();
@@ -88,11 +95,13 @@ void TMainForm::FormCreate()
 {
     applyLayout(ConsoleWidth);
     assignCursors();
+    m_ports->loadPortSettings(m_paths.SettingsPath);
     m_top->AbLED1->setStatus(false);
     m_top->VrPowerButton5->setActive(false);
     m_top->VrPowerButton6->setActive(false);
     m_top->VrPowerButton7->setActive(false);
     readSettings();
+    m_ports->link().setCpuPower(m_settings.CPUpower);
     loadIcon();
     fillModelSelector();
     m_top->AbOpHourCounter1->reset();
@@ -108,6 +117,7 @@ void TMainForm::assignCursors()
     Cursors::load();
     AbLED1StatusChanged(m_top->AbLED1->status());
     m_pageControl->setCursor(Cursors::slot(5));
+    m_airMonitorPage->PageControl2()->setCursor(Cursors::slot(5));
 }
 
 // Reads the main window's settings and writes the file straight back, which is what turns a
@@ -147,6 +157,12 @@ void TMainForm::fillModelSelector()
 
 void TMainForm::connectHandlers()
 {
+    m_ports->attach({this, &m_plan, m_top->ComboBox5, m_top->AbLED1, m_top->VrDemoButton3,
+                     m_top->VrDemoButton2, m_top->VrPowerButton5, m_top->VrPowerButton6,
+                     m_top->VrPowerButton7, m_top->VrPowerButton1, m_pageControl, m_consolePage,
+                     m_menu->SetCom,
+                     [this](int panel, const QString &text) { setStatusText(panel, text); },
+                     {}, {}});
     connect(m_top->ComboBox5, &QComboBox::activated, this, &TMainForm::ComboBox5Change);
     connect(m_top->AbColBitBtn11, &QPushButton::clicked, this, &TMainForm::AbColBitBtn11Click);
     connect(m_top->AbLED1, &Lamp::statusChanged, this, &TMainForm::AbLED1StatusChanged);
@@ -169,6 +185,8 @@ void TMainForm::ComboBox5Change(int position)
 {
     if (!m_plan.LoadModel(position))
         return;
+    m_airMonitorPage->SetupFreqChart(m_plan);
+    m_airMonitorPage->SetupTimeChart(m_plan);
     m_top->VrDemoButton3->setEnabled(true);
     m_top->VrDemoButton2->setEnabled(true);
     const QString name = m_top->ComboBox5->itemText(position);
@@ -183,7 +201,10 @@ void TMainForm::AbColBitBtn11Click()
 {
     m_top->AbColBitBtn11->setStatus(false);
     m_top->ComboBox5->setCurrentIndex(m_plan.FirstModelPos);
-    m_plan.LoadModel(m_plan.FirstModelPos);
+    if (m_plan.LoadModel(m_plan.FirstModelPos)) {
+        m_airMonitorPage->SetupFreqChart(m_plan);
+        m_airMonitorPage->SetupTimeChart(m_plan);
+    }
     m_top->AbColBitBtn11->setEnabled(false);
 }
 
@@ -191,21 +212,38 @@ void TMainForm::PageControl1Changing() {}
 
 void TMainForm::PageControl1Change(int index)
 {
+    const bool airMonitor = index == AirMonitorPageIndex;
     m_menu->SetCom->setEnabled(false);
+    setGraphMenuItemsEnabled(false);
     m_top->Panel4->setEnabled(false);
     m_top->Panel7->setEnabled(false);
-    if (index == ConsolePageIndex) {
+    m_graphInfo->setVisible(airMonitor);
+    if (airMonitor) {
+        applyLayout(AirMonitorWidth);
+        setGraphMenuItemsEnabled(true);
+    } else {
         applyLayout(ConsoleWidth);
         m_top->Panel4->setEnabled(true);
         m_top->Panel7->setEnabled(true);
         m_menu->SetCom->setEnabled(true);
-    } else {
-        applyLayout(AirMonitorWidth);
     }
     m_pageLeft = index;
 }
 
-QMenu *TMainForm::currentPopupMenu() const { return nullptr; }
+void TMainForm::setGraphMenuItemsEnabled(bool enabled)
+{
+    const GraphPopupMenu &menu = m_airMonitorPage->menu();
+    for (QAction *item : {menu.Savegraphdata2, menu.Loadgraphdata2, menu.Printgraph2,
+                          menu.Saveimagefile2})
+        item->setEnabled(enabled);
+}
+
+QMenu *TMainForm::currentPopupMenu() const
+{
+    return m_pageControl->isVisible() && m_pageControl->currentIndex() == AirMonitorPageIndex
+               ? m_airMonitorPage->PopupMenu1()
+               : nullptr;
+}
 
 void TMainForm::AbLED1StatusChanged(bool on)
 {
@@ -216,4 +254,8 @@ void TMainForm::AbOpHourCounter1Click() { m_top->AbOpHourCounter1->reset(); }
 
 void TMainForm::Closet1Click() { Ui::endApplication(0); }
 
-void TMainForm::closeEvent(QCloseEvent *event) { event->accept(); }
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    m_ports->FormClose();
+    event->accept();
+}

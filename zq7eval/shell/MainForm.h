@@ -7,7 +7,10 @@
 
 class QMenu;
 class QTabWidget;
+class AirMonitorPage;
+class GraphInfoPanel;
 class MainMenu;
+class PortController;
 class StatusPanels;
 class TopPanel;
 
@@ -35,6 +38,9 @@ public:
     TopPanel &topPanel() { return *m_top; }
     QTabWidget &pageControl() { return *m_pageControl; }
     MainMenu &mainMenu() { return *m_menu; }
+    AirMonitorPage &airMonitorPage() { return *m_airMonitorPage; }
+    GraphInfoPanel &graphInfoPanel() { return *m_graphInfo; }
+    PortController &portController() { return *m_ports; }
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
@@ -62,6 +68,7 @@ private:
     void fillModelSelector();
     void connectHandlers();
     void applyLayout(int width);
+    void setGraphMenuItemsEnabled(bool enabled);
     QMenu *currentPopupMenu() const;
 
     ProgramPaths m_paths;
@@ -69,9 +76,11 @@ private:
     CHPlan m_plan;
     TopPanel *m_top = nullptr;
     MainMenu *m_menu = nullptr;
+    PortController *m_ports = nullptr;
     QTabWidget *m_pageControl = nullptr;
     QWidget *m_consolePage = nullptr;
-    QWidget *m_airMonitorPage = nullptr;
+    AirMonitorPage *m_airMonitorPage = nullptr;
+    GraphInfoPanel *m_graphInfo = nullptr;
     StatusPanels *m_statusBar = nullptr;
     int m_pageLeft = 0;
 };

@@ -1,5 +1,6 @@
 #include "shell/ProgramWindows.h"
 
+#include "link/PortController.h"
 #include "shell/TopPanel.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
 {
     QObject::connect(&Caution1Form, &TCaution1Form::acknowledged, &MainForm,
                      [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
+    MainForm.portController().setCautionWindow([this] { Caution1Form.show(); });
 }
 
 void ProgramWindows::show()
