@@ -6,10 +6,10 @@
 
 #include <QByteArray>
 #include <QEventLoop>
-#include <QTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,8 @@ protected:
                          [this](int v) { events << QString("level %1").arg(v); });
         QObject::connect(&link, &ModuleLink::rsReply,
                          [this](int v) { events << QString("rs %1").arg(v); });
-        QObject::connect(&link, &ModuleLink::scanData, [this](QByteArray p) {
-            events << "scan " + p.toHex().toUpper();
-        });
+        QObject::connect(&link, &ModuleLink::scanData,
+                         [this](QByteArray p) { events << "scan " + p.toHex().toUpper(); });
         QObject::connect(&link, &ModuleLink::boardReport, [this](quint8 h, quint8 l, quint8 b) {
             const char report[] = {char(h), char(l), char(b)};
             events << "board " + QByteArray(report, 3).toHex().toUpper();

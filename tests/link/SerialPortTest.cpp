@@ -51,15 +51,14 @@ TEST_P(PortSettingsTest, KeysReadAsThePortComponentNamesThem)
 
 INSTANTIATE_TEST_SUITE_P(
     ComPort1, PortSettingsTest,
-    testing::Values(
-        SettingsCase{"MissingFile", "", "19200", 19200, "None", "Hardware"},
-        SettingsCase{"LowerCaseCustom",
-                     "[ComPort1]\r\nBaudRate=custom\r\nCustomBaudRate=250000\r\n", "Custom",
-                     250000, "None", "Hardware"},
-        SettingsCase{"LowerCaseParity", "[ComPort1]\r\nParity=even\r\n", "19200", 19200, "Even",
-                     "Hardware"},
-        SettingsCase{"UnknownNames", "[ComPort1]\r\nBaudRate=12\r\nFlowControl=xon\r\n", "9600",
-                     9600, "None", "Custom"}),
+    testing::Values(SettingsCase{"MissingFile", "", "19200", 19200, "None", "Hardware"},
+                    SettingsCase{"LowerCaseCustom",
+                                 "[ComPort1]\r\nBaudRate=custom\r\nCustomBaudRate=250000\r\n",
+                                 "Custom", 250000, "None", "Hardware"},
+                    SettingsCase{"LowerCaseParity", "[ComPort1]\r\nParity=even\r\n", "19200", 19200,
+                                 "Even", "Hardware"},
+                    SettingsCase{"UnknownNames", "[ComPort1]\r\nBaudRate=12\r\nFlowControl=xon\r\n",
+                                 "9600", 9600, "None", "Custom"}),
     [](const auto &info) { return info.param.name; });
 
 TEST(PortSettings, StoredKeysReadBackAndCustomRateOnlyWhenUsed)

@@ -1,0 +1,302 @@
+#include "RecordingUi.h"
+#include "airmonitor/CHPlan.h"
+#include "link/PortController.h"
+#include "shell/MainMenu.h"
+#include "shell/ProgramWindows.h"
+#include "shell/TopPanel.h"
+#include "sim/Simulator.h"
+#include "widgets/Lamp.h"
+#include "widgets/LampButton.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using zq7sim::Direction;
+
+class FakeModemLines : public ModemLines
+{
+public:
+    std::optional<ModemLineState> lines(int) override { return state; }
+    std::optional<LineErrorCounts> errorCounts(int) override { return counts; }
+
+    ModemLineState state{true, true};
+    LineErrorCounts counts;
+};
+
+// The whole program on a pseudo-terminal with the simulator as the module.
+class PortWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        zq7sim::Options options;
+        options.linkPath = dir.filePath("ttyZQ7");
+        sim = std::make_unique<zq7sim::Simulator>(options);
+        ASSERT_TRUE(sim->start());
+        zq7sim::ModuleState state;
+        state.channel = 0x0A;
+        state.ei = 0x05;
+        sim->setModuleState(state);
+
+        QImage icon(16, 16, QImage::Format_RGB32);
+        icon.fill(Qt::blue);
+        ASSERT_TRUE(icon.save(dir.filePath("icon.png"), "PNG"));
+        QFile settings(dir.filePath("zq7eval.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[ComPort1]\r\nPort=" + sim->linkPath().toLocal8Bit() +
+                       "\r\n[Application]\r\nAppIcon=icon.png\r\n");
+        settings.close();
+
+        windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
+        windows->show();
+        QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>("BitBtn1"),
+                          Qt::LeftButton);
+        QObject::connect(&link(), &ModuleLink::screenOutput,
+                         [this](ScreenSource, const QString &text) { screen += text; });
+    }
+
+    TMainForm &main() { return windows->MainForm; }
+    TopPanel &top() { return main().topPanel(); }
+    PortController &ports() { return main().portController(); }
+    ModuleLink &link() { return ports().link(); }
+
+    void chooseModel(int position)
+    {
+        top().ComboBox5->setCurrentIndex(position);
+        main().ComboBox5Change(position);
+    }
+
+    FakeModemLines &fakeModemLines()
+    {
+        auto fake = std::make_unique<FakeModemLines>();
+        FakeModemLines &lines = *fake;
+        ports().ComPort1().setModemLines(std::move(fake));
+        return lines;
+    }
+
+    static bool runUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+    {
+        QEventLoop loop;
+        QTimer check;
+        check.setInterval(2);
+        QObject::connect(&check, &QTimer::timeout, [&] {
+            if (condition())
+                loop.quit();
+        });
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        check.start();
+        if (!condition())
+            loop.exec();
+        return condition();
+    }
+
+    // Opens the port and waits until the opening sequence has been answered and captured.
+    void openLink()
+    {
+        QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+        ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
+    }
+
+    // Lines the module took ("> ") and sent ("< "), in the order they crossed the wire.
+    QStringList conversation() const
+    {
+        QStringList lines;
+        QByteArray pending[2];
+        for (const auto &entry : sim->log()) {
+            const int side = entry.direction == Direction::ModuleIn ? 0 : 1;
+            pending[side] += entry.bytes;
+            qsizetype end;
+            while ((end = pending[side].indexOf("\r\n")) >= 0) {
+                lines << QString(side ? "< " : "> ") + QString::fromLatin1(pending[side].left(end));
+                pending[side].remove(0, end + 2);
+            }
+        }
+        return lines;
+    }
+
+    RecordingUi ui;
+    QTemporaryDir dir;
+    std::unique_ptr<zq7sim::Simulator> sim;
+    std::unique_ptr<ProgramWindows> windows;
+    QString screen;
+};
+
+TEST_F(PortWindowTest, OpeningSendsEachLineAfterTheAnswerAndCapturesChannelAndEi)
+{
+    chooseModel(0);
+    openLink();
+
+    EXPECT_EQ(conversation(),
+              (QStringList{"> @MDCD", "< *MD=CD", "> @CH", "< *CH=0A", "> @EI", "< *EI=05"}));
+    EXPECT_EQ(link().capture().SavedChannel(), 0x0A);
+    EXPECT_EQ(link().capture().SavedEI(), 0x05);
+    EXPECT_TRUE(top().AbLED1->status());
+    EXPECT_TRUE(top().VrPowerButton1->active());
+    EXPECT_FALSE(top().VrPowerButton7->active());
+    EXPECT_TRUE(main().pageControl().isVisible());
+    EXPECT_TRUE(main().pageControl().isTabVisible(1));
+    EXPECT_FALSE(top().ComboBox5->isEnabled());
+    EXPECT_EQ(main().statusText(0), "Port: " + sim->linkPath() + " / Rate: 19200 bps");
+    EXPECT_EQ(main().statusText(1), "Response > EI");
+    EXPECT_EQ(main().statusText(2), "Value > $05h ( 5 )");
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
+}
+
+TEST_F(PortWindowTest, ModelWithSgCommandSendsTheSgPairFirst)
+{
+    chooseModel(0);
+    main().plan().CurrentModel.flgSGcommand = true;
+    openLink();
+    EXPECT_EQ(sim->received(), "@SG00\r\n@SG10\r\n@MDCD\r\n@CH\r\n@EI\r\n");
+    EXPECT_EQ(conversation().filter("> "),
+              (QStringList{"> @SG00", "> @SG10", "> @MDCD", "> @CH", "> @EI"}));
+    EXPECT_EQ(conversation().size(), 10);
+}
+
+TEST_F(PortWindowTest, TypedModeCommandSwitchesToTxAndTheButtonReturnsToCd)
+{
+    chooseModel(0);
+    openLink();
+    // What the console's send does with a typed line in CD mode.
+    link().setConsoleOrigin(true);
+    link().markTxReady();
+    link().CommandOut(1, "@MD TX");
+    ASSERT_TRUE(runUntil([&] { return link().linkMode() == LinkMode::TX; }));
+
+    EXPECT_TRUE(top().VrPowerButton7->active());
+    EXPECT_FALSE(top().VrPowerButton1->active());
+    EXPECT_FALSE(main().pageControl().isTabVisible(1));
+    EXPECT_FALSE(top().VrDemoButton3->isEnabled());
+    EXPECT_FALSE(top().VrDemoButton2->isEnabled());
+
+    QTest::mouseClick(top().VrPowerButton1, Qt::LeftButton);
+    EXPECT_EQ(link().linkMode(), LinkMode::CD);
+    EXPECT_TRUE(top().VrPowerButton1->active());
+    EXPECT_FALSE(top().VrPowerButton7->active());
+    EXPECT_TRUE(main().pageControl().isTabVisible(1));
+    EXPECT_TRUE(top().VrDemoButton3->isEnabled());
+    EXPECT_TRUE(main().mainMenu().SetCom->isEnabled());
+    ASSERT_TRUE(runUntil([&] { return sim->received().endsWith("@MD CD\r\n"); }));
+}
+
+TEST_F(PortWindowTest, ClosingTheWindowGivesBackChannelAndEiApart)
+{
+    chooseModel(0);
+    openLink();
+    sim->clearLog();
+    main().close();
+
+    EXPECT_EQ(sim->received(), "@CH0A\r\n@EI05\r\n");
+    const auto log = sim->log();
+    ASSERT_GE(log.size(), 2u);
+    const auto apart = log.back().time - log.front().time;
+    EXPECT_GE(apart, std::chrono::milliseconds(240));
+    EXPECT_FALSE(ports().ComPort1().isOpen());
+}
+
+TEST_F(PortWindowTest, ClosingWithoutCapturedValuesSendsNothing)
+{
+    chooseModel(0);
+    sim->dropCommands(3);
+    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return sim->received() == "@MDCD\r\n"; }));
+    main().close();
+    EXPECT_EQ(sim->received(), "@MDCD\r\n");
+}
+
+TEST_F(PortWindowTest, PortButtonClosesWithTheFullReset)
+{
+    chooseModel(0);
+    openLink();
+    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+
+    EXPECT_FALSE(ports().ComPort1().isOpen());
+    EXPECT_FALSE(top().AbLED1->status());
+    EXPECT_EQ(main().statusText(0), "");
+    EXPECT_FALSE(main().pageControl().isVisible());
+    EXPECT_TRUE(top().ComboBox5->isEnabled());
+    EXPECT_EQ(link().TxCount(), 0);
+}
+
+TEST_F(PortWindowTest, LineDropEndsTheProgramWithoutRestoreCommands)
+{
+    chooseModel(0);
+    FakeModemLines &lines = fakeModemLines();
+    openLink();
+    sim->clearLog();
+    lines.state.dsr = false;
+    ASSERT_TRUE(runUntil([&] { return ui.ended; }));
+    EXPECT_EQ(ui.messages, QStringList{PortController::LineDropped});
+    EXPECT_FALSE(top().VrPowerButton5->active());
+    EXPECT_EQ(sim->received(), "");
+}
+
+TEST_F(PortWindowTest, DsrDropAfterTheSettingsButtonIsIgnored)
+{
+    chooseModel(0);
+    FakeModemLines &lines = fakeModemLines();
+    openLink();
+    QTest::mouseClick(top().VrDemoButton2, Qt::LeftButton);
+    lines.state.dsr = false;
+    ports().ComPort1DSRChange(false);
+    EXPECT_FALSE(ui.ended);
+    EXPECT_FALSE(main().pageControl().isVisible());
+}
+
+TEST_F(PortWindowTest, PortWithDsrOffIsClosedAgain)
+{
+    chooseModel(0);
+    fakeModemLines().state.dsr = false;
+    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    EXPECT_EQ(ui.messages, QStringList{PortController::DsrOff});
+    EXPECT_FALSE(ports().ComPort1().isOpen());
+    EXPECT_FALSE(top().AbLED1->status());
+}
+
+TEST_F(PortWindowTest, PortThatCannotBeOpenedIsReported)
+{
+    chooseModel(0);
+    ports().ComPort1().settings().port = dir.filePath("missing");
+    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    EXPECT_EQ(ui.messages, QStringList{PortController::OpenFailed});
+    EXPECT_EQ(ui.beeps, 2); // the caution window's and this one
+    EXPECT_FALSE(main().pageControl().isVisible());
+}
+
+TEST_F(PortWindowTest, LineErrorsWrittenToTheConsoleInOrder)
+{
+    chooseModel(0);
+    FakeModemLines &lines = fakeModemLines();
+    openLink();
+    screen.clear();
+    lines.counts.overrun = 1;
+    lines.counts.frame = 1;
+    ASSERT_TRUE(runUntil([&] { return !screen.isEmpty(); }));
+    EXPECT_EQ(screen, QString::fromUtf16(u"ﾌﾚｰﾐﾝｸﾞｴﾗｰが発生しました。\r\n"
+                                         u"ｵｰﾊﾞｰﾗﾝｴﾗｰが発生しました。\r\n"));
+}
+
+TEST_F(PortWindowTest, PortButtonWithoutModelShowsTheCautionAgain)
+{
+    ports().VrDemoButton3Click();
+    EXPECT_TRUE(windows->Caution1Form.isVisible());
+    EXPECT_FALSE(ports().ComPort1().isOpen());
+}
+
+} // namespace
