@@ -1,0 +1,550 @@
+#include "sim/Simulator.h"
+
+#include "sim/LinePacer.h"
+#include "sim/NoiseModel.h"
+#include "sim/Pty.h"
+#include "sim/SerialServer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zq7sim {
+
+using std::chrono::milliseconds;
+
+// Everything below runs under one mutex: the loop thread takes it after each wake-up, the
+// public functions take it for their short reads and writes.
+class Simulator::Engine : public ModuleHost, public SerialServerHost
+{
+public:
+    explicit Engine(Options options);
+    ~Engine() override;
+
+    bool start(QString *error);
+    void stop();
+
+    void reply(const QByteArray &bytes) override;
+    void frameToBoards(const QByteArray &frame) override;
+    int levelValue(int channel) override;
+    void serverTraffic(bool incoming, const QByteArray &bytes) override;
+    void controlLineSwitched(bool on) override;
+    void serverConnectionChanged() override;
+
+    void changed(); // wakes the loop and every waiter; call with the mutex held
+    QByteArray joined(Direction direction) const;
+
+    const Options options;
+    const Band band;
+    const Clock::time_point startTime = Clock::now();
+    mutable std::mutex mutex;
+    mutable std::condition_variable condition;
+    std::uint64_t generation = 0;
+    bool running = false;
+
+    Pty pty;
+    Module module;
+    Boards boards;
+    NoiseModel noise;
+    SerialServer server;
+    std::vector<LogEntry> log;
+    std::vector<LineState> lineStates;
+
+private:
+    void run();
+    std::vector<pollfd> pollSet() const;
+    std::optional<std::chrono::nanoseconds> timeout(Clock::time_point now) const;
+    void service(const std::vector<pollfd> &fds);
+    void readSerial(Clock::time_point now);
+    void feedDueInput(Clock::time_point now);
+    void releaseScheduled(Clock::time_point now);
+    void autoReport(Clock::time_point now);
+    void writeDueOutput(Clock::time_point now);
+    void drainWake();
+
+    LinePacer input;
+    LinePacer output;
+    bool outputBlocked = false;
+    std::multimap<Clock::time_point, QByteArray> scheduled;
+    std::optional<Clock::time_point> nextAutoReport;
+    int wakeFd = -1;
+    bool stopping = false;
+    std::thread thread;
+};
+
+Simulator::Engine::Engine(Options opts)
+    : options(std::move(opts)), band(bandForMhz(options.bandMhz).value_or(Band{})),
+      module(band, options.checkCode, *this), noise(options.seed), server(*this),
+      input(options.baud), output(options.baud)
+{
+}
+
+Simulator::Engine::~Engine()
+{
+    stop();
+}
+
+bool Simulator::Engine::start(QString *error)
+{
+    QString message;
+    if (!bandForMhz(options.bandMhz))
+        message = QStringLiteral("unknown band %1").arg(options.bandMhz);
+    else if (options.checkCode.size() != 4)
+        message = QStringLiteral("the check code must have four hexadecimal digits");
+    else if (pty.open(options.linkPath, &message)
+             && (!options.tcpPort || server.listen(*options.tcpPort, &message))) {
+        wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        stopping = false;
+        running = true;
+        thread = std::thread([this] { run(); });
+        return true;
+    }
+    pty.close();
+    if (error)
+        *error = message;
+    return false;
+}
+
+void Simulator::Engine::stop()
+{
+    {
+        std::lock_guard lock(mutex);
+        if (!running)
+            return;
+        stopping = true;
+        changed();
+    }
+    thread.join();
+    std::lock_guard lock(mutex);
+    running = false;
+    pty.close();
+    server.close();
+    ::close(wakeFd);
+    wakeFd = -1;
+    ++generation;
+    condition.notify_all();
+}
+
+void Simulator::Engine::changed()
+{
+    ++generation;
+    condition.notify_all();
+    const std::uint64_t one = 1;
+    if (wakeFd >= 0 && write(wakeFd, &one, sizeof one) < 0) {
+        // A full counter already means a pending wake-up.
+    }
+}
+
+void Simulator::Engine::run()
+{
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        std::vector<pollfd> fds = pollSet();
+        const std::optional<std::chrono::nanoseconds> wait = timeout(Clock::now());
+        timespec ts{};
+        if (wait) {
+            ts.tv_sec = static_cast<time_t>(wait->count() / 1'000'000'000);
+            ts.tv_nsec = static_cast<long>(wait->count() % 1'000'000'000);
+        }
+        lock.unlock();
+        ppoll(fds.data(), fds.size(), wait ? &ts : nullptr, nullptr);
+        lock.lock();
+        service(fds);
+    }
+}
+
+std::vector<pollfd> Simulator::Engine::pollSet() const
+{
+    std::vector<pollfd> fds{{wakeFd, POLLIN, 0},
+                            {pty.masterFd(), short(POLLIN | (outputBlocked ? POLLOUT : 0)), 0}};
+    if (server.listenFd() >= 0)
+        fds.push_back({server.listenFd(), POLLIN, 0});
+    if (server.clientFd() >= 0)
+        fds.push_back({server.clientFd(), POLLIN, 0});
+    return fds;
+}
+
+// Sleeps until the next paced byte, scheduled reply or automatic report is due; a paced line
+// needs sub-millisecond wake-ups (a byte takes 0.52 ms at 19200 baud).
+std::optional<std::chrono::nanoseconds> Simulator::Engine::timeout(Clock::time_point now) const
+{
+    std::optional<Clock::time_point> next = input.nextDue();
+    auto consider = [&next](std::optional<Clock::time_point> t) {
+        if (t && (!next || *t < *next))
+            next = t;
+    };
+    if (!outputBlocked)
+        consider(output.nextDue());
+    if (!scheduled.empty())
+        consider(scheduled.begin()->first);
+    consider(nextAutoReport);
+    if (!next)
+        return std::nullopt;
+    return std::max(std::chrono::nanoseconds(0), *next - now);
+}
+
+void Simulator::Engine::service(const std::vector<pollfd> &fds)
+{
+    const Clock::time_point now = Clock::now();
+    if (fds[0].revents & POLLIN)
+        drainWake();
+    if (fds[1].revents & POLLIN)
+        readSerial(now);
+    if (fds[1].revents & POLLOUT)
+        outputBlocked = false;
+    for (std::size_t i = 2; i < fds.size(); ++i) {
+        if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        if (fds[i].fd == server.listenFd())
+            server.acceptClient();
+        else if (fds[i].fd == server.clientFd())
+            server.readClient();
+    }
+    feedDueInput(now);
+    releaseScheduled(now);
+    autoReport(now);
+    writeDueOutput(now);
+}
+
+void Simulator::Engine::drainWake()
+{
+    std::uint64_t count = 0;
+    while (read(wakeFd, &count, sizeof count) > 0) {
+    }
+}
+
+void Simulator::Engine::readSerial(Clock::time_point now)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(pty.masterFd(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        const QByteArray bytes(buffer, static_cast<int>(n));
+        log.push_back({now, Direction::ModuleIn, bytes});
+        input.push(bytes, now);
+        ++generation;
+        condition.notify_all();
+    }
+}
+
+void Simulator::Engine::feedDueInput(Clock::time_point now)
+{
+    const QByteArray due = input.takeDue(now);
+    for (char byte : due)
+        module.feed(byte);
+    if (!due.isEmpty()) {
+        ++generation;
+        condition.notify_all();
+    }
+}
+
+void Simulator::Engine::releaseScheduled(Clock::time_point now)
+{
+    while (!scheduled.empty() && scheduled.begin()->first <= now) {
+        output.push(scheduled.begin()->second, now);
+        scheduled.erase(scheduled.begin());
+    }
+}
+
+void Simulator::Engine::autoReport(Clock::time_point now)
+{
+    const milliseconds interval = boards.input.autoReportInterval;
+    if (interval <= milliseconds(0)) {
+        nextAutoReport.reset();
+        return;
+    }
+    if (!nextAutoReport) {
+        nextAutoReport = now + interval;
+        return;
+    }
+    if (*nextAutoReport > now)
+        return;
+    output.push(boards.contactReport(), now);
+    nextAutoReport = std::max(*nextAutoReport + interval, now);
+}
+
+void Simulator::Engine::writeDueOutput(Clock::time_point now)
+{
+    if (outputBlocked)
+        return;
+    const QByteArray due = output.takeDue(now);
+    if (due.isEmpty())
+        return;
+    qsizetype written = 0;
+    while (written < due.size()) {
+        const ssize_t n = write(pty.masterFd(), due.constData() + written, due.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written > 0) {
+        log.push_back({now, Direction::ModuleOut, due.left(written)});
+        ++generation;
+        condition.notify_all();
+    }
+    if (written < due.size()) {
+        // The client is not reading: hold the rest until the line takes bytes again.
+        output.putBack(due.mid(written), now);
+        outputBlocked = true;
+    }
+}
+
+void Simulator::Engine::reply(const QByteArray &bytes)
+{
+    output.push(bytes, Clock::now());
+}
+
+void Simulator::Engine::frameToBoards(const QByteArray &frame)
+{
+    const Clock::time_point now = Clock::now();
+    if (std::optional<QByteArray> report = boards.takeFrame(frame, now))
+        scheduled.emplace(now + options.boardReplyDelay, *report);
+}
+
+int Simulator::Engine::levelValue(int channel)
+{
+    return std::clamp(-noise.read(channel), 0, 255);
+}
+
+void Simulator::Engine::serverTraffic(bool incoming, const QByteArray &bytes)
+{
+    log.push_back({Clock::now(), incoming ? Direction::ServerIn : Direction::ServerOut, bytes});
+    ++generation;
+    condition.notify_all();
+}
+
+void Simulator::Engine::controlLineSwitched(bool on)
+{
+    lineStates.push_back({Clock::now(), on});
+}
+
+void Simulator::Engine::serverConnectionChanged()
+{
+    ++generation;
+    condition.notify_all();
+}
+
+QByteArray Simulator::Engine::joined(Direction direction) const
+{
+    QByteArray all;
+    for (const LogEntry &entry : log) {
+        if (entry.direction == direction)
+            all += entry.bytes;
+    }
+    return all;
+}
+
+Simulator::Simulator(Options options) : engine_(std::make_unique<Engine>(std::move(options))) {}
+
+Simulator::~Simulator() = default;
+
+bool Simulator::start(QString *error)
+{
+    std::lock_guard lock(engine_->mutex);
+    if (engine_->running)
+        return true;
+    return engine_->start(error);
+}
+
+void Simulator::stop()
+{
+    engine_->stop();
+}
+
+bool Simulator::isRunning() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->running;
+}
+
+QString Simulator::linkPath() const
+{
+    return engine_->options.linkPath;
+}
+
+QString Simulator::ttyPath() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->pty.slavePath();
+}
+
+std::optional<int> Simulator::tcpPort() const
+{
+    std::lock_guard lock(engine_->mutex);
+    if (engine_->server.listenFd() < 0)
+        return std::nullopt;
+    return engine_->server.port();
+}
+
+Clock::time_point Simulator::startTime() const
+{
+    return engine_->startTime;
+}
+
+Band Simulator::band() const
+{
+    return engine_->band;
+}
+
+ModuleState Simulator::moduleState() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->module.state();
+}
+
+void Simulator::setModuleState(const ModuleState &state)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->module.setState(state);
+    engine_->changed();
+}
+
+void Simulator::setLevel(int channel, int dBm)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->noise.setOverride(channel, dBm);
+}
+
+void Simulator::clearLevel(int channel)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->noise.clearOverride(channel);
+}
+
+void Simulator::clearLevels()
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->noise.clearOverrides();
+}
+
+InputBoard Simulator::inputBoard() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->boards.input;
+}
+
+void Simulator::setInputBoard(const InputBoard &board)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->boards.input = board;
+    engine_->changed();
+}
+
+OutputBoard Simulator::outputBoard() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->boards.output;
+}
+
+void Simulator::setOutputBoardId(std::uint16_t id, bool idSettingMode)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->boards.output.id = id;
+    engine_->boards.output.idSettingMode = idSettingMode;
+    engine_->changed();
+}
+
+void Simulator::inject(const QByteArray &bytes)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->reply(bytes);
+    engine_->changed();
+}
+
+void Simulator::dropCommands(int n)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->module.dropCommands(n);
+}
+
+int Simulator::commandCount() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->module.commandCount();
+}
+
+void Simulator::setGreeting(const QByteArray &bytes)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->server.setGreeting(bytes);
+}
+
+std::vector<LineState> Simulator::lineStates() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->lineStates;
+}
+
+bool Simulator::tcpClientConnected() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->server.hasClient();
+}
+
+std::vector<LogEntry> Simulator::log() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->log;
+}
+
+QByteArray Simulator::received() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->joined(Direction::ModuleIn);
+}
+
+QByteArray Simulator::sent() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->joined(Direction::ModuleOut);
+}
+
+void Simulator::clearLog()
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->log.clear();
+    engine_->lineStates.clear();
+    engine_->boards.output.records.clear();
+}
+
+bool Simulator::waitUntil(const std::function<bool()> &condition, milliseconds timeout) const
+{
+    const Clock::time_point deadline = Clock::now() + timeout;
+    for (;;) {
+        std::uint64_t seen = 0;
+        {
+            std::lock_guard lock(engine_->mutex);
+            seen = engine_->generation;
+        }
+        if (condition())
+            return true;
+        std::unique_lock lock(engine_->mutex);
+        if (!engine_->condition.wait_until(lock, deadline, [&] { return engine_->generation != seen; })) {
+            lock.unlock();
+            return condition();
+        }
+    }
+}
+
+bool Simulator::waitForSent(const QByteArray &bytes, milliseconds timeout) const
+{
+    return waitUntil([&] { return sent().contains(bytes); }, timeout);
+}
+
+bool Simulator::waitForReceived(const QByteArray &bytes, milliseconds timeout) const
+{
+    return waitUntil([&] { return received().contains(bytes); }, timeout);
+}
+
+} // namespace zq7sim

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "RawClient.h"
+#include "sim/Simulator.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline zq7sim::Options optionsFor(const QString &linkPath)
+{
+    zq7sim::Options options;
+    options.linkPath = linkPath;
+    return options;
+}
+
+// A running simulator on a link in a fresh temporary folder, and a raw client on that link.
+class SimFixture : public ::testing::Test
+{
+protected:
+    void startSim(zq7sim::Options options = {})
+    {
+        ASSERT_TRUE(dir.isValid());
+        options.linkPath = dir.filePath("ttyZQ7");
+        sim = std::make_unique<zq7sim::Simulator>(options);
+        QString error;
+        ASSERT_TRUE(sim->start(&error)) << error.toStdString();
+        client = std::make_unique<RawClient>(sim->linkPath());
+        ASSERT_TRUE(client->isOpen());
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<zq7sim::Simulator> sim;
+    std::unique_ptr<RawClient> client;
+};

@@ -1,0 +1,103 @@
+#include "sim/CommandLine.h"
+#include "sim/ControlProtocol.h"
+
+#include "SimFixture.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zq7sim;
+
+TEST(SimControl, EscapesRoundTripAndRejectBadInput)
+{
+    QByteArray out;
+    ASSERT_TRUE(unescape("@CH\\s0A\\r\\n\\x00\\xff\\\\", out));
+    EXPECT_EQ(out, QByteArray("@CH 0A\r\n\x00\xff\\", 11));
+    EXPECT_EQ(escape(out), "@CH\\s0A\\r\\n\\x00\\xFF\\\\");
+    for (const char *bad : {"\\", "\\q", "\\x4", "\\xZZ"})
+        EXPECT_FALSE(unescape(bad, out)) << bad;
+}
+
+TEST(SimControl, ProtocolLinesDriveTheSimulator)
+{
+    QTemporaryDir dir;
+    Simulator sim(optionsFor(dir.filePath("tty")));
+    ControlProtocol protocol(sim);
+    struct Case
+    {
+        const char *line;
+        const char *answer;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"# comment", ""},
+        {"state", "ok mode=CD ch=00 ei=01 di=00 gi=00 ui=0000\n"},
+        {"set ch 0a", "ok mode=CD ch=0A ei=01 di=00 gi=00 ui=0000\n"},
+        {"set mode tx", "ok mode=TX ch=0A ei=01 di=00 gi=00 ui=0000\n"},
+        {"set ch 40", "error bad\\snumber\\s40\n"},
+        {"contacts A5", "ok\n"},
+        {"input-id 614e", "ok\n"},
+        {"id-mode output on", "ok\n"},
+        {"boards", "ok input-id=614E contacts=A5 input-id-mode=off output-id=0002 output-id-mode=on\n"},
+        {"level 3 -95", "ok\n"},
+        {"level all auto", "ok\n"},
+        {"level 99 -95", "error bad\\snumber\\s99\n"},
+        {"inject 2A 41", "ok\n"},
+        {"inject 2A4", "error odd\\snumber\\sof\\shexadecimal\\sdigits\n"},
+        {"inject-text *ch=0A\\r\\n", "ok\n"},
+        {"drop 2", "ok\n"},
+        {"commands", "ok 0\n"},
+        {"frobnicate", "error unknown\\scommand\\sfrobnicate\n"},
+        {"set", "error missing\\sargument\n"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(protocol.execute(c.line), c.answer) << c.line;
+    EXPECT_EQ(sim.moduleState().channel, 0x0A);
+    EXPECT_EQ(sim.inputBoard().id, 0x614E);
+}
+
+TEST(SimCommandLine, TakesTheCheckCodeFromTheSettingsFile)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("zq7eval.ini");
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[ComPort1]\r\nPort=COM1\r\nUserIDCheckCode=0000\r\n[Module]\r\nUserIDCheckCode = b7e2\r\n");
+    file.close();
+    QByteArray a0 = "zq7sim", a1 = "--link", a2 = "/tmp/x", a3 = "--ini", a4 = ini.toLocal8Bit();
+    char *argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data()};
+    const CommandLine line = parseCommandLine(5, argv);
+    EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+    EXPECT_EQ(line.options.checkCode, "B7E2");
+
+    QByteArray b1 = "--band", b2 = "433";
+    char *bad[] = {a0.data(), a1.data(), a2.data(), b1.data(), b2.data()};
+    EXPECT_FALSE(parseCommandLine(5, bad).error.isEmpty());
+}
+
+TEST(SimTool, RunsUntilStoppedAndServesControlLines)
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath("ttyZQ7");
+    QProcess tool;
+    tool.start(ZQ7SIM_PATH, {"--link", link, "--band", "1216", "--check-code", "1234"});
+    ASSERT_TRUE(tool.waitForStarted());
+    ASSERT_TRUE(tool.waitForReadyRead(5000));
+    EXPECT_EQ(tool.readLine(), "ready " + link.toLocal8Bit() + "\n");
+
+    RawClient client(link);
+    EXPECT_EQ(client.ask("@CH"), "*CH=02\r\n");
+    EXPECT_EQ(client.ask("@UIF000,1234"), "*UI=F000\r\n");
+    tool.write("wait-rx 2000 @UIF000,1234\\r\\n\nstate\n");
+    QByteArray answers;
+    while (!answers.contains("ok mode") && (tool.canReadLine() || tool.waitForReadyRead(3000)))
+        answers += tool.readLine();
+    EXPECT_EQ(answers, "ok\nok mode=CD ch=02 ei=01 di=00 gi=00 ui=F000\n");
+    tool.terminate();
+    ASSERT_TRUE(tool.waitForFinished(5000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+}
