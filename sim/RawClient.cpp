@@ -1,4 +1,4 @@
-#include "RawClient.h"
+#include "sim/RawClient.h"
 
 #include <QFile>
 
@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+
+namespace zq7sim {
 
 RawClient::RawClient(const QString &path)
 {
@@ -65,3 +67,5 @@ QByteArray RawClient::ask(const QByteArray &command)
     write(command + "\r\n");
     return readUntilEnd();
 }
+
+} // namespace zq7sim

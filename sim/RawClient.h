@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 
+namespace zq7sim {
+
 // A client that talks to the simulator's pseudo-terminal with plain reads and writes, bytes in
 // and bytes out, the way the program's serial port does.
 class RawClient
@@ -29,3 +31,5 @@ public:
 private:
     int fd_ = -1;
 };
+
+} // namespace zq7sim

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -73,6 +74,7 @@ private:
     bool outputBlocked = false;
     std::multimap<Clock::time_point, QByteArray> scheduled;
     std::optional<Clock::time_point> nextAutoReport;
+    std::optional<Clock::time_point> replyTime;
     int wakeFd = -1;
     bool stopping = false;
     std::thread thread;
@@ -143,6 +145,8 @@ void Simulator::Engine::changed()
 
 void Simulator::Engine::run()
 {
+    // Paced bytes are due every half millisecond; the default 50 us timer slack would show.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     std::unique_lock lock(mutex);
     while (!stopping) {
         std::vector<pollfd> fds = pollSet();
@@ -236,12 +240,21 @@ void Simulator::Engine::readSerial(Clock::time_point now)
     }
 }
 
+// Answers are timed from the moment their last command byte came off the line, not from when
+// this thread got round to it, so wake-up latency does not add to the paced line's timing.
 void Simulator::Engine::feedDueInput(Clock::time_point now)
 {
-    const QByteArray due = input.takeDue(now);
-    for (char byte : due)
-        module.feed(byte);
-    if (!due.isEmpty()) {
+    bool fed = false;
+    while (std::optional<Clock::time_point> due = input.nextDue()) {
+        if (*due > now)
+            break;
+        replyTime = *due;
+        for (char byte : input.takeDue(*due))
+            module.feed(byte);
+        fed = true;
+    }
+    replyTime.reset();
+    if (fed) {
         ++generation;
         condition.notify_all();
     }
@@ -302,12 +315,12 @@ void Simulator::Engine::writeDueOutput(Clock::time_point now)
 
 void Simulator::Engine::reply(const QByteArray &bytes)
 {
-    output.push(bytes, Clock::now());
+    output.push(bytes, replyTime.value_or(Clock::now()));
 }
 
 void Simulator::Engine::frameToBoards(const QByteArray &frame)
 {
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = replyTime.value_or(Clock::now());
     if (std::optional<QByteArray> report = boards.takeFrame(frame, now))
         scheduled.emplace(now + options.boardReplyDelay, *report);
 }

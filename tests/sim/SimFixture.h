@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RawClient.h"
+#include "sim/RawClient.h"
 #include "sim/Simulator.h"
 
 #include <QTemporaryDir>
@@ -27,11 +27,11 @@ protected:
         sim = std::make_unique<zq7sim::Simulator>(options);
         QString error;
         ASSERT_TRUE(sim->start(&error)) << error.toStdString();
-        client = std::make_unique<RawClient>(sim->linkPath());
+        client = std::make_unique<zq7sim::RawClient>(sim->linkPath());
         ASSERT_TRUE(client->isOpen());
     }
 
     QTemporaryDir dir;
     std::unique_ptr<zq7sim::Simulator> sim;
-    std::unique_ptr<RawClient> client;
+    std::unique_ptr<zq7sim::RawClient> client;
 };
