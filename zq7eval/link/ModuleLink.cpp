@@ -99,6 +99,8 @@ void ModuleLink::pullBacklog()
 
 void ModuleLink::transmitStep()
 {
+    if (m_queue.TxCount() == 0 && !dataMode())
+        return;
     const auto line = m_queue.takeLine(dataMode());
     if (!line)
         return;
@@ -124,11 +126,14 @@ bool ModuleLink::WaitTime(int ms)
 
 void ModuleLink::ComPort1RxChar(qint64 waiting)
 {
-    m_idleDone = false;
     const qint64 take = std::min<qint64>(waiting, m_ring.freeEntries());
-    if (take <= 0)
-        return;
-    const QByteArray bytes = m_port.read(take);
+    if (take > 0)
+        receive(m_port.read(take));
+}
+
+void ModuleLink::receive(const QByteArray &bytes)
+{
+    m_idleDone = false;
     for (const char byte : bytes)
         m_ring.put(quint8(byte));
     if (dataMode() || m_monitorMode == MonitorMode::MonitorOff)

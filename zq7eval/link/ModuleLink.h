@@ -87,6 +87,8 @@ public:
 
     // The port's data-received event: takes as many of the waiting bytes as the ring holds.
     void ComPort1RxChar(qint64 waiting);
+    // Puts received bytes into the ring (the caller offers no more than it holds) and shows them.
+    void receive(const QByteArray &bytes);
     void SetLinkLine(bool on);
     // A status line of the program for the console (line errors and the like).
     void showNotice(const QString &text) { emit screenOutput(ScreenSource::Notice, text); }

@@ -17,9 +17,23 @@ public:
 
     void ClearRingBuf();
     // Unread entries are never overwritten: a byte offered to a full ring is refused.
-    bool put(quint8 byte);
+    bool put(quint8 byte)
+    {
+        if (isFull())
+            return false;
+        m_entries[m_writeIndex] = byte;
+        m_writeIndex = advance(m_writeIndex);
+        ++m_count;
+        return true;
+    }
     // Only called when Count() > 0.
-    quint16 TakeByte();
+    quint16 TakeByte()
+    {
+        const quint16 value = m_entries[m_readIndex];
+        m_readIndex = advance(m_readIndex);
+        --m_count;
+        return value;
+    }
 
 private:
     static int advance(int index) { return index >= Size - 1 ? 0 : index + 1; }

@@ -2,6 +2,8 @@
 
 #include "link/ResponseTables.h"
 
+#include <QStringBuilder>
+
 #include <stdexcept>
 
 namespace {
@@ -61,8 +63,8 @@ QByteArray ResponseParser::prData() const
 void ResponseParser::reset()
 {
     m_state = 0;
-    m_code.clear();
-    m_valueText.clear();
+    m_code.truncate(0);
+    m_valueText.truncate(0);
     m_payloadIndex = 0;
 }
 
@@ -78,21 +80,21 @@ void ResponseParser::step(ReceiveRing &ring, ParserEvents &events)
 
 int ResponseParser::ClassifyResponse(const QString &code, ParserEvents &events) const
 {
-    events.showResponse(QStringLiteral("Response > ") + code);
+    events.showResponse(u"Response > " % code);
     return ResponseTables::kindOf(code);
 }
 
 int ResponseParser::DecodeValue(const QString &code, const QString &text, int n,
                                 ParserEvents &events)
 {
-    const QString digits = text.left(n);
+    const QString digits = text.size() == n ? text : text.left(n);
     const int row = ResponseTables::wordRowOf(code);
     if (row != 0) {
-        events.showValue(QStringLiteral("Value > ") + digits);
+        events.showValue(u"Value > " % digits);
         return row < 0 ? ResponseTables::NoWord : ResponseTables::LookupWord(row, digits);
     }
     const int value = hexValue(digits);
-    events.showValue(QStringLiteral("Value > $%1h ( %2 )").arg(digits).arg(value));
+    events.showValue(u"Value > $" % digits % u"h ( " % QString::number(value) % u" )");
     return value;
 }
 
@@ -100,8 +102,8 @@ void ResponseParser::runState(ReceiveRing &ring, ParserEvents &events)
 {
     switch (m_state) {
     case 0:
-        m_code.clear();
-        m_valueText.clear();
+        m_code.truncate(0);
+        m_valueText.truncate(0);
         m_payloadIndex = 0;
         m_state = asChar(ring.TakeByte()) == QLatin1Char('*') ? 1 : 0;
         break;
@@ -126,7 +128,7 @@ void ResponseParser::runState(ReceiveRing &ring, ParserEvents &events)
     case 12:
     case 22:
     case 30:
-        m_valueText.clear();
+        m_valueText.truncate(0);
         appendTaken(ring, m_valueText, m_state + 1);
         break;
     case 13:
@@ -208,7 +210,7 @@ void ResponseParser::startPayload(ParserEvents &events, int next)
 {
     m_payloadLength = DecodeValue(m_code, m_valueText, 2, events);
     m_payloadIndex = 0;
-    m_valueText.clear();
+    m_valueText.truncate(0);
     if (next == 25)
         m_dcStored = 0;
     if (next == 33)
@@ -259,6 +261,6 @@ void ResponseParser::finishValue(ParserEvents &events, int n)
     const int value = DecodeValue(m_code, m_valueText, n, events);
     m_state = 0;
     events.DispatchReply(m_kind, value);
-    m_valueText.clear();
+    m_valueText.truncate(0);
     events.answerHandled(true);
 }

@@ -20,10 +20,21 @@ const std::array<ValueWordRow, 9> ValueWordTable = {{
     {"RR", {"ON", "OF", ""}},
 }};
 
+namespace {
+
+// Codes and words are two characters; the parser looks them up for every answer.
+bool sameTwo(const QString &text, const char *entry)
+{
+    return text.size() == 2 && entry[0] != '\0' && text[0] == QLatin1Char(entry[0]) &&
+           text[1] == QLatin1Char(entry[1]) && entry[2] == '\0';
+}
+
+} // namespace
+
 int kindOf(const QString &code)
 {
     for (int i = 0; i < int(ResponseTable.size()); ++i) {
-        if (code == QLatin1String(ResponseTable[i]))
+        if (sameTwo(code, ResponseTable[i]))
             return i;
     }
     return UnknownKind;
@@ -31,10 +42,10 @@ int kindOf(const QString &code)
 
 int wordRowOf(const QString &code)
 {
-    if (code == QLatin1String("VR") || code == QLatin1String("SN"))
+    if (sameTwo(code, "VR") || sameTwo(code, "SN"))
         return -1;
     for (int i = 0; i < int(ValueWordTable.size()); ++i) {
-        if (code == QLatin1String(ValueWordTable[i].code))
+        if (sameTwo(code, ValueWordTable[i].code))
             return i + 1;
     }
     return 0;
@@ -46,7 +57,7 @@ int LookupWord(int row, const QString &word)
         return NoWord;
     const auto &words = ValueWordTable[row - 1].words;
     for (int column = 0; column < int(words.size()); ++column) {
-        if (*words[column] != '\0' && word == QLatin1String(words[column]))
+        if (sameTwo(word, words[column]))
             return column;
     }
     return NoWord;

@@ -64,6 +64,7 @@ void SerialPort::open()
         m_port.close();
         throw;
     }
+    m_open = true;
     readInitialLines();
 }
 
@@ -92,6 +93,7 @@ void SerialPort::readInitialLines()
 void SerialPort::close()
 {
     m_pollTimer.stop();
+    m_open = false;
     if (m_port.isOpen())
         m_port.close();
 }

@@ -41,7 +41,7 @@ public:
     // Throws SerialPortError when the port cannot be opened with the settings.
     void open();
     void close();
-    bool isOpen() const { return m_port.isOpen(); }
+    bool isOpen() const { return m_open; }
 
     // False when the open device cannot report its modem lines; DSR and CTS then count as on.
     bool reportsModemLines() const { return m_reportsLines; }
@@ -82,4 +82,5 @@ private:
     std::optional<LineErrorCounts> m_counts;
     bool m_reportsLines = false;
     bool m_changingDtr = false;
+    bool m_open = false; // asked once per idle pass, so kept here
 };
