@@ -12,7 +12,7 @@ ConsoleScreen::ConsoleScreen(QWidget *parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setContextMenuPolicy(Qt::NoContextMenu); // the window's console menu serves the screen
-    setUndoRedoEnabled(false); // a stream of output must not pile up undo steps
+    setUndoRedoEnabled(false);               // a stream of output must not pile up undo steps
     QFont font;
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(15);
@@ -30,7 +30,8 @@ void ConsoleScreen::setColours(const QColor &text, const QColor &background)
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Base, background);
     // The selection stays visible when the screen does not have the focus.
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
@@ -41,7 +42,10 @@ void ConsoleScreen::setBackground(const QColor &background)
     setColours(palette().color(QPalette::Text), background);
 }
 
-QColor ConsoleScreen::background() const { return palette().color(QPalette::Base); }
+QColor ConsoleScreen::background() const
+{
+    return palette().color(QPalette::Base);
+}
 
 void ConsoleScreen::ScreenAppend(const QString &text, ScreenSource source)
 {
@@ -138,8 +142,8 @@ void ConsoleScreen::showCodes()
     flushOutput();
     SavedScreenText = shownText();
     clear();
-    insertPlainText(hexForm(QString(SavedScreenText).replace(QLatin1Char('\n'),
-                                                             QLatin1String("\r\n"))));
+    insertPlainText(
+        hexForm(QString(SavedScreenText).replace(QLatin1Char('\n'), QLatin1String("\r\n"))));
     refreshNow();
 }
 
@@ -166,7 +170,10 @@ bool ConsoleScreen::viewportEvent(QEvent *event)
     return QPlainTextEdit::viewportEvent(event);
 }
 
-void ConsoleScreen::mouseDoubleClickEvent(QMouseEvent *) { moveToEnd(); }
+void ConsoleScreen::mouseDoubleClickEvent(QMouseEvent *)
+{
+    moveToEnd();
+}
 
 void ConsoleScreen::onTextChanged()
 {

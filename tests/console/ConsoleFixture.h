@@ -1,0 +1,118 @@
+#pragma once
+
+#include "RecordingUi.h"
+#include "console/ConsolePage.h"
+#include "console/ConsoleScreen.h"
+#include "link/IdleDriver.h"
+#include "link/ModuleLink.h"
+#include "link/SerialPort.h"
+#include "sim/Simulator.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The console page on an open link: a real pseudo-terminal with the simulator as the module,
+// the idle pump driven by the event loop, the page shown offscreen with the window active.
+class ConsoleFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        zq7sim::Options options;
+        options.linkPath = dir.filePath("ttyZQ7");
+        sim = std::make_unique<zq7sim::Simulator>(options);
+        QString error;
+        ASSERT_TRUE(sim->start(&error)) << error.toStdString();
+        port.settings().port = sim->linkPath();
+        port.open();
+        link.linkOpened(false);
+        page.setLinkOpen(true);
+        page.resize(510, 560);
+        page.show();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ASSERT_TRUE(waitUntil([&] { return sim->sent().endsWith("*EI=01\r\n"); }));
+        waitForQueueEmpty();
+        clickButton("SpeedButton4");
+        sim->clearLog();
+    }
+
+    template <typename T = QAbstractButton> T *control(const char *name)
+    {
+        T *found = page.findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit *lineEdit() { return page.inputLine().lineEdit(); }
+    QString shown() { return page.screen().shownText(); }
+    QString field(const char *name) { return control<QLineEdit>(name)->text(); }
+
+    void clickButton(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&page, Qt::Key(key), modifiers);
+    }
+
+    // Runs the event loop as the program does (it blocks when idle, which lets the idle pump
+    // start) until the condition holds or five seconds have passed.
+    static bool waitUntil(const std::function<bool()> &condition)
+    {
+        if (condition())
+            return true;
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (condition())
+                loop.quit();
+        });
+        check.start(1);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return condition();
+    }
+    void waitForQueueEmpty()
+    {
+        ASSERT_TRUE(waitUntil([&] { return link.TxCount() == 0 && link.TxReady(); }));
+    }
+    // Waits until the module has taken exactly `bytes` since the log was cleared.
+    void expectWire(const QByteArray &bytes)
+    {
+        EXPECT_TRUE(waitUntil([&] { return sim->received() == bytes; }))
+            << "wire: " << sim->received().toStdString();
+    }
+    // Sends `line` from the input line with the send button and waits until the module has
+    // taken it.
+    void send(const QString &line)
+    {
+        const QByteArray wire = sim->received() + line.toLatin1() + "\r\n";
+        page.inputLine().setEditText(line);
+        clickButton("SpeedButton1");
+        ASSERT_TRUE(waitUntil([&] { return sim->received() == wire; }));
+    }
+    // Waits until the screen shows `text` (output reaches it at the next refresh).
+    void expectScreen(const QString &text)
+    {
+        EXPECT_TRUE(waitUntil([&] { return shown() == text; }))
+            << "screen: " << shown().left(200).toStdString()
+            << "\nwanted: " << text.left(200).toStdString();
+    }
+
+    RecordingUi ui;
+    QTemporaryDir dir;
+    std::unique_ptr<zq7sim::Simulator> sim;
+    SerialPort port;
+    ModuleLink link{port};
+    IdleDriver driver{link};
+    ConsolePage page{link};
+};

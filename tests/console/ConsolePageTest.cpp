@@ -1,0 +1,330 @@
+#include "ConsoleFixture.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class ConsolePageTest : public ConsoleFixture
+{
+protected:
+    QStringList historyItems()
+    {
+        QStringList items;
+        for (int i = 0; i < page.inputLine().count(); ++i)
+            items << page.inputLine().itemText(i);
+        return items;
+    }
+    // Bytes from the module that reach the screen as received text.
+    void receive(const QByteArray &bytes)
+    {
+        const QByteArray before = sim->sent();
+        sim->inject(bytes);
+        ASSERT_TRUE(waitUntil([&] { return sim->sent() == before + bytes; }));
+    }
+    void putCaretAtStart()
+    {
+        ConsoleScreen &screen = page.screen();
+        QTextCursor start(screen.document());
+        QTest::mouseClick(screen.viewport(), Qt::LeftButton, {}, screen.cursorRect(start).center());
+    }
+};
+
+struct HistoryCase
+{
+    const char *name;
+    QStringList sends;
+    QStringList items;
+};
+
+class HistoryTest : public ConsolePageTest, public testing::WithParamInterface<HistoryCase>
+{
+};
+
+TEST_P(HistoryTest, SentLinesBuildTheHistory)
+{
+    for (const QString &line : GetParam().sends)
+        send(line);
+    EXPECT_EQ(historyItems(), GetParam().items);
+    QByteArray wire;
+    for (const QString &line : GetParam().sends)
+        wire += line.toLatin1() + "\r\n";
+    expectWire(wire);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sends, HistoryTest,
+    testing::Values(HistoryCase{"SameLineTwice", {"@CH", "@CH"}, {"@CH"}},
+                    HistoryCase{"OlderDuplicateAgain", {"A", "B", "A"}, {"A", "B", "A"}},
+                    HistoryCase{"EmptyFirstSend", {""}, {}},
+                    HistoryCase{"EmptyAfterLine", {"@CH", "", ""}, {"@CH", ""}},
+                    HistoryCase{"NothingTrimmed", {" @CH "}, {" @CH "}}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(ConsolePageTest, ShiftF8ClearsHistoryButTheLastLineIsNotAddedAgain)
+{
+    send("@CH");
+    pressKey(Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(historyItems(), QStringList{});
+    EXPECT_EQ(lineEdit()->text(), "");
+    send("@CH");
+    EXPECT_EQ(historyItems(), QStringList{});
+    send("@EI");
+    EXPECT_EQ(historyItems(), QStringList{"@EI"});
+}
+
+TEST_F(ConsolePageTest, EnterAndF9SendAndTheLineStays)
+{
+    lineEdit()->clear();
+    QTest::keyClicks(lineEdit(), "@CH");
+    QTest::keyClick(lineEdit(), Qt::Key_Return);
+    expectWire("@CH\r\n");
+    waitForQueueEmpty();
+    pressKey(Qt::Key_F9);
+    expectWire("@CH\r\n@CH\r\n");
+    EXPECT_EQ(lineEdit()->text(), "@CH");
+    EXPECT_EQ(field("LabeledEdit3"), "3");
+    expectScreen("@CH\n*CH=00\n@CH\n*CH=00\n");
+}
+
+TEST_F(ConsolePageTest, HexModeShowsSentLineWithBreakAndReceivedBytesWithout)
+{
+    const auto buttons = control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>();
+    ASSERT_EQ(buttons.at(1)->text(), "Hex");
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    send("@UI");
+    expectScreen("4055490D0A\n2A55493D303030300D0A");
+    receive("*UI");
+    expectScreen("4055490D0A\n2A55493D303030300D0A2A5549");
+}
+
+TEST_F(ConsolePageTest, OutputReplacesTheSelectionAfterF3)
+{
+    send("@CH");
+    expectScreen("@CH\n*CH=00\n");
+    pressKey(Qt::Key_F3);
+    send("@EI");
+    expectScreen("@EI\n*EI=01\n");
+}
+
+TEST_F(ConsolePageTest, OutputGoesToTheClickedCaretUntilScreenEnd)
+{
+    send("@CH");
+    expectScreen("@CH\n*CH=00\n");
+    putCaretAtStart();
+    send("@EI");
+    expectScreen("@EI\n*EI=01\n@CH\n*CH=00\n");
+    clickButton("VrDemoButton47");
+    send("@GI");
+    expectScreen("@EI\n*EI=01\n@CH\n*CH=00\n@GI\n*GI=00\n");
+    putCaretAtStart();
+    QTest::mouseDClick(page.screen().viewport(), Qt::LeftButton);
+    receive("x");
+    expectScreen("@EI\n*EI=01\n@CH\n*CH=00\n@GI\n*GI=00\nx");
+}
+
+TEST_F(ConsolePageTest, ThirtyOneLinesDisableCodeDisplay)
+{
+    QByteArray lines;
+    for (int i = 1; i <= 30; ++i)
+        lines += "line " + QByteArray::number(i) + "\r\n";
+    receive(lines);
+    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit1") == "30"; }));
+    EXPECT_TRUE(control("VrDemoButton48")->isEnabled());
+    EXPECT_EQ(field("LabeledEdit2"), QString::number(lines.size()));
+    receive("line 31");
+    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit1") == "31"; }));
+    EXPECT_FALSE(control("VrDemoButton48")->isEnabled());
+}
+
+TEST_F(ConsolePageTest, WrappedLinesCountAsDisplayed)
+{
+    receive(QByteArray(2000, 'w'));
+    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "2000"; }));
+    EXPECT_GT(field("LabeledEdit1").toInt(), 10);
+    EXPECT_FALSE(control("VrDemoButton48")->isEnabled());
+}
+
+TEST_F(ConsolePageTest, TheChangeToThirtyThousandAndOneCharactersClearsTheScreen)
+{
+    receive(QByteArray(29999, 'a'));
+    receive("b");
+    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "30000"; }));
+    receive("c");
+    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "0"; }));
+    receive("d");
+    expectScreen("d");
+    clickButton("SpeedButton4");
+    receive(QByteArray(29000, 'e') + "\r\n" + QByteArray(998, 'f'));
+    expectScreen(QString(29000, 'e') + "\n" + QString(998, 'f'));
+    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "30000"; }));
+    receive("g");
+    expectScreen("");
+    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit1") == "0"; }));
+    EXPECT_EQ(field("LabeledEdit2"), "0");
+    EXPECT_TRUE(control("VrDemoButton48")->isEnabled());
+}
+
+TEST_F(ConsolePageTest, CodeDisplayWhileHeldThenTheSavedTextComesBack)
+{
+    send("@CH");
+    expectScreen("@CH\n*CH=00\n");
+    QAbstractButton *code = control("VrDemoButton48");
+    QTest::mousePress(code, Qt::LeftButton);
+    EXPECT_EQ(shown(), "4043480D0A2A43483D30300D0A");
+    receive("zz");
+    expectScreen("4043480D0A2A43483D30300D0Azz");
+    QTest::mouseRelease(code, Qt::LeftButton);
+    EXPECT_EQ(shown(), "@CH\n*CH=00\n");
+}
+
+TEST_F(ConsolePageTest, ClosedLinkSendsNothing)
+{
+    link.linkClosed();
+    page.setLinkOpen(false);
+    pressKey(Qt::Key_F9);
+    QTest::keyClick(lineEdit(), Qt::Key_Return);
+    clickButton("SpeedButton1");
+    EXPECT_EQ(link.TxCount(), 0);
+    EXPECT_EQ(historyItems(), QStringList{});
+    EXPECT_EQ(sim->received(), "");
+}
+
+TEST_F(ConsolePageTest, ClearKeysAndDoubleClickClearTheLineButKeepHistory)
+{
+    send("@CH");
+    pressKey(Qt::Key_F8);
+    EXPECT_EQ(lineEdit()->text(), "");
+    EXPECT_EQ(field("LabeledEdit3"), "0");
+    page.inputLine().setEditText("@EI");
+    QTest::mouseDClick(lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(lineEdit()->text(), "");
+    page.inputLine().setEditText("@EI");
+    clickButton("SpeedButton7");
+    EXPECT_EQ(lineEdit()->text(), "");
+    EXPECT_EQ(historyItems(), QStringList{"@CH"});
+    pressKey(Qt::Key_F7);
+    EXPECT_EQ(shown(), "");
+}
+
+class BinaryModeTest : public ConsolePageTest
+{
+protected:
+    void SetUp() override
+    {
+        ConsolePageTest::SetUp();
+        send("@MD BI");
+        ASSERT_TRUE(waitUntil([&] { return link.linkMode() == LinkMode::BI; }));
+        clickButton("SpeedButton4");
+        sim->clearLog();
+    }
+};
+
+TEST_F(BinaryModeTest, EveryKeySendsOneByteAndShowsIt)
+{
+    QTest::keyClicks(lineEdit(), "ab1");
+    expectWire("ab1");
+    expectScreen("ab1");
+    EXPECT_EQ(lineEdit()->text(), "");
+    EXPECT_EQ(page.inputLine().count(), 0);
+    QTest::keyClick(lineEdit(), Qt::Key_Return);
+    expectWire("ab1\r\n");
+    expectScreen("ab1\n");
+}
+
+TEST_F(BinaryModeTest, HexModeShowsTypedCharacterAsCode)
+{
+    const auto buttons = control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>();
+    buttons.at(1)->click();
+    QTest::keyClicks(lineEdit(), "A");
+    expectWire("A");
+    expectScreen("41");
+}
+
+TEST_F(BinaryModeTest, FailedWriteShowsAnErrorAndTheConsoleGoesOn)
+{
+    port.close();
+    QTest::keyClicks(lineEdit(), "x");
+    EXPECT_EQ(ui.errors.size(), 1);
+    EXPECT_EQ(shown(), "");
+    port.open();
+    QTest::keyClicks(lineEdit(), "y");
+    expectWire("y");
+    expectScreen("y");
+}
+
+struct FontCase
+{
+    const char *name;
+    const char *focused;
+    bool takesFont;
+};
+
+class FontDialogTest : public ConsolePageTest, public testing::WithParamInterface<FontCase>
+{
+};
+
+TEST_P(FontDialogTest, ApplyAndOkGiveTheFontToTheFocusedScreenOrField)
+{
+    QWidget *target = page.findChild<QWidget *>(GetParam().focused);
+    if (QString(GetParam().focused) == "AdvComboBox1")
+        target = lineEdit();
+    target->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return target->hasFocus(); }));
+    const QFont before = target->font();
+    control<QAction>("Font1")->trigger();
+    auto *dialog = page.findChild<QFontDialog *>("FontDialog1");
+    ASSERT_NE(dialog, nullptr);
+    QFont chosen = dialog->currentFont();
+    chosen.setPointSize(22);
+    dialog->setCurrentFont(chosen);
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply)->click();
+    EXPECT_EQ(target->font().pointSize() == 22, GetParam().takesFont);
+    EXPECT_TRUE(dialog->isVisible());
+    chosen.setPointSize(24);
+    dialog->setCurrentFont(chosen);
+    dialog->accept();
+    EXPECT_EQ(target->font().pointSize() == 24, GetParam().takesFont);
+    if (!GetParam().takesFont) {
+        EXPECT_EQ(target->font(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, FontDialogTest,
+                         testing::Values(FontCase{"Screen", "Memo1", true},
+                                         FontCase{"CounterField", "LabeledEdit2", true},
+                                         FontCase{"InputLine", "AdvComboBox1", false}),
+                         [](const auto &info) { return info.param.name; });
+
+TEST_F(ConsolePageTest, ColourDialogOffersPresetsAndSetsTheBackground)
+{
+    control<QAction>("N13")->trigger();
+    auto *dialog = page.findChild<QColorDialog *>("ColorDialog1");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->currentColor(), QColor(0, 0, 0x80));
+    EXPECT_EQ(QColorDialog::customColor(0), QColor(0xD3, 0xCE, 0xC9));
+    EXPECT_EQ(QColorDialog::customColor(15), QColor(0xFA, 0xFE, 0xDE));
+    dialog->setCurrentColor(QColor(0xFB, 0xD3, 0x4A));
+    dialog->accept();
+    EXPECT_EQ(page.screen().palette().color(QPalette::Base), QColor(0xFB, 0xD3, 0x4A));
+    EXPECT_EQ(page.screen().palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+TEST_F(ConsolePageTest, PopupMenuHoldsEveryItemWithItsKey)
+{
+    QStringList items;
+    for (QAction *action : page.PopupMenu2()->actions())
+        items << action->objectName() + " " + action->text() + " " + action->shortcut().toString();
+    EXPECT_EQ(items,
+              (QStringList{"N15 ｽｸﾘｰﾝの文字を全て選択 F3", "N14 ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ F4",
+                           "Clearmonitor1 ｽｸﾘｰﾝ消去 F7", "Clearcommandline1 ｲﾝﾌﾟｯﾄﾗｲﾝ消去 F8",
+                           "N16 ｲﾝﾌﾟｯﾄﾗｲﾝ全消去 Shift+F8", "N10 送信 F9", "N18  ",
+                           "Font1 ﾌｫﾝﾄ設定 ", "N13 ｽｸﾘｰﾝｶﾗｰ "}));
+}
+
+} // namespace

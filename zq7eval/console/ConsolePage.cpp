@@ -1,0 +1,420 @@
+#include "console/ConsolePage.h"
+
+#include "airmonitor/GraphColours.h"
+#include "console/ConsoleDialogs.h"
+#include "console/ConsoleScreen.h"
+#include "console/ScreenRules.h"
+#include "link/ModuleLink.h"
+#include "link/SerialPort.h"
+#include "platform/Ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+QPushButton *makeButton(const char *name, const QString &caption, const QString &hint = {})
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    return button;
+}
+
+QPushButton *makeFlatButton(const char *name, const QString &caption, const QString &hint)
+{
+    QPushButton *button = makeButton(name, caption, hint);
+    button->setFlat(true);
+    return button;
+}
+
+// A read-only counter field with its label on the left.
+QWidget *labeledCounter(const char *name, const QString &label, const QString &hint,
+                        QLineEdit *&field)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    field = new QLineEdit(QStringLiteral("0"));
+    field->setObjectName(QLatin1String(name));
+    field->setToolTip(hint);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignRight);
+    field->setFixedWidth(56);
+    auto *caption = new QLabel(label);
+    caption->setBuddy(field);
+    row->addWidget(caption);
+    row->addWidget(field);
+    return box;
+}
+
+QFont consoleFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(15);
+    return font;
+}
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+ConsolePage::ConsolePage(ModuleLink &link, QWidget *parent) : QWidget(parent), m_link(link)
+{
+    setObjectName(QStringLiteral("TabSheet4"));
+    m_screen = new ConsoleScreen;
+    connect(m_screen, &ConsoleScreen::countersChanged, this, &ConsolePage::showCounters);
+    connect(&m_link, &ModuleLink::screenOutput, this,
+            [this](ScreenSource source, const QString &text) { ScreenAppend(text, source); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_screen, 1);
+    layout->addWidget(buildScreenRow());
+    layout->addWidget(buildInputRow());
+    layout->addWidget(buildOtherPartsRow());
+    layout->addWidget(buildBoardSetupGroup());
+    buildPopupMenu();
+    setColours(0xFFFFFF, 0x800000);
+}
+
+QWidget *ConsolePage::buildScreenRow()
+{
+    auto *modeGroup = new QGroupBox(QStringLiteral(" ｽｸﾘｰﾝﾓｰﾄﾞ  "));
+    modeGroup->setObjectName(QStringLiteral("RadioGroup3"));
+    modeGroup->setToolTip(QStringLiteral("ｽｸﾘｰﾝをText表示かHexｺｰﾄﾞ表示にします。"));
+    auto *modeRow = new QHBoxLayout(modeGroup);
+    m_screenMode = new QButtonGroup(modeGroup);
+    const QStringList items{QStringLiteral("Text"), QStringLiteral("Hex")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto *item = new QRadioButton(items[i]);
+        m_screenMode->addButton(item, i);
+        modeRow->addWidget(item);
+    }
+    m_screenMode->button(0)->setChecked(true);
+    connect(m_screenMode, &QButtonGroup::idClicked, this,
+            [this](int index) { m_screen->setHexMode(index == 1); });
+
+    auto *counters = new QWidget;
+    auto *counterColumn = new QVBoxLayout(counters);
+    counterColumn->setContentsMargins(0, 0, 0, 0);
+    counterColumn->addWidget(labeledCounter("LabeledEdit1", QStringLiteral("ﾗｲﾝ数"),
+                                            QStringLiteral("ｽｸﾘｰﾝのﾗｲﾝ数を表示します。"),
+                                            m_lineCount));
+    counterColumn->addWidget(labeledCounter("LabeledEdit2", QStringLiteral("ﾃﾞｰﾀ数"),
+                                            QStringLiteral("ｽｸﾘｰﾝのﾃﾞｰﾀ量を表示します。"),
+                                            m_dataCount));
+
+    auto *screenEnd = makeButton("VrDemoButton47", QStringLiteral("ｽｸﾘｰﾝｴﾝﾄﾞ"),
+                                 QStringLiteral("ｷｬﾚｯﾄをｽｸﾘｰﾝの最後に移動します。"));
+    connect(screenEnd, &QPushButton::clicked, this, &ConsolePage::VrDemoButton47Click);
+    m_codeButton = makeButton(
+        "VrDemoButton48", QStringLiteral("ｺｰﾄﾞ表示"),
+        QStringLiteral("ﾎﾞﾀﾝを押している間、ｽｸﾘｰﾝに表示されているｷｬﾗｸﾀｰをｺｰﾄﾞ表示します。"));
+    connect(m_codeButton, &QPushButton::pressed, this, &ConsolePage::VrDemoButton48MouseDown);
+    connect(m_codeButton, &QPushButton::released, this, &ConsolePage::VrDemoButton48MouseUp);
+    auto *clearScreen = makeFlatButton("SpeedButton4", QStringLiteral(" ｽｸﾘｰﾝ消去 / F7  "),
+                                       QStringLiteral("ｽｸﾘｰﾝを消去します。"));
+    connect(clearScreen, &QPushButton::clicked, this, &ConsolePage::SpeedButton4Click);
+
+    auto *buttons = new QWidget;
+    auto *buttonGrid = new QGridLayout(buttons);
+    buttonGrid->setContentsMargins(0, 0, 0, 0);
+    buttonGrid->addWidget(screenEnd, 0, 0);
+    buttonGrid->addWidget(m_codeButton, 0, 1);
+    buttonGrid->addWidget(clearScreen, 1, 0, 1, 2);
+
+    auto *row = new QWidget;
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(modeGroup);
+    rowLayout->addWidget(counters);
+    rowLayout->addStretch(1);
+    rowLayout->addWidget(buttons);
+    return row;
+}
+
+QWidget *ConsolePage::buildInputRow()
+{
+    m_inputLine = new QComboBox;
+    m_inputLine->setObjectName(QStringLiteral("AdvComboBox1"));
+    m_inputLine->setToolTip(QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝ：　発行するｺﾏﾝﾄﾞを表示、入力します。"));
+    m_inputLine->setEditable(true);
+    // Typed text is sent exactly as typed: the list neither completes nor collects by itself.
+    m_inputLine->setInsertPolicy(QComboBox::NoInsert);
+    m_inputLine->setDuplicatesEnabled(true);
+    m_inputLine->setCompleter(nullptr);
+    m_inputLine->setFont(consoleFont());
+    m_inputLine->setEditText(QStringLiteral("@UI"));
+    m_inputLine->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_inputLine->lineEdit()->installEventFilter(this);
+    connect(m_inputLine, &QComboBox::editTextChanged, this, &ConsolePage::refreshInputLength);
+
+    m_sendButton = makeButton("SpeedButton1", QStringLiteral(" 送信 / F9"),
+                              QStringLiteral("ﾃﾞｰﾀ送信ﾎﾞﾀﾝ：　ｺﾏﾝﾄﾞやﾃﾞｰﾀをZQ-7に送信します。"));
+    m_sendButton->setEnabled(false);
+    connect(m_sendButton, &QPushButton::clicked, this, &ConsolePage::SpeedButton1Click);
+    auto *clearLine = makeFlatButton("SpeedButton7", QStringLiteral("  ｲﾝﾌﾟｯﾄﾗｲﾝ消去　F8/Shift F8"),
+                                     QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝを消去します｡全消去はShift+F8ｷｰ"));
+    connect(clearLine, &QPushButton::clicked, this, &ConsolePage::SpeedButton7Click);
+
+    auto *row = new QWidget;
+    auto *grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_inputLine, 0, 0, 1, 2);
+    grid->addWidget(labeledCounter("LabeledEdit3", QStringLiteral("ﾃﾞｰﾀ数"),
+                                   QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝのﾃﾞｰﾀ数を表示します｡"), m_inputLength),
+                    0, 2);
+    grid->addWidget(m_sendButton, 1, 0);
+    grid->addWidget(clearLine, 1, 1, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    refreshInputLength();
+    return row;
+}
+
+QWidget *ConsolePage::buildOtherPartsRow()
+{
+    auto *row = new QWidget;
+    auto *grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(makeButton("AbColBitBtn7", QStringLiteral("16進ﾃﾞｰﾀ送信")), 0, 0);
+    grid->addWidget(makeButton("AbColBitBtn2", QStringLiteral("ﾘﾝｸID確認")), 0, 1);
+    grid->addWidget(makeButton("AbColBitBtn18", QStringLiteral("対　入力ボード通信")), 1, 0);
+    grid->addWidget(makeButton("AbColBitBtn14", QStringLiteral("対　出力ボード通信")), 1, 1);
+    return row;
+}
+
+QGroupBox *ConsolePage::buildBoardSetupGroup()
+{
+    auto *group = new QGroupBox(QStringLiteral("　ボード初期化　＆　通信ID設定　"));
+    group->setObjectName(QStringLiteral("BoardSetupGroup"));
+    group->setToolTip(QStringLiteral("ZQ-7のシリアルナンバーを入力して下さい｡"));
+    auto *grid = new QGridLayout(group);
+
+    m_idFieldRow = new QHBoxLayout;
+    m_idFieldRow->addWidget(new QLabel(QStringLiteral("通信ID（ｼﾘｱﾙﾅﾝﾊﾞｰ下8桁）")));
+    m_idFieldRow->addStretch(1);
+    grid->addLayout(m_idFieldRow, 0, 0);
+
+    auto *hexValue = new QLabel(QStringLiteral("0000"));
+    hexValue->setObjectName(QStringLiteral("StaticText17"));
+    hexValue->setAlignment(Qt::AlignCenter);
+    hexValue->setFrameShape(QFrame::StyledPanel);
+    hexValue->setMinimumWidth(64);
+    auto *hexRow = new QHBoxLayout;
+    hexRow->addWidget(new QLabel(QStringLiteral("Hex値")));
+    hexRow->addWidget(hexValue);
+    grid->addLayout(hexRow, 0, 1);
+
+    grid->addWidget(makeButton("AbColBitBtn3", QStringLiteral("①ﾕｰｻﾞID設定"),
+                               QStringLiteral("ユーザーIDをF000にします")),
+                    1, 0);
+    grid->addWidget(makeButton("AbColBitBtn16", QStringLiteral("②通信ID設定"),
+                               QStringLiteral("8接点ボードを通信ID設定モードにしてからボタン"
+                                              "を押してください")),
+                    1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("8接点ボード→通信ID設定モード")), 2, 1,
+                    Qt::AlignHCenter);
+    return group;
+}
+
+void ConsolePage::placeBoardIdField(QWidget *field)
+{
+    m_idFieldRow->insertWidget(1, field);
+}
+
+QAction *ConsolePage::addMenuItem(const char *name, const QString &caption,
+                                  const QKeySequence &shortcut,
+                                  const std::function<void()> &handler)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [handler] { Ui::guarded(handler); });
+    m_popupMenu->addAction(action);
+    // The page holds the item too, so that its key works while the page is shown.
+    addAction(action);
+    return action;
+}
+
+void ConsolePage::buildPopupMenu()
+{
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    addMenuItem("N15", QStringLiteral("ｽｸﾘｰﾝの文字を全て選択"), Qt::Key_F3,
+                [this] { m_screen->selectAllText(); });
+    addMenuItem("N14", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"), Qt::Key_F4,
+                [this] { m_screen->copySelection(); });
+    addMenuItem("Clearmonitor1", QStringLiteral("ｽｸﾘｰﾝ消去"), Qt::Key_F7,
+                [this] { SpeedButton4Click(); });
+    addMenuItem("Clearcommandline1", QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝ消去"), Qt::Key_F8,
+                [this] { SpeedButton7Click(); });
+    addMenuItem("N16", QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝ全消去"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+                [this] { N16Click(); });
+    addMenuItem("N10", QStringLiteral("送信"), Qt::Key_F9, [this] { SpeedButton1Click(); });
+    m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N18"));
+    addMenuItem("Font1", QStringLiteral("ﾌｫﾝﾄ設定"), {}, [this] { Font1Click(); });
+    addMenuItem("N13", QStringLiteral("ｽｸﾘｰﾝｶﾗｰ"), {}, [this] { N13Click(); });
+}
+
+void ConsolePage::setColours(int fontColour, int backColour)
+{
+    m_screen->setColours(colourFromBgr(fontColour), colourFromBgr(backColour));
+}
+
+void ConsolePage::ScreenAppend(const QString &text, ScreenSource source)
+{
+    m_screen->ScreenAppend(text, source);
+}
+
+void ConsolePage::setLinkOpen(bool open)
+{
+    m_sendButton->setEnabled(open);
+    refreshInputLength();
+}
+
+void ConsolePage::refreshInputLength()
+{
+    m_inputLength->setText(QString::number(m_inputLine->currentText().size()));
+}
+
+void ConsolePage::SpeedButton1Click()
+{
+    if (!m_sendButton->isEnabled())
+        return;
+    const QString line = m_inputLine->currentText();
+    if (m_link.linkMode() == LinkMode::CD) {
+        m_link.setConsoleOrigin(true);
+        m_link.markTxReady();
+        if (m_history.take(line))
+            m_inputLine->addItem(line);
+    }
+    m_link.CommandOut(1, line);
+}
+
+void ConsolePage::SpeedButton4Click()
+{
+    m_screen->clearScreen();
+}
+
+void ConsolePage::SpeedButton7Click()
+{
+    m_inputLine->clearEditText();
+}
+
+void ConsolePage::N16Click()
+{
+    m_inputLine->clear();
+    m_inputLine->clearEditText();
+}
+
+void ConsolePage::VrDemoButton47Click()
+{
+    m_screen->moveToEnd();
+}
+
+void ConsolePage::VrDemoButton48MouseDown()
+{
+    m_screen->showCodes();
+}
+
+void ConsolePage::VrDemoButton48MouseUp()
+{
+    m_screen->restoreText();
+}
+
+void ConsolePage::Font1Click()
+{
+    // The font goes to the control that had the focus when the item was chosen, and only when
+    // that is the screen or a single-line field (not the input line).
+    QWidget *focused = QApplication::focusWidget();
+    const bool takesFont =
+        focused == m_screen ||
+        (qobject_cast<QLineEdit *>(focused) && !qobject_cast<QComboBox *>(focused->parentWidget()));
+    QPointer<QWidget> target = takesFont ? focused : nullptr;
+    ConsoleDialogs::showFontDialog(this, [target](const QFont &font) {
+        if (target)
+            target->setFont(font);
+    });
+}
+
+void ConsolePage::N13Click()
+{
+    QPointer<ConsoleScreen> screen = m_screen;
+    ConsoleDialogs::showColourDialog(this, m_screen->background(), [screen](const QColor &colour) {
+        if (screen)
+            screen->setBackground(colour);
+    });
+}
+
+bool ConsolePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_inputLine->lineEdit())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        inputLineKeyPress(static_cast<QKeyEvent *>(event));
+        break;
+    case QEvent::KeyRelease:
+        if (m_link.linkMode() == LinkMode::BI)
+            N16Click();
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_inputLine->clearEditText();
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ConsolePage::inputLineKeyPress(const QKeyEvent *event)
+{
+    if (isEnterKey(event)) {
+        Ui::guarded([this] { SpeedButton1Click(); });
+        return;
+    }
+    if (m_link.linkMode() == LinkMode::BI && !event->text().isEmpty())
+        writeTyped(event->text());
+}
+
+void ConsolePage::writeTyped(const QString &characters)
+{
+    for (const QChar c : characters) {
+        try {
+            m_link.port().write(QString(c));
+        } catch (const SerialPortError &error) {
+            Ui::showError(QString::fromLocal8Bit(error.what()));
+            continue; // the character is lost; the console goes on
+        }
+        m_screen->ScreenAppend(QString(c), ScreenSource::Typed);
+    }
+}
+
+void ConsolePage::showCounters(int lines, int characters)
+{
+    m_lineCount->setText(QString::number(lines));
+    m_dataCount->setText(QString::number(characters));
+    m_codeButton->setEnabled(lines <= ScreenRules::MaxCodeDisplayLines);
+}

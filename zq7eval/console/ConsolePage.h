@@ -1,0 +1,87 @@
+#pragma once
+
+#include "console/InputHistory.h"
+#include "link/ScreenOutput.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class ConsoleScreen;
+class ModuleLink;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QKeyEvent;
+class QKeySequence;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+// The console page (TabSheet4): the screen, the screen-mode group, the counters, the input line
+// with its history, the send and clear buttons, the code display and the console's pop-up menu
+// with the page's function keys. It also places the buttons of the board windows, the binary
+// code window, the link ID check and the board setup group; their own windows wire them.
+class ConsolePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ConsolePage(ModuleLink &link, QWidget *parent = nullptr);
+
+    // The main window's pop-up menu while this page is shown; its shortcuts work wherever the
+    // focus is on the window while the page is shown.
+    QMenu *PopupMenu2() const { return m_popupMenu; }
+    ConsoleScreen &screen() const { return *m_screen; }
+    QComboBox &inputLine() const { return *m_inputLine; }
+    const InputHistory &history() const { return m_history; }
+    // The board setup group takes its ID field from the board windows' side.
+    void placeBoardIdField(QWidget *field);
+
+    // Console colours in the settings file's format 0x00BBGGRR.
+    void setColours(int fontColour, int backColour);
+    void ScreenAppend(const QString &text, ScreenSource source);
+    // The link opened or closed: the send button follows it.
+    void setLinkOpen(bool open);
+    void refreshInputLength();
+
+    void SpeedButton1Click();
+    void SpeedButton4Click();
+    void SpeedButton7Click();
+    void VrDemoButton47Click();
+    void VrDemoButton48MouseDown();
+    void VrDemoButton48MouseUp();
+    void N16Click();
+    void Font1Click();
+    void N13Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildScreenRow();
+    QWidget *buildInputRow();
+    QWidget *buildOtherPartsRow();
+    QGroupBox *buildBoardSetupGroup();
+    void buildPopupMenu();
+    QAction *addMenuItem(const char *name, const QString &caption, const QKeySequence &shortcut,
+                         const std::function<void()> &handler);
+    void inputLineKeyPress(const QKeyEvent *event);
+    void writeTyped(const QString &characters);
+    void showCounters(int lines, int characters);
+
+    ModuleLink &m_link;
+    InputHistory m_history;
+    ConsoleScreen *m_screen = nullptr;
+    QButtonGroup *m_screenMode = nullptr;
+    QLineEdit *m_lineCount = nullptr;
+    QLineEdit *m_dataCount = nullptr;
+    QComboBox *m_inputLine = nullptr;
+    QLineEdit *m_inputLength = nullptr;
+    QPushButton *m_sendButton = nullptr;
+    QPushButton *m_codeButton = nullptr;
+    QHBoxLayout *m_idFieldRow = nullptr;
+    QMenu *m_popupMenu = nullptr;
+};
