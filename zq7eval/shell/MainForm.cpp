@@ -1,5 +1,6 @@
 #include "shell/MainForm.h"
 
+#include "console/CommandSet.h"
 #include "link/PortController.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
@@ -213,21 +214,58 @@ void TMainForm::PageControl1Changing() {}
 void TMainForm::PageControl1Change(int index)
 {
     const bool airMonitor = index == AirMonitorPageIndex;
+    ModuleLink &link = m_ports->link();
+    link.setPendingData(PendingData::PendingNone);
     m_menu->SetCom->setEnabled(false);
     setGraphMenuItemsEnabled(false);
     m_top->Panel4->setEnabled(false);
     m_top->Panel7->setEnabled(false);
     m_graphInfo->setVisible(airMonitor);
     if (airMonitor) {
-        applyLayout(AirMonitorWidth);
-        setGraphMenuItemsEnabled(true);
+        enterAirMonitor();
     } else {
         applyLayout(ConsoleWidth);
         m_top->Panel4->setEnabled(true);
         m_top->Panel7->setEnabled(true);
         m_menu->SetCom->setEnabled(true);
+        link.setMonitorMode(MonitorMode::MonitorOff);
     }
+    if (m_pageLeft == AirMonitorPageIndex && !airMonitor)
+        giveBackModuleSettings();
     m_pageLeft = index;
+}
+
+// The module's own channel and EI are read before the Air monitor retunes it, and all EIs are
+// listened to while it measures.
+void TMainForm::enterAirMonitor()
+{
+    ModuleLink &link = m_ports->link();
+    applyLayout(AirMonitorWidth);
+    setGraphMenuItemsEnabled(true);
+    link.armCapture();
+    link.queueInWireOrder(
+        {CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
+    if (m_airMonitorPage->freqPageShown()) {
+        link.setMonitorMode(MonitorMode::MonitorFreq);
+        m_airMonitorPage->setFreqThreshold(-100);
+    } else {
+        link.setMonitorMode(MonitorMode::MonitorTime);
+        m_airMonitorPage->setTimeThreshold(-100);
+    }
+}
+
+// Only values actually read from the module are given back: a module that never answered keeps
+// its own settings instead of being set to channel 0 and EI 0.
+void TMainForm::giveBackModuleSettings()
+{
+    ModuleLink &link = m_ports->link();
+    const SettingsCapture &capture = link.capture();
+    QStringList lines;
+    if (capture.channelCaptured())
+        lines << CommandSet::setChannel(capture.SavedChannel());
+    if (capture.eiCaptured())
+        lines << CommandSet::setEi(capture.SavedEI());
+    link.queueInWireOrder(lines);
 }
 
 void TMainForm::setGraphMenuItemsEnabled(bool enabled)

@@ -69,6 +69,8 @@ private:
     void connectHandlers();
     void applyLayout(int width);
     void setGraphMenuItemsEnabled(bool enabled);
+    void enterAirMonitor();
+    void giveBackModuleSettings();
     QMenu *currentPopupMenu() const;
 
     ProgramPaths m_paths;
