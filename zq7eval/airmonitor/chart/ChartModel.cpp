@@ -102,14 +102,14 @@ void ChartModel::setLeftAxis(const ChartAxis &axis)
 {
     leaveZoom();
     m_left = axis;
-    emit changed();
+    layoutChanged();
 }
 
 void ChartModel::setBottomAxis(const ChartAxis &axis)
 {
     leaveZoom();
     m_bottom = axis;
-    emit changed();
+    layoutChanged();
 }
 
 void ChartModel::setLeftRange(AxisRange range)
@@ -117,21 +117,21 @@ void ChartModel::setLeftRange(AxisRange range)
     m_left.range = range;
     if (m_zoomed)
         m_unzoomedLeft = range;
-    emit changed();
+    layoutChanged();
 }
 
 void ChartModel::setBottomMinimum(double min)
 {
     leaveZoom();
     m_bottom.range.min = min;
-    emit changed();
+    layoutChanged();
 }
 
 void ChartModel::setBottomMaximum(double max)
 {
     leaveZoom();
     m_bottom.range.max = max;
-    emit changed();
+    layoutChanged();
 }
 
 void ChartModel::zoomTo(AxisRange bottom, AxisRange left)
@@ -143,7 +143,7 @@ void ChartModel::zoomTo(AxisRange bottom, AxisRange left)
     }
     m_bottom.range = bottom;
     m_left.range = left;
-    emit changed();
+    layoutChanged();
 }
 
 void ChartModel::undoZoom()
@@ -153,6 +153,12 @@ void ChartModel::undoZoom()
         m_left.range = m_unzoomedLeft;
         m_zoomed = false;
     }
+    layoutChanged();
+}
+
+void ChartModel::layoutChanged()
+{
+    ++m_layoutRevision;
     emit changed();
 }
 
@@ -166,25 +172,25 @@ void ChartModel::setTitleLine(int line, const QString &text)
     if (line < 0 || line >= m_titles.size())
         return;
     m_titles[line] = text;
-    emit changed();
+    layoutChanged();
 }
 
 void ChartModel::setTitleLines(const QStringList &lines)
 {
     for (int i = 0; i < m_titles.size(); ++i)
         m_titles[i] = i < lines.size() ? lines[i] : QString();
-    emit changed();
+    layoutChanged();
 }
 
 void ChartModel::setGradient(const QColor &start, const QColor &end)
 {
     m_gradientStart = start;
     m_gradientEnd = end;
-    emit changed();
+    layoutChanged();
 }
 
 void ChartModel::set3D(bool on)
 {
     m_3d = on;
-    emit changed();
+    layoutChanged();
 }

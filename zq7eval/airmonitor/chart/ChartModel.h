@@ -112,12 +112,17 @@ public:
 
     const QFont &font() const { return m_font; }
 
+    // Counts the changes of everything but the series (axes, titles, background, view), so
+    // that a drawing of those can be kept while only points change.
+    quint64 layoutRevision() const { return m_layoutRevision; }
+
 signals:
     void changed();
 
 private:
     bool validPoint(int s, int index) const;
     void leaveZoom();
+    void layoutChanged();
 
     std::vector<ChartSeries> m_series;
     ChartAxis m_left;
@@ -131,4 +136,5 @@ private:
     bool m_3d = false;
     int m_depthPercent = 10;
     QFont m_font;
+    quint64 m_layoutRevision = 0;
 };

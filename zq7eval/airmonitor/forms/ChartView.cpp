@@ -22,7 +22,7 @@ ChartView::ChartView(QWidget *parent) : QWidget(parent)
 
 void ChartView::render(QPainter &painter, const QRect &bounds) const
 {
-    renderChart(painter, bounds, m_model, m_overlay);
+    renderChart(painter, bounds, m_model, m_overlay, &m_cache);
 }
 
 QImage ChartView::renderImage() const

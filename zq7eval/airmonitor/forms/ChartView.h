@@ -55,6 +55,7 @@ private:
 
     ChartModel m_model;
     ChartOverlay m_overlay;
+    mutable ChartRenderCache m_cache;
     Drag m_drag = Drag::None;
     QPoint m_pressAt;
     QPoint m_dragAt;
