@@ -6,8 +6,8 @@ namespace {
 
 std::uint16_t frameId(const QByteArray &frame)
 {
-    return static_cast<std::uint16_t>((static_cast<std::uint8_t>(frame[1]) << 8)
-                                      | static_cast<std::uint8_t>(frame[2]));
+    return static_cast<std::uint16_t>((static_cast<std::uint8_t>(frame[1]) << 8) |
+                                      static_cast<std::uint8_t>(frame[2]));
 }
 
 std::uint8_t byteAt(const QByteArray &frame, int index)

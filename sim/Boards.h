@@ -11,7 +11,13 @@ namespace zq7sim {
 
 using Clock = std::chrono::steady_clock;
 
-enum class BoardKind : std::uint8_t { State = 0x01, Latched = 0x02, Poll = 0x03, SetId = 0x0F };
+enum class BoardKind : std::uint8_t
+{
+    State = 0x01,
+    Latched = 0x02,
+    Poll = 0x03,
+    SetId = 0x0F
+};
 
 struct InputBoard
 {

@@ -99,8 +99,8 @@ QByteArray checkCodeFromIni(const QString &path, QString *error)
             continue;
         }
         const qsizetype equals = line.indexOf('=');
-        if (!inModule || equals < 0
-            || line.left(equals).trimmed().compare("UserIDCheckCode", Qt::CaseInsensitive) != 0)
+        if (!inModule || equals < 0 ||
+            line.left(equals).trimmed().compare("UserIDCheckCode", Qt::CaseInsensitive) != 0)
             continue;
         const QByteArray code = line.mid(equals + 1).trimmed().toUpper();
         if (isCheckCode(code))

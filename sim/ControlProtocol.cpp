@@ -68,8 +68,8 @@ QByteArray hex(int value, int digits)
 
 QByteArray micros(const Simulator &sim, Clock::time_point t)
 {
-    return QByteArray::number(
-        static_cast<qint64>(std::chrono::duration_cast<std::chrono::microseconds>(t - sim.startTime()).count()));
+    return QByteArray::number(static_cast<qint64>(
+        std::chrono::duration_cast<std::chrono::microseconds>(t - sim.startTime()).count()));
 }
 
 QByteArray directionName(Direction direction)
@@ -98,8 +98,8 @@ ModuleMode modeNamed(const QByteArray &word)
 
 QByteArray describeState(const ModuleState &s)
 {
-    return "ok mode=" + modeWord(s.mode) + " ch=" + hex(s.channel, 2) + " ei=" + hex(s.ei, 2)
-           + " di=" + hex(s.di, 2) + " gi=" + hex(s.gi, 2) + " ui=" + hex(s.ui, 4) + '\n';
+    return "ok mode=" + modeWord(s.mode) + " ch=" + hex(s.channel, 2) + " ei=" + hex(s.ei, 2) +
+           " di=" + hex(s.di, 2) + " gi=" + hex(s.gi, 2) + " ui=" + hex(s.ui, 4) + '\n';
 }
 
 QByteArray setField(Simulator &sim, const Args &args)
@@ -110,7 +110,8 @@ QByteArray setField(Simulator &sim, const Args &args)
     if (field == "mode")
         s.mode = modeNamed(value);
     else if (field == "ch")
-        s.channel = static_cast<std::uint8_t>(number(value, 16, sim.band().minCh, sim.band().maxCh));
+        s.channel =
+            static_cast<std::uint8_t>(number(value, 16, sim.band().minCh, sim.band().maxCh));
     else if (field == "ei")
         s.ei = static_cast<std::uint8_t>(number(value, 16, 0, 0xFF));
     else if (field == "di")
@@ -170,16 +171,17 @@ QByteArray boards(const Simulator &sim)
 {
     const InputBoard in = sim.inputBoard();
     const OutputBoard out = sim.outputBoard();
-    return "ok input-id=" + hex(in.id, 4) + " contacts=" + hex(in.contacts, 2) + " input-id-mode="
-           + (in.idSettingMode ? "on" : "off") + " output-id=" + hex(out.id, 4)
-           + " output-id-mode=" + (out.idSettingMode ? "on" : "off") + '\n';
+    return "ok input-id=" + hex(in.id, 4) + " contacts=" + hex(in.contacts, 2) +
+           " input-id-mode=" + (in.idSettingMode ? "on" : "off") + " output-id=" + hex(out.id, 4) +
+           " output-id-mode=" + (out.idSettingMode ? "on" : "off") + '\n';
 }
 
 QByteArray logLines(const Simulator &sim)
 {
     QByteArray lines;
     for (const LogEntry &entry : sim.log())
-        lines += directionName(entry.direction) + ' ' + micros(sim, entry.time) + ' ' + entry.bytes.toHex().toUpper() + '\n';
+        lines += directionName(entry.direction) + ' ' + micros(sim, entry.time) + ' ' +
+                 entry.bytes.toHex().toUpper() + '\n';
     return lines + "ok\n";
 }
 
@@ -187,8 +189,8 @@ QByteArray outputLines(const Simulator &sim)
 {
     QByteArray lines;
     for (const OutputRecord &r : sim.outputBoard().records)
-        lines += "out " + micros(sim, r.time) + ' ' + hex(static_cast<int>(r.kind), 2) + ' '
-                 + hex(r.latch, 2) + ' ' + hex(r.bits, 2) + '\n';
+        lines += "out " + micros(sim, r.time) + ' ' + hex(static_cast<int>(r.kind), 2) + ' ' +
+                 hex(r.latch, 2) + ' ' + hex(r.bits, 2) + '\n';
     return lines + "ok\n";
 }
 
@@ -221,17 +223,20 @@ QByteArray run(Simulator &sim, const Args &args)
         {"contacts",
          [](Simulator &s, const Args &a) {
              const int bits = number(arg(a, 1), 16, 0, 0xFF);
-             return changeInputBoard(s, [bits](InputBoard &b) { b.contacts = static_cast<std::uint8_t>(bits); });
+             return changeInputBoard(
+                 s, [bits](InputBoard &b) { b.contacts = static_cast<std::uint8_t>(bits); });
          }},
         {"input-id",
          [](Simulator &s, const Args &a) {
              const int id = number(arg(a, 1), 16, 0, 0xFFFF);
-             return changeInputBoard(s, [id](InputBoard &b) { b.id = static_cast<std::uint16_t>(id); });
+             return changeInputBoard(
+                 s, [id](InputBoard &b) { b.id = static_cast<std::uint16_t>(id); });
          }},
         {"auto-report",
          [](Simulator &s, const Args &a) {
              const milliseconds interval(number(arg(a, 1), 10, 0, 3600000));
-             return changeInputBoard(s, [interval](InputBoard &b) { b.autoReportInterval = interval; });
+             return changeInputBoard(
+                 s, [interval](InputBoard &b) { b.autoReportInterval = interval; });
          }},
         {"output-id",
          [](Simulator &s, const Args &a) {
@@ -241,23 +246,44 @@ QByteArray run(Simulator &sim, const Args &args)
          }},
         {"id-mode", idMode},
         {"boards", [](Simulator &s, const Args &) { return boards(s); }},
-        {"inject", [](Simulator &s, const Args &a) { s.inject(hexBytes(a, 1)); return QByteArray("ok\n"); }},
-        {"inject-text", [](Simulator &s, const Args &a) { s.inject(text(a, 1)); return QByteArray("ok\n"); }},
+        {"inject",
+         [](Simulator &s, const Args &a) {
+             s.inject(hexBytes(a, 1));
+             return QByteArray("ok\n");
+         }},
+        {"inject-text",
+         [](Simulator &s, const Args &a) {
+             s.inject(text(a, 1));
+             return QByteArray("ok\n");
+         }},
         {"drop",
          [](Simulator &s, const Args &a) {
              s.dropCommands(number(arg(a, 1), 10, 0, 1000000));
              return QByteArray("ok\n");
          }},
-        {"greeting", [](Simulator &s, const Args &a) { s.setGreeting(hexBytes(a, 1)); return QByteArray("ok\n"); }},
-        {"commands", [](Simulator &s, const Args &) { return "ok " + QByteArray::number(s.commandCount()) + '\n'; }},
+        {"greeting",
+         [](Simulator &s, const Args &a) {
+             s.setGreeting(hexBytes(a, 1));
+             return QByteArray("ok\n");
+         }},
+        {"commands",
+         [](Simulator &s, const Args &) {
+             return "ok " + QByteArray::number(s.commandCount()) + '\n';
+         }},
         {"log", [](Simulator &s, const Args &) { return logLines(s); }},
-        {"received", [](Simulator &s, const Args &) { return "ok " + escape(s.received()) + '\n'; }},
+        {"received",
+         [](Simulator &s, const Args &) { return "ok " + escape(s.received()) + '\n'; }},
         {"sent", [](Simulator &s, const Args &) { return "ok " + escape(s.sent()) + '\n'; }},
         {"outputs", [](Simulator &s, const Args &) { return outputLines(s); }},
         {"lines", [](Simulator &s, const Args &) { return lineStateLines(s); }},
-        {"clear-log", [](Simulator &s, const Args &) { s.clearLog(); return QByteArray("ok\n"); }},
+        {"clear-log",
+         [](Simulator &s, const Args &) {
+             s.clearLog();
+             return QByteArray("ok\n");
+         }},
         {"wait-rx", [](Simulator &s, const Args &a) { return waitFor(s, a, Direction::ModuleIn); }},
-        {"wait-tx", [](Simulator &s, const Args &a) { return waitFor(s, a, Direction::ModuleOut); }},
+        {"wait-tx",
+         [](Simulator &s, const Args &a) { return waitFor(s, a, Direction::ModuleOut); }},
     };
     const auto it = handlers.find(args[0].toLower());
     if (it == handlers.end())
@@ -281,7 +307,8 @@ QByteArray ControlProtocol::execute(const QByteArray &line)
 
 bool unescape(const QByteArray &text, QByteArray &out)
 {
-    static const std::map<char, char> simple{{'r', '\r'}, {'n', '\n'}, {'t', '\t'}, {'s', ' '}, {'\\', '\\'}};
+    static const std::map<char, char> simple{
+        {'r', '\r'}, {'n', '\n'}, {'t', '\t'}, {'s', ' '}, {'\\', '\\'}};
     out.clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
@@ -296,8 +323,9 @@ bool unescape(const QByteArray &text, QByteArray &out)
         }
         bool ok = false;
         const int value = text.mid(i + 1, 2).toInt(&ok, 16);
-        if (text[i] != 'x' || i + 2 >= text.size() || !ok || !std::isxdigit(static_cast<unsigned char>(text[i + 1]))
-            || !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
+        if (text[i] != 'x' || i + 2 >= text.size() || !ok ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
             return false;
         out.append(static_cast<char>(value));
         i += 2;

@@ -20,7 +20,8 @@ private:
     Simulator &simulator_;
 };
 
-// Text with C-style escapes (\r \n \t \\ \s for a space, \xHH) as raw bytes; nothing when malformed.
+// Text with C-style escapes (\r \n \t \\ \s for a space, \xHH) as raw bytes; nothing when
+// malformed.
 bool unescape(const QByteArray &text, QByteArray &out);
 // Bytes as text again: printable ASCII as is, everything else escaped.
 QByteArray escape(const QByteArray &bytes);

@@ -102,8 +102,8 @@ void Module::startFrameIfDataCommand()
         digits = line_.mid(3);
     else if (line_.size() == 6 && line_.startsWith("@DT "))
         digits = line_.mid(4);
-    if (digits.size() != 2 || !std::isdigit(static_cast<unsigned char>(digits[0]))
-        || !std::isdigit(static_cast<unsigned char>(digits[1])))
+    if (digits.size() != 2 || !std::isdigit(static_cast<unsigned char>(digits[0])) ||
+        !std::isdigit(static_cast<unsigned char>(digits[1])))
         return;
     line_.clear();
     frameDigits_ = digits;

@@ -8,7 +8,12 @@
 
 namespace zq7sim {
 
-enum class ModuleMode { CD, TX, BI };
+enum class ModuleMode
+{
+    CD,
+    TX,
+    BI
+};
 
 QByteArray modeWord(ModuleMode mode);
 

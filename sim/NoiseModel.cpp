@@ -9,8 +9,8 @@ namespace zq7sim {
 namespace {
 
 constexpr int floorDbm = -120;
-constexpr int jitterSpan = 7;         // -3 .. +3 dB around the floor
-constexpr int carrierOneIn = 12;      // about one channel in twelve carries a signal
+constexpr int jitterSpan = 7;    // -3 .. +3 dB around the floor
+constexpr int carrierOneIn = 12; // about one channel in twelve carries a signal
 constexpr double driftAmplitude = 3.0;
 constexpr double driftPeriodSteps = 2000.0;
 
@@ -30,10 +30,13 @@ int NoiseModel::read(int channel)
     if (const std::optional<int> fixed = fixedLevel(channel))
         return *fixed;
     const std::uint32_t ch = static_cast<std::uint32_t>(channel);
-    const int jitter = static_cast<int>(hash(ch, static_cast<std::uint32_t>(step)) % jitterSpan) - jitterSpan / 2;
+    const int jitter =
+        static_cast<int>(hash(ch, static_cast<std::uint32_t>(step)) % jitterSpan) - jitterSpan / 2;
     const double phase = (hash(ch, 0xD21F7u) % 360) * std::numbers::pi / 180.0;
-    const double drift = driftAmplitude * std::sin(2.0 * std::numbers::pi * step / driftPeriodSteps + phase);
-    return std::max(carrierLevel(channel), floorDbm) + jitter + static_cast<int>(std::lround(drift));
+    const double drift =
+        driftAmplitude * std::sin(2.0 * std::numbers::pi * step / driftPeriodSteps + phase);
+    return std::max(carrierLevel(channel), floorDbm) + jitter +
+           static_cast<int>(std::lround(drift));
 }
 
 int NoiseModel::carrierLevel(int channel) const
@@ -47,7 +50,8 @@ int NoiseModel::carrierLevel(int channel) const
 // A small integer mix (splitmix-style) so levels need no stored random state.
 std::uint32_t NoiseModel::hash(std::uint32_t a, std::uint32_t b) const
 {
-    std::uint64_t x = (static_cast<std::uint64_t>(seed_) << 32) ^ (static_cast<std::uint64_t>(a) << 16) ^ b;
+    std::uint64_t x =
+        (static_cast<std::uint64_t>(seed_) << 32) ^ (static_cast<std::uint64_t>(a) << 16) ^ b;
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;

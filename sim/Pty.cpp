@@ -17,7 +17,8 @@ namespace {
 
 QString systemError(const char *what)
 {
-    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what),
+                                        QString::fromLocal8Bit(strerror(errno)));
 }
 
 void makeRaw(int fd)
@@ -46,7 +47,8 @@ bool Pty::open(const QString &linkPath, QString *error)
         return false;
     }
     char name[128] = {};
-    if (grantpt(master_) != 0 || unlockpt(master_) != 0 || ptsname_r(master_, name, sizeof name) != 0) {
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0 ||
+        ptsname_r(master_, name, sizeof name) != 0) {
         *error = systemError("pseudo-terminal setup");
         close();
         return false;
@@ -69,7 +71,9 @@ bool Pty::open(const QString &linkPath, QString *error)
 bool Pty::makeLink(const QString &linkPath, QString *error)
 {
     const QByteArray link = QFile::encodeName(linkPath);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (lstat(link.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
         *error = QStringLiteral("%1 exists and is not a symbolic link").arg(linkPath);
         return false;
@@ -77,8 +81,8 @@ bool Pty::makeLink(const QString &linkPath, QString *error)
     // Link under a temporary name and rename over the old one, so a client never sees a gap.
     const QByteArray temp = link + ".tmp" + QByteArray::number(getpid());
     unlink(temp.constData());
-    if (symlink(QFile::encodeName(slavePath_).constData(), temp.constData()) != 0
-        || rename(temp.constData(), link.constData()) != 0) {
+    if (symlink(QFile::encodeName(slavePath_).constData(), temp.constData()) != 0 ||
+        rename(temp.constData(), link.constData()) != 0) {
         *error = systemError("symlink");
         unlink(temp.constData());
         return false;

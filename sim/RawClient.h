@@ -20,7 +20,8 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     void write(const QByteArray &bytes);
-    // Reads until the bytes read by this call satisfy the condition; returns them (also on timeout).
+    // Reads until the bytes read by this call satisfy the condition; returns them (also on
+    // timeout).
     QByteArray readUntil(const std::function<bool(const QByteArray &)> &done,
                          std::chrono::milliseconds timeout = std::chrono::seconds(3));
     // Reads until the bytes read by this call end with the given ending.

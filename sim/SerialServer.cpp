@@ -38,11 +38,13 @@ bool SerialServer::listen(int port, QString *error)
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK); // never reachable from another machine
     socklen_t length = sizeof address;
-    if (port < 0 || port > 65535
-        || bind(listenFd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || ::listen(listenFd_, 4) != 0
-        || getsockname(listenFd_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
-        *error = QStringLiteral("TCP port %1: %2").arg(port).arg(QString::fromLocal8Bit(strerror(errno)));
+    if (port < 0 || port > 65535 ||
+        bind(listenFd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(listenFd_, 4) != 0 ||
+        getsockname(listenFd_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        *error = QStringLiteral("TCP port %1: %2")
+                     .arg(port)
+                     .arg(QString::fromLocal8Bit(strerror(errno)));
         close();
         return false;
     }
@@ -97,8 +99,8 @@ void SerialServer::takePackets()
 {
     while (pending_.size() >= packetSize) {
         const char state = pending_[5];
-        if (!pending_.startsWith(packetHead) || pending_.mid(6, 3) != packetTail
-            || (state != 0x00 && state != 0x02)) {
+        if (!pending_.startsWith(packetHead) || pending_.mid(6, 3) != packetTail ||
+            (state != 0x00 && state != 0x02)) {
             pending_.remove(0, 1);
             continue;
         }

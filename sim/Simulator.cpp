@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <poll.h>
@@ -39,11 +40,13 @@ public:
     void serverConnectionChanged() override;
 
     void changed(); // wakes the loop and every waiter; call with the mutex held
+    void record(Direction direction, Clock::time_point time, const QByteArray &bytes);
     QByteArray joined(Direction direction) const;
 
     const Options options;
     const Band band;
     const Clock::time_point startTime = Clock::now();
+    std::mutex lifecycle; // start and stop, which must not overlap
     mutable std::mutex mutex;
     mutable std::condition_variable condition;
     std::uint64_t generation = 0;
@@ -54,7 +57,7 @@ public:
     Boards boards;
     NoiseModel noise;
     SerialServer server;
-    std::vector<LogEntry> log;
+    std::deque<LogEntry> log;
     std::vector<LineState> lineStates;
 
 private:
@@ -99,8 +102,8 @@ bool Simulator::Engine::start(QString *error)
         message = QStringLiteral("unknown band %1").arg(options.bandMhz);
     else if (options.checkCode.size() != 4)
         message = QStringLiteral("the check code must have four hexadecimal digits");
-    else if (pty.open(options.linkPath, &message)
-             && (!options.tcpPort || server.listen(*options.tcpPort, &message))) {
+    else if (pty.open(options.linkPath, &message) &&
+             (!options.tcpPort || server.listen(*options.tcpPort, &message))) {
         wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         stopping = false;
         running = true;
@@ -131,6 +134,15 @@ void Simulator::Engine::stop()
     wakeFd = -1;
     ++generation;
     condition.notify_all();
+}
+
+// A simulator left running for hours (the demo) must not grow without end: the oldest entries go.
+void Simulator::Engine::record(Direction direction, Clock::time_point time, const QByteArray &bytes)
+{
+    constexpr std::size_t maxEntries = 200000;
+    if (log.size() >= maxEntries)
+        log.pop_front();
+    log.push_back({time, direction, bytes});
 }
 
 void Simulator::Engine::changed()
@@ -233,7 +245,7 @@ void Simulator::Engine::readSerial(Clock::time_point now)
         if (n <= 0)
             return;
         const QByteArray bytes(buffer, static_cast<int>(n));
-        log.push_back({now, Direction::ModuleIn, bytes});
+        record(Direction::ModuleIn, now, bytes);
         input.push(bytes, now);
         ++generation;
         condition.notify_all();
@@ -302,7 +314,7 @@ void Simulator::Engine::writeDueOutput(Clock::time_point now)
         written += n;
     }
     if (written > 0) {
-        log.push_back({now, Direction::ModuleOut, due.left(written)});
+        record(Direction::ModuleOut, now, due.left(written));
         ++generation;
         condition.notify_all();
     }
@@ -332,7 +344,7 @@ int Simulator::Engine::levelValue(int channel)
 
 void Simulator::Engine::serverTraffic(bool incoming, const QByteArray &bytes)
 {
-    log.push_back({Clock::now(), incoming ? Direction::ServerIn : Direction::ServerOut, bytes});
+    record(incoming ? Direction::ServerIn : Direction::ServerOut, Clock::now(), bytes);
     ++generation;
     condition.notify_all();
 }
@@ -364,6 +376,7 @@ Simulator::~Simulator() = default;
 
 bool Simulator::start(QString *error)
 {
+    std::lock_guard guard(engine_->lifecycle);
     std::lock_guard lock(engine_->mutex);
     if (engine_->running)
         return true;
@@ -372,6 +385,7 @@ bool Simulator::start(QString *error)
 
 void Simulator::stop()
 {
+    std::lock_guard guard(engine_->lifecycle);
     engine_->stop();
 }
 
@@ -508,7 +522,7 @@ bool Simulator::tcpClientConnected() const
 std::vector<LogEntry> Simulator::log() const
 {
     std::lock_guard lock(engine_->mutex);
-    return engine_->log;
+    return {engine_->log.begin(), engine_->log.end()};
 }
 
 QByteArray Simulator::received() const
@@ -543,7 +557,8 @@ bool Simulator::waitUntil(const std::function<bool()> &condition, milliseconds t
         if (condition())
             return true;
         std::unique_lock lock(engine_->mutex);
-        if (!engine_->condition.wait_until(lock, deadline, [&] { return engine_->generation != seen; })) {
+        if (!engine_->condition.wait_until(lock, deadline,
+                                           [&] { return engine_->generation != seen; })) {
             lock.unlock();
             return condition();
         }

@@ -17,16 +17,17 @@ namespace zq7sim {
 
 struct Options
 {
-    QString linkPath;                 // the symlink clients open
-    int bandMhz = 434;                // 429, 434, 1216 or 1252
-    int baud = 0;                     // pace both directions at this speed; 0 = as fast as possible
-    std::uint32_t seed = 1;           // the noise model's seed
-    QByteArray checkCode = "A5C3";    // the user-ID check code the module requires for "@UI"
-    std::optional<int> tcpPort;       // serial server on 127.0.0.1; 0 takes any free port
+    QString linkPath;              // the symlink clients open
+    int bandMhz = 434;             // 429, 434, 1216 or 1252
+    int baud = 0;                  // pace both directions at this speed; 0 = as fast as possible
+    std::uint32_t seed = 1;        // the noise model's seed
+    QByteArray checkCode = "A5C3"; // the user-ID check code the module requires for "@UI"
+    std::optional<int> tcpPort;    // serial server on 127.0.0.1; 0 takes any free port
     std::chrono::milliseconds boardReplyDelay{30}; // from the "*DT=" answer to the board report
 };
 
-enum class Direction {
+enum class Direction
+{
     ModuleIn,  // bytes the module received on the serial line
     ModuleOut, // bytes the module sent on the serial line
     ServerIn,  // bytes the serial server received on its TCP connection

@@ -38,7 +38,8 @@ void BM_Sweep64(benchmark::State &state)
         return;
     }
     zq7sim::RawClient client(sim.linkPath());
-    const double wireSeconds = options.baud > 0 ? double(channels * bytesPerChannel * 10) / options.baud : 0;
+    const double wireSeconds =
+        options.baud > 0 ? double(channels * bytesPerChannel * 10) / options.baud : 0;
     double total = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
@@ -55,6 +56,11 @@ void BM_Sweep64(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Sweep64)->Arg(baud)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Sweep64)
+    ->Arg(baud)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -28,7 +28,8 @@ TEST_F(SimFixture, PollIsAnsweredByAContactReportAfterTheDataAnswer)
     sim->setInputBoard({0x614E, 0xA5});
     client->write("@DT03" + bytes({0x03, 0x61, 0x4E}) + "\r\n");
     const QByteArray expected = "*DT=03\r\n" + report(0x61, 0x4E, 0xA5);
-    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= expected.size(); }), expected);
+    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= expected.size(); }),
+              expected);
 
     const std::vector<LogEntry> log = sim->log();
     ASSERT_EQ(log.size(), 3u);
@@ -47,7 +48,8 @@ TEST_F(SimFixture, FramesAreReadByCountWhateverBytesTheyHold)
     client->write("@DT 04" + bytes({0x01, 0x0D, 0x0A, 0x0A}) + "\r\n");
     client->write("@DT03" + bytes({0x03, 0x0D, 0x0A}) + "\r\n");
     const QByteArray expected = "*DT=05\r\n*DT=04\r\n*DT=03\r\n" + report(0x0D, 0x0A, 0x40);
-    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= expected.size(); }), expected);
+    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= expected.size(); }),
+              expected);
 
     const std::vector<OutputRecord> records = sim->outputBoard().records;
     ASSERT_EQ(records.size(), 2u);
@@ -70,7 +72,8 @@ TEST_F(SimFixture, FramesForOtherIdsAreIgnored)
     client->write("@DT01!\r\n@DT00\r\n");
     // A report scheduled without delay would go out before the answer to the next command.
     client->write("@CH\r\n");
-    EXPECT_EQ(client->readUntilEnd("*CH=00\r\n"), "*DT=03\r\n*DT=04\r\n*DT=01\r\n*DT=00\r\n*CH=00\r\n");
+    EXPECT_EQ(client->readUntilEnd("*CH=00\r\n"),
+              "*DT=03\r\n*DT=04\r\n*DT=01\r\n*DT=00\r\n*CH=00\r\n");
     EXPECT_TRUE(sim->outputBoard().records.empty());
 }
 
@@ -89,7 +92,8 @@ TEST_F(SimFixture, SetIdFrameChangesOnlyBoardsInIdSettingMode)
 
     client->write("@DT03" + bytes({0x03, 0x61, 0x4E}) + "\r\n");
     const QByteArray expected = "*DT=03\r\n" + report(0x61, 0x4E, 0x03);
-    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= expected.size(); }), expected);
+    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= expected.size(); }),
+              expected);
 }
 
 TEST_F(SimFixture, InputBoardReportsByItselfAtItsInterval)
@@ -97,6 +101,7 @@ TEST_F(SimFixture, InputBoardReportsByItselfAtItsInterval)
     startSim();
     sim->setInputBoard({0x0102, 0x81, false, 20ms});
     const QByteArray twoReports = report(0x01, 0x02, 0x81).repeated(2);
-    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= twoReports.size(); }), twoReports);
+    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= twoReports.size(); }),
+              twoReports);
     sim->setInputBoard({0x0102, 0x81, false, 0ms});
 }

@@ -20,7 +20,8 @@ void PrintTo(const Exchange &e, std::ostream *os)
     *os << e.command << " -> " << e.answer;
 }
 
-class ModuleCommands : public SimFixture, public ::testing::WithParamInterface<std::vector<Exchange>>
+class ModuleCommands : public SimFixture,
+                       public ::testing::WithParamInterface<std::vector<Exchange>>
 {
 };
 
@@ -37,17 +38,24 @@ TEST_P(ModuleCommands, AnswerEachLineInCommandMode)
 INSTANTIATE_TEST_SUITE_P(
     Forms, ModuleCommands,
     ::testing::Values(
-        std::vector<Exchange>{{"@CH", "*CH=00"}, {"@CH0A", "*CH=0A"}, {"@CH", "*CH=0A"}, {"@CH 3f", "*CH=3F"}},
+        std::vector<Exchange>{
+            {"@CH", "*CH=00"}, {"@CH0A", "*CH=0A"}, {"@CH", "*CH=0A"}, {"@CH 3f", "*CH=3F"}},
         std::vector<Exchange>{{"@CH40", "*ER=02"}, {"@CHZZ", "*ER=02"}, {"@CH", "*CH=00"}},
-        std::vector<Exchange>{{"@EI", "*EI=01"}, {"@EIFF", "*EI=FF"}, {"@EI 1a", "*EI=1A"}, {"@EI", "*EI=1A"}},
-        std::vector<Exchange>{{"@DI", "*DI=00"}, {"@DI 7C", "*DI=7C"}, {"@GI 00", "*GI=00"}, {"@GI", "*GI=00"}},
-        std::vector<Exchange>{{"@UI", "*UI=0000"}, {"@UI F000,A5C3", "*UI=F000"}, {"@UI", "*UI=F000"}},
+        std::vector<Exchange>{
+            {"@EI", "*EI=01"}, {"@EIFF", "*EI=FF"}, {"@EI 1a", "*EI=1A"}, {"@EI", "*EI=1A"}},
+        std::vector<Exchange>{
+            {"@DI", "*DI=00"}, {"@DI 7C", "*DI=7C"}, {"@GI 00", "*GI=00"}, {"@GI", "*GI=00"}},
+        std::vector<Exchange>{
+            {"@UI", "*UI=0000"}, {"@UI F000,A5C3", "*UI=F000"}, {"@UI", "*UI=F000"}},
         std::vector<Exchange>{{"@UIF000,A5C3", "*UI=F000"}},
-        std::vector<Exchange>{{"@UIF000,1234", "*ER=03"}, {"@UIF000", "*ER=02"}, {"@UI", "*UI=0000"}},
-        std::vector<Exchange>{{"@MD", "*MD=CD"}, {"@MDCD", "*MD=CD"}, {"@MD CD", "*MD=CD"}, {"@MD XX", "*ER=02"}},
+        std::vector<Exchange>{
+            {"@UIF000,1234", "*ER=03"}, {"@UIF000", "*ER=02"}, {"@UI", "*UI=0000"}},
+        std::vector<Exchange>{
+            {"@MD", "*MD=CD"}, {"@MDCD", "*MD=CD"}, {"@MD CD", "*MD=CD"}, {"@MD XX", "*ER=02"}},
         std::vector<Exchange>{{"@CH05", "*CH=05"}, {"@RA", "*RA=5F"}, {"@RS", "*RS=5F"}},
         std::vector<Exchange>{{"@RMCD", "*RM=CD"}, {"@SG00", "*SG=00"}, {"@SG10", "*SG=10"}},
-        std::vector<Exchange>{{"@XY", "*ER=01"}, {"@ch", "*ER=01"}, {"garbage", "*ER=01"}, {"@", "*ER=01"}}));
+        std::vector<Exchange>{
+            {"@XY", "*ER=01"}, {"@ch", "*ER=01"}, {"garbage", "*ER=01"}, {"@", "*ER=01"}}));
 
 TEST_F(SimFixture, AllChannelDataCoversTheBandInOrder)
 {
@@ -67,7 +75,8 @@ TEST_F(SimFixture, AllChannelDataCoversTheBandInOrder)
         sim->setLevel(band.minCh, -0x50);
         sim->setLevel(band.maxCh, -0x6E);
         client->write("@CA\r\n");
-        const QByteArray answer = client->readUntil([](const QByteArray &b) { return b.count("\r\n") == 2; });
+        const QByteArray answer =
+            client->readUntil([](const QByteArray &b) { return b.count("\r\n") == 2; });
         const QByteArray levels = "50" + QByteArray("64").repeated(c.channels - 2) + "6E";
         EXPECT_EQ(answer, "*CA=00\r\n*DR=" + c.lengthField + levels + "\r\n") << c.mhz;
     }
@@ -76,7 +85,9 @@ TEST_F(SimFixture, AllChannelDataCoversTheBandInOrder)
 TEST_F(SimFixture, LevelsFollowTheNoiseModelUntilOverridden)
 {
     startSim();
-    const auto levelOf = [this](const QByteArray &reply) { return reply.mid(4, 2).toInt(nullptr, 16); };
+    const auto levelOf = [this](const QByteArray &reply) {
+        return reply.mid(4, 2).toInt(nullptr, 16);
+    };
     for (int i = 0; i < 20; ++i) {
         const int level = levelOf(client->ask("@RA"));
         EXPECT_GE(level, 60);
@@ -94,7 +105,8 @@ TEST_F(SimFixture, DataModesPassBytesThroughUntilTheReturnToCommandMode)
     for (const char *mode : {"TX", "BI"}) {
         sim->clearLog();
         EXPECT_EQ(client->ask(QByteArray("@MD ") + mode), QByteArray("*MD=") + mode + "\r\n");
-        EXPECT_EQ(sim->moduleState().mode, mode == QByteArray("TX") ? ModuleMode::TX : ModuleMode::BI);
+        EXPECT_EQ(sim->moduleState().mode,
+                  mode == QByteArray("TX") ? ModuleMode::TX : ModuleMode::BI);
         const QByteArray data("@CH\r\nA\x00\xff@MD TX\r\n", 16);
         client->write(data);
         ASSERT_TRUE(sim->waitForReceived(data));
@@ -121,7 +133,8 @@ TEST_F(SimFixture, InjectedBytesReachTheClientAsSent)
     startSim();
     const QByteArray bytes("*ch=0A\r\n*CH=\x00\x01", 13);
     sim->inject(bytes);
-    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= bytes.size(); }), bytes);
+    EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= bytes.size(); }),
+              bytes);
     EXPECT_EQ(sim->sent(), bytes);
 }
 

@@ -26,7 +26,10 @@ public:
     ~TcpClient() { close(fd_); }
 
     bool connected() const { return connected_; }
-    void send(const QByteArray &bytes) { ::send(fd_, bytes.constData(), bytes.size(), MSG_NOSIGNAL); }
+    void send(const QByteArray &bytes)
+    {
+        ::send(fd_, bytes.constData(), bytes.size(), MSG_NOSIGNAL);
+    }
     QByteArray receive(int count)
     {
         QByteArray bytes;
@@ -35,7 +38,8 @@ public:
             if (poll(&p, 1, 3000) <= 0)
                 break;
             char buffer[64];
-            const ssize_t n = recv(fd_, buffer, std::min<qsizetype>(sizeof buffer, count - bytes.size()), 0);
+            const ssize_t n =
+                recv(fd_, buffer, std::min<qsizetype>(sizeof buffer, count - bytes.size()), 0);
             if (n <= 0)
                 break;
             bytes.append(buffer, static_cast<int>(n));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace zq7sim;
 
 TEST(SimControl, EscapesRoundTripAndRejectBadInput)
@@ -41,7 +43,8 @@ TEST(SimControl, ProtocolLinesDriveTheSimulator)
         {"contacts A5", "ok\n"},
         {"input-id 614e", "ok\n"},
         {"id-mode output on", "ok\n"},
-        {"boards", "ok input-id=614E contacts=A5 input-id-mode=off output-id=0002 output-id-mode=on\n"},
+        {"boards",
+         "ok input-id=614E contacts=A5 input-id-mode=off output-id=0002 output-id-mode=on\n"},
         {"level 3 -95", "ok\n"},
         {"level all auto", "ok\n"},
         {"level 99 -95", "error bad\\snumber\\s99\n"},
@@ -59,13 +62,36 @@ TEST(SimControl, ProtocolLinesDriveTheSimulator)
     EXPECT_EQ(sim.inputBoard().id, 0x614E);
 }
 
+TEST(SimControl, GarbageLinesAreRefusedWithoutHarm)
+{
+    QTemporaryDir dir;
+    Simulator sim(optionsFor(dir.filePath("tty")));
+    ControlProtocol protocol(sim);
+    const QList<QByteArray> words{"set",    "level",        "all",     "auto",     "ch",
+                                  "mode",   "ui",           "id-mode", "input",    "on",
+                                  "inject", "inject-text",  "drop",    "greeting", "contacts",
+                                  "-1",     "FFFFFFFFFFFF", "\\x",     "\\",       "0",
+                                  "99999",  "-300",         "zz"};
+    std::mt19937 random(3);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray line;
+        for (int n = random() % 5; n >= 0; --n)
+            line +=
+                words[random() % words.size()] + (random() % 7 == 0 ? char(random() & 0xFF) : ' ');
+        const QByteArray answer = protocol.execute(line);
+        EXPECT_TRUE(answer.isEmpty() || answer.startsWith("ok") || answer.startsWith("error"))
+            << line.toHex().constData();
+    }
+}
+
 TEST(SimCommandLine, TakesTheCheckCodeFromTheSettingsFile)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("zq7eval.ini");
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ComPort1]\r\nPort=COM1\r\nUserIDCheckCode=0000\r\n[Module]\r\nUserIDCheckCode = b7e2\r\n");
+    file.write("[ComPort1]\r\nPort=COM1\r\nUserIDCheckCode=0000\r\n[Module]\r\nUserIDCheckCode = "
+               "b7e2\r\n");
     file.close();
     QByteArray a0 = "zq7sim", a1 = "--link", a2 = "/tmp/x", a3 = "--ini", a4 = ini.toLocal8Bit();
     char *argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data()};
