@@ -157,6 +157,10 @@ TEST_F(ChartDrawingTest, SampleClickAfterZoomHitsTheSampleUnderTheMouse)
               QStringLiteral("     Freq.: 429.2500 MHz   /   Level: -95"));
     const QImage image = image2();
     EXPECT_EQ(image.pixelColor(map2().xForValue(15), map2().yForValue(-70)), bgr(0x0000FF));
+    page.findChild<QComboBox *>(QStringLiteral("ComboBox4"))->setEditText(QStringLiteral("x"));
+    page.AreaSeries1Click(15);
+    EXPECT_EQ(page.Chart2()->model().titleLines()[2],
+              QStringLiteral("     Freq.:  MHz   /   Level: -95"));
     EXPECT_EQ(image.pixelColor(map2().plotRect().left() + 10, map2().yForValue(-95)),
               bgr(0x0000FF));
 }

@@ -81,17 +81,17 @@ int main(int argc, char **argv)
     page.Series1Click(17);
     page.writeMemo(ModelTable()[1].Name, QStringLiteral("site-a"),
                    QStringLiteral("2026/12/16 10:00"), QStringLiteral("roof antenna, north side"));
-    bool ok = save(page.Chart1(), folder + QStringLiteral("/chart1-2d.png"));
+    bool ok = save(page.Chart1(), folder + QStringLiteral("/airmonitor-freq-2d.png"));
     page.N3D1Click();
-    ok = save(page.Chart1(), folder + QStringLiteral("/chart1-3d.png")) && ok;
+    ok = save(page.Chart1(), folder + QStringLiteral("/airmonitor-freq-3d.png")) && ok;
     page.Normal1Click();
 
     page.PageControl2()->setCurrentIndex(1);
     page.AreaSeries1Click(30);
     page.writeMemo(ModelTable()[1].Name, QStringLiteral("site-a"),
                    QStringLiteral("2026/12/16 10:05"), QStringLiteral("channel 0, burst traffic"));
-    ok = save(page.Chart2(), folder + QStringLiteral("/chart2-2d.png")) && ok;
+    ok = save(page.Chart2(), folder + QStringLiteral("/airmonitor-time-2d.png")) && ok;
     page.N3D1Click();
-    ok = save(page.Chart2(), folder + QStringLiteral("/chart2-3d.png")) && ok;
+    ok = save(page.Chart2(), folder + QStringLiteral("/airmonitor-time-3d.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "ChartFixture.h"
 
 #include "chart/ChartRenderer.h"
+#include "chart/ChartZoom.h"
 
 #include <QImage>
 
@@ -170,6 +171,25 @@ TEST(ChartRenderTest, TitleLinesAreWrittenAboveThePlot)
     EXPECT_TRUE(inked(titled, 0));
     EXPECT_FALSE(inked(titled, 1));
     EXPECT_TRUE(inked(titled, 2));
+}
+
+TEST(ChartRenderTest, KeptFrameGivesTheSamePixelsAsAFreshDrawing)
+{
+    BarChart chart;
+    ChartRenderCache cache;
+    auto renderCached = [&] {
+        QImage image(Bounds.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        renderChart(painter, Bounds, chart.model, {}, &cache);
+        return image;
+    };
+    EXPECT_EQ(renderCached(), render(chart.model));
+    chart.model.setPoint(chart.level, 7, -75, Qt::blue);
+    EXPECT_EQ(renderCached(), render(chart.model)) << "new points on the kept frame";
+    chart.model.setTitleLine(0, QStringLiteral("< Air monitor >   Model name: ZQ7-N"));
+    EXPECT_EQ(renderCached(), render(chart.model)) << "a new title draws the frame anew";
+    zoomPercent(chart.model, 125);
+    EXPECT_EQ(renderCached(), render(chart.model)) << "so does a zoom";
 }
 
 } // namespace

@@ -307,6 +307,14 @@ QString AirMonitorPage::freqText(int channel) const
     return m_plan ? m_plan->ChannelFreqText(channel) : QString();
 }
 
+// A measuring channel typed as something other than a number has no frequency.
+QString AirMonitorPage::measuringFreqText() const
+{
+    bool isNumber = false;
+    const int channel = m_comboBox4->currentText().toInt(&isNumber);
+    return isNumber ? freqText(channel) : QString();
+}
+
 void AirMonitorPage::writeMemo(const QString &modelName, const QString &fileName,
                                const QString &date, const QString &memo)
 {
@@ -323,8 +331,8 @@ void AirMonitorPage::writeMemo(const QString &modelName, const QString &fileName
     const auto &points = m_chart2->model().series(AreaSeries1).points;
     const QString level =
         m_timeMarker < points.size() ? levelText(points[m_timeMarker].value) : QString();
-    const QString freq = freqText(m_comboBox4->currentText().toInt());
-    m_chart2->model().setTitleLines({line0, memoLine(memo), markerLine(freq, level)});
+    m_chart2->model().setTitleLines(
+        {line0, memoLine(memo), markerLine(measuringFreqText(), level)});
     m_chart2->setFocus();
 }
 

@@ -100,6 +100,7 @@ private:
     void connectCharts();
     void setBarMarker(MarkerKind kind, int index);
     QString freqText(int channel) const;
+    QString measuringFreqText() const;
     ChartView *shownChart() const;
     void resetLevelAxis(ChartView *chart);
     void recolourLevels();
