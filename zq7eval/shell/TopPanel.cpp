@@ -6,6 +6,7 @@
 #include "widgets/SwitchButton.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,9 +74,11 @@ QWidget *TopPanel::buildModelRow()
     AbOpHourCounter1->setToolTip(QStringLiteral("起動からの経過時間"));
 
     ComboBox5 = named(new QComboBox, "ComboBox5");
-    ComboBox5->setEditable(true);
-    ComboBox5->setInsertPolicy(QComboBox::NoInsert);
+    // A list, not a text field: free text can never stand where a model position is expected.
     ComboBox5->setMinimumWidth(190);
+    // Model names right-align their band within 17 characters; that lines up only in a
+    // fixed-pitch font.
+    ComboBox5->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ComboBox5->setToolTip(
         QStringLiteral("使用しているﾓﾃﾞﾙを選んだ後にCOMﾎﾟｰﾄを開いて下さい｡"));
     ComboBox5->setEnabled(false);
