@@ -402,8 +402,7 @@ void AirMonitorPage::AreaSeries1Click(int index)
     const QString level =
         levelText(m_chart2->model().series(AreaSeries1).points.value(index).value);
     m_chart2->setToolTip(level);
-    m_chart2->model().setTitleLine(2,
-                                   markerLine(freqText(m_comboBox4->currentText().toInt()), level));
+    m_chart2->model().setTitleLine(2, markerLine(measuringFreqText(), level));
 }
 
 ChartView *AirMonitorPage::shownChart() const
