@@ -89,10 +89,8 @@ QByteArray directionName(Direction direction)
 
 ModuleMode modeNamed(const QByteArray &word)
 {
-    for (ModuleMode mode : {ModuleMode::CD, ModuleMode::TX, ModuleMode::BI}) {
-        if (modeWord(mode) == word.toUpper())
-            return mode;
-    }
+    if (const std::optional<ModuleMode> mode = modeFromWord(word.toUpper()))
+        return *mode;
     throw BadCommand{"bad mode " + word};
 }
 

@@ -35,15 +35,6 @@ QByteArray hex(int value, int digits)
     return QByteArray::number(value, 16).toUpper().rightJustified(digits, '0');
 }
 
-std::optional<ModuleMode> modeFromWord(const QByteArray &word)
-{
-    for (ModuleMode mode : {ModuleMode::CD, ModuleMode::TX, ModuleMode::BI}) {
-        if (modeWord(mode) == word)
-            return mode;
-    }
-    return std::nullopt;
-}
-
 bool isReturnToCommandMode(const QByteArray &line)
 {
     return line == "@MD CD" || line == "@MDCD";
@@ -62,6 +53,15 @@ QByteArray modeWord(ModuleMode mode)
         break;
     }
     return "CD";
+}
+
+std::optional<ModuleMode> modeFromWord(const QByteArray &word)
+{
+    for (ModuleMode mode : {ModuleMode::CD, ModuleMode::TX, ModuleMode::BI}) {
+        if (modeWord(mode) == word)
+            return mode;
+    }
+    return std::nullopt;
 }
 
 Module::Module(const Band &band, QByteArray checkCode, ModuleHost &host)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <optional>
 
 namespace zq7sim {
 
@@ -16,6 +17,7 @@ enum class ModuleMode
 };
 
 QByteArray modeWord(ModuleMode mode);
+std::optional<ModuleMode> modeFromWord(const QByteArray &word);
 
 // The module's own settings, as the module commands read and set them.
 struct ModuleState

@@ -18,13 +18,22 @@ QByteArray report(int idHigh, int idLow, int contacts)
     return "*DR=04" + bytes({0x01, idHigh, idLow, contacts}) + "\r\n";
 }
 
+class BoardFixture : public SimFixture
+{
+protected:
+    void startWithReportDelay(std::chrono::milliseconds delay)
+    {
+        Options options;
+        options.boardReplyDelay = delay;
+        startSim(options);
+    }
+};
+
 } // namespace
 
-TEST_F(SimFixture, PollIsAnsweredByAContactReportAfterTheDataAnswer)
+TEST_F(BoardFixture, PollIsAnsweredByAContactReportAfterTheDataAnswer)
 {
-    Options options;
-    options.boardReplyDelay = 40ms;
-    startSim(options);
+    startWithReportDelay(40ms);
     sim->setInputBoard({0x614E, 0xA5});
     client->write("@DT03" + bytes({0x03, 0x61, 0x4E}) + "\r\n");
     const QByteArray expected = "*DT=03\r\n" + report(0x61, 0x4E, 0xA5);
@@ -37,11 +46,9 @@ TEST_F(SimFixture, PollIsAnsweredByAContactReportAfterTheDataAnswer)
     EXPECT_GE(log[2].time - log[1].time, 40ms);
 }
 
-TEST_F(SimFixture, FramesAreReadByCountWhateverBytesTheyHold)
+TEST_F(BoardFixture, FramesAreReadByCountWhateverBytesTheyHold)
 {
-    Options options;
-    options.boardReplyDelay = 0ms;
-    startSim(options);
+    startWithReportDelay(0ms);
     sim->setInputBoard({0x0D0A, 0x40});
     sim->setOutputBoardId(0x0D0A);
     client->write("@DT05" + bytes({0x02, 0x0D, 0x0A, 0x40, 0x0D}) + "\r\n");
@@ -60,11 +67,9 @@ TEST_F(SimFixture, FramesAreReadByCountWhateverBytesTheyHold)
     EXPECT_EQ(records[1].bits, 0x0A);
 }
 
-TEST_F(SimFixture, FramesForOtherIdsAreIgnored)
+TEST_F(BoardFixture, FramesForOtherIdsAreIgnored)
 {
-    Options options;
-    options.boardReplyDelay = 0ms;
-    startSim(options);
+    startWithReportDelay(0ms);
     sim->setInputBoard({0x1111, 0xFF});
     sim->setOutputBoardId(0x2222);
     client->write("@DT03" + bytes({0x03, 0x11, 0x12}) + "\r\n");
@@ -77,11 +82,9 @@ TEST_F(SimFixture, FramesForOtherIdsAreIgnored)
     EXPECT_TRUE(sim->outputBoard().records.empty());
 }
 
-TEST_F(SimFixture, SetIdFrameChangesOnlyBoardsInIdSettingMode)
+TEST_F(BoardFixture, SetIdFrameChangesOnlyBoardsInIdSettingMode)
 {
-    Options options;
-    options.boardReplyDelay = 0ms;
-    startSim(options);
+    startWithReportDelay(0ms);
     sim->setInputBoard({0x0001, 0x03, true});
     sim->setOutputBoardId(0x0002, false);
     EXPECT_EQ(client->ask("@DI00"), "*DI=00\r\n");
