@@ -1,3 +1,4 @@
+#include "LinkTestSupport.h"
 #include "link/PortController.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
@@ -25,22 +26,6 @@ using namespace std::chrono;
 
 constexpr int Rounds = 100;
 constexpr int IdleSeconds = 10;
-
-bool runUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(1);
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (condition())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    check.start();
-    if (!condition())
-        loop.exec();
-    return condition();
-}
 
 double cpuSeconds(clockid_t clock)
 {

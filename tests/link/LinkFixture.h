@@ -1,19 +1,17 @@
 #pragma once
 
+#include "LinkTestSupport.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 #include "sim/Simulator.h"
 
 #include <QByteArray>
-#include <QEventLoop>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 // The link's core on a real pseudo-terminal with the simulator as the module. Everything the
@@ -64,24 +62,6 @@ protected:
         const int expected = link.ring().Count() + int(bytes.size());
         sim->inject(bytes);
         ASSERT_TRUE(QTest::qWaitFor([&] { return link.ring().Count() >= expected; }, 5000));
-    }
-
-    // Runs the event loop (so that it blocks between events, as the program's does) until the
-    // condition holds.
-    static bool runUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
-    {
-        QEventLoop loop;
-        QTimer check;
-        check.setInterval(2);
-        QObject::connect(&check, &QTimer::timeout, [&] {
-            if (condition())
-                loop.quit();
-        });
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        check.start();
-        if (!condition())
-            loop.exec();
-        return condition();
     }
 
     bool moduleReceived(const QByteArray &bytes)

@@ -1,3 +1,4 @@
+#include "LinkTestSupport.h"
 #include "RecordingUi.h"
 #include "airmonitor/CHPlan.h"
 #include "link/PortController.h"
@@ -10,14 +11,12 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,18 +24,6 @@
 #include <memory>
 
 namespace {
-
-using zq7sim::Direction;
-
-class FakeModemLines : public ModemLines
-{
-public:
-    std::optional<ModemLineState> lines(int) override { return state; }
-    std::optional<LineErrorCounts> errorCounts(int) override { return counts; }
-
-    ModemLineState state{true, true};
-    LineErrorCounts counts;
-};
 
 // The whole program on a pseudo-terminal with the simulator as the module.
 class PortWindowTest : public testing::Test
@@ -90,44 +77,11 @@ protected:
         return lines;
     }
 
-    static bool runUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
-    {
-        QEventLoop loop;
-        QTimer check;
-        check.setInterval(2);
-        QObject::connect(&check, &QTimer::timeout, [&] {
-            if (condition())
-                loop.quit();
-        });
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        check.start();
-        if (!condition())
-            loop.exec();
-        return condition();
-    }
-
     // Opens the port and waits until the opening sequence has been answered and captured.
     void openLink()
     {
         QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
         ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
-    }
-
-    // Lines the module took ("> ") and sent ("< "), in the order they crossed the wire.
-    QStringList conversation() const
-    {
-        QStringList lines;
-        QByteArray pending[2];
-        for (const auto &entry : sim->log()) {
-            const int side = entry.direction == Direction::ModuleIn ? 0 : 1;
-            pending[side] += entry.bytes;
-            qsizetype end;
-            while ((end = pending[side].indexOf("\r\n")) >= 0) {
-                lines << QString(side ? "< " : "> ") + QString::fromLatin1(pending[side].left(end));
-                pending[side].remove(0, end + 2);
-            }
-        }
-        return lines;
     }
 
     RecordingUi ui;
@@ -142,7 +96,7 @@ TEST_F(PortWindowTest, OpeningSendsEachLineAfterTheAnswerAndCapturesChannelAndEi
     chooseModel(0);
     openLink();
 
-    EXPECT_EQ(conversation(),
+    EXPECT_EQ(conversation(sim->log()),
               (QStringList{"> @MDCD", "< *MD=CD", "> @CH", "< *CH=0A", "> @EI", "< *EI=05"}));
     EXPECT_EQ(link().capture().SavedChannel(), 0x0A);
     EXPECT_EQ(link().capture().SavedEI(), 0x05);
@@ -164,9 +118,9 @@ TEST_F(PortWindowTest, ModelWithSgCommandSendsTheSgPairFirst)
     main().plan().CurrentModel.flgSGcommand = true;
     openLink();
     EXPECT_EQ(sim->received(), "@SG00\r\n@SG10\r\n@MDCD\r\n@CH\r\n@EI\r\n");
-    EXPECT_EQ(conversation().filter("> "),
+    EXPECT_EQ(conversation(sim->log()).filter("> "),
               (QStringList{"> @SG00", "> @SG10", "> @MDCD", "> @CH", "> @EI"}));
-    EXPECT_EQ(conversation().size(), 10);
+    EXPECT_EQ(conversation(sim->log()).size(), 10);
 }
 
 TEST_F(PortWindowTest, TypedModeCommandSwitchesToTxAndTheButtonReturnsToCd)

@@ -4,30 +4,11 @@
 
 namespace {
 
-using zq7sim::Direction;
-
 class QueueTest : public LinkFixture
 {
 protected:
     // The idle pump driven by the event loop, as in the program.
     IdleDriver driver{link};
-
-    // Lines the module took and lines it sent, in the order they crossed the wire.
-    QStringList conversation() const
-    {
-        QStringList lines;
-        QByteArray pending[2];
-        for (const auto &entry : sim->log()) {
-            const int side = entry.direction == Direction::ModuleIn ? 0 : 1;
-            pending[side] += entry.bytes;
-            qsizetype end;
-            while ((end = pending[side].indexOf("\r\n")) >= 0) {
-                lines << QString(side ? "< " : "> ") + QString::fromLatin1(pending[side].left(end));
-                pending[side].remove(0, end + 2);
-            }
-        }
-        return lines;
-    }
 
     void waitForQueueEmpty()
     {
@@ -39,7 +20,7 @@ TEST_F(QueueTest, LinesLeaveInWireOrderEachAfterTheAnswer)
 {
     link.CommandOut(3, "@EI", "@CH", "@MDCD");
     waitForQueueEmpty();
-    EXPECT_EQ(conversation(),
+    EXPECT_EQ(conversation(sim->log()),
               (QStringList{"> @MDCD", "< *MD=CD", "> @CH", "< *CH=00", "> @EI", "< *EI=01"}));
 }
 

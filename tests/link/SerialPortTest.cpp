@@ -7,17 +7,6 @@
 
 namespace {
 
-// Stands in for the driver's modem lines and error counters of a real serial device.
-class FakeModemLines : public ModemLines
-{
-public:
-    std::optional<ModemLineState> lines(int) override { return state; }
-    std::optional<LineErrorCounts> errorCounts(int) override { return counts; }
-
-    ModemLineState state{true, true};
-    LineErrorCounts counts;
-};
-
 struct SettingsCase
 {
     const char *name;

@@ -122,6 +122,7 @@ void PortController::openPort()
                      .arg(m_port.settings().port, m_port.settings().baudRate));
     m_view.ComboBox5->setEnabled(false);
     EnableControlGroup(1, true);
+    emit linkOpenChanged(true);
 }
 
 void PortController::closePort()
@@ -134,6 +135,7 @@ void PortController::closePort()
     EnableControlGroup(1, false);
     m_view.ComboBox5->setEnabled(true);
     m_view.PageControl1->hide();
+    emit linkOpenChanged(false);
 }
 
 // Closes the port for reconfiguration without the full reset of the port button.

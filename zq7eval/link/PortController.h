@@ -78,6 +78,10 @@ public:
     void FormClose();
     void FormDestroy();
 
+signals:
+    // The port button has opened or closed the link (the console refreshes its input line).
+    void linkOpenChanged(bool open);
+
 private:
     void openPort();
     void closePort();
