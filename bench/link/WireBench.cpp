@@ -1,4 +1,5 @@
 #include "LinkTestSupport.h"
+#include "ProgramFolder.h"
 #include "link/PortController.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
@@ -7,8 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFile>
-#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -48,18 +47,6 @@ void collectGaps(const std::vector<zq7sim::LogEntry> &log, std::vector<double> &
     }
 }
 
-bool prepareProgramFolder(const QTemporaryDir &dir, const QString &portPath)
-{
-    QImage icon(16, 16, QImage::Format_RGB32);
-    icon.fill(Qt::blue);
-    QFile settings(dir.filePath("zq7eval.ini"));
-    if (!icon.save(dir.filePath("icon.png"), "PNG") || !settings.open(QIODevice::WriteOnly))
-        return false;
-    settings.write("[ComPort1]\r\nPort=" + portPath.toLocal8Bit() +
-                   "\r\n[Application]\r\nAppIcon=icon.png\r\n");
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -68,13 +55,12 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    zq7sim::Options options;
-    options.linkPath = dir.filePath("ttyZQ7");
-    zq7sim::Simulator sim(options);
-    if (!sim.start() || !prepareProgramFolder(dir, sim.linkPath())) {
+    const auto simulator = startSimulator(dir);
+    if (!simulator || !prepareProgramFolder(dir, simulator->linkPath())) {
         std::fprintf(stderr, "cannot set up the simulator or the program folder\n");
         return 1;
     }
+    zq7sim::Simulator &sim = *simulator;
 
     ProgramWindows windows(dir.filePath("zq7eval"));
     windows.show();

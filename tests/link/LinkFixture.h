@@ -21,12 +21,8 @@ class LinkFixture : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        zq7sim::Options options;
-        options.linkPath = dir.filePath("ttyZQ7");
-        sim = std::make_unique<zq7sim::Simulator>(options);
-        QString error;
-        ASSERT_TRUE(sim->start(&error)) << error.toStdString();
+        sim = startSimulator(dir);
+        ASSERT_TRUE(sim);
         port.settings().port = sim->linkPath();
         port.open();
         record();

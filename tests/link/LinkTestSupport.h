@@ -5,9 +5,11 @@
 
 #include <QEventLoop>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Runs the event loop (so that it blocks between events, as the program's does) until the
@@ -26,6 +28,15 @@ inline bool runUntil(const std::function<bool()> &condition, int timeoutMs = 500
     if (!condition())
         loop.exec();
     return condition();
+}
+
+// The simulator on a pseudo-terminal whose link lies in `dir`; null when it cannot start.
+inline std::unique_ptr<zq7sim::Simulator> startSimulator(const QTemporaryDir &dir)
+{
+    zq7sim::Options options;
+    options.linkPath = dir.filePath("ttyZQ7");
+    auto sim = std::make_unique<zq7sim::Simulator>(options);
+    return dir.isValid() && sim->start() ? std::move(sim) : nullptr;
 }
 
 // Lines the module took ("> ") and sent ("< "), in the order they crossed the wire.

@@ -1,4 +1,5 @@
 #include "LinkTestSupport.h"
+#include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "airmonitor/CHPlan.h"
 #include "link/PortController.h"
@@ -11,8 +12,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
-#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -31,24 +30,14 @@ class PortWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        zq7sim::Options options;
-        options.linkPath = dir.filePath("ttyZQ7");
-        sim = std::make_unique<zq7sim::Simulator>(options);
-        ASSERT_TRUE(sim->start());
+        sim = startSimulator(dir);
+        ASSERT_TRUE(sim);
         zq7sim::ModuleState state;
         state.channel = 0x0A;
         state.ei = 0x05;
         sim->setModuleState(state);
 
-        QImage icon(16, 16, QImage::Format_RGB32);
-        icon.fill(Qt::blue);
-        ASSERT_TRUE(icon.save(dir.filePath("icon.png"), "PNG"));
-        QFile settings(dir.filePath("zq7eval.ini"));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[ComPort1]\r\nPort=" + sim->linkPath().toLocal8Bit() +
-                       "\r\n[Application]\r\nAppIcon=icon.png\r\n");
-        settings.close();
+        ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath()));
 
         windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
         windows->show();
