@@ -71,7 +71,8 @@ bool ModuleLink::IdlePump()
 
 bool ModuleLink::hasPendingWork() const
 {
-    if (m_halted)
+    // Inside a pass or a wait (a dialog opened by a reply handler) no pass can run now.
+    if (m_halted || m_inPump || m_waitDepth > 0)
         return false;
     const bool lineCanGo =
         m_queue.TxCount() > 0 && m_queue.TxEmpty() && (m_queue.TxReady() || dataMode());
