@@ -1,6 +1,7 @@
 #include "shell/MainForm.h"
 
 #include "console/CommandSet.h"
+#include "console/ConsolePage.h"
 #include "link/PortController.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
@@ -63,8 +64,7 @@ void TMainForm::buildWindow()
 
     m_pageControl = new QTabWidget;
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
-    m_consolePage = new QWidget;
-    m_consolePage->setObjectName(QStringLiteral("TabSheet4"));
+    m_consolePage = new ConsolePage(m_ports->link());
     m_airMonitorPage = new AirMonitorPage;
     m_graphInfo = new GraphInfoPanel(*m_airMonitorPage,
                                      [this] { return m_top->ComboBox5->currentText(); });
@@ -102,6 +102,7 @@ void TMainForm::FormCreate()
     m_top->VrPowerButton6->setActive(false);
     m_top->VrPowerButton7->setActive(false);
     readSettings();
+    m_consolePage->setColours(m_settings.consoleColours.Font, m_settings.consoleColours.Back);
     m_ports->link().setCpuPower(m_settings.CPUpower);
     loadIcon();
     fillModelSelector();
@@ -280,7 +281,7 @@ QMenu *TMainForm::currentPopupMenu() const
 {
     return m_pageControl->isVisible() && m_pageControl->currentIndex() == AirMonitorPageIndex
                ? m_airMonitorPage->PopupMenu1()
-               : nullptr;
+               : m_consolePage->PopupMenu2();
 }
 
 void TMainForm::AbLED1StatusChanged(bool on)

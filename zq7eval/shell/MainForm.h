@@ -8,6 +8,7 @@
 class QMenu;
 class QTabWidget;
 class AirMonitorPage;
+class ConsolePage;
 class GraphInfoPanel;
 class MainMenu;
 class PortController;
@@ -80,7 +81,7 @@ private:
     MainMenu *m_menu = nullptr;
     PortController *m_ports = nullptr;
     QTabWidget *m_pageControl = nullptr;
-    QWidget *m_consolePage = nullptr;
+    ConsolePage *m_consolePage = nullptr;
     AirMonitorPage *m_airMonitorPage = nullptr;
     GraphInfoPanel *m_graphInfo = nullptr;
     StatusPanels *m_statusBar = nullptr;
