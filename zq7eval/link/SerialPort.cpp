@@ -188,6 +188,9 @@ void SerialPort::onError(QSerialPort::SerialPortError error)
     case QSerialPort::WriteError:
         emit lineErrors(LineError::IO);
         break;
+    case QSerialPort::TimeoutError: // only writes wait: the output did not drain in time
+        emit lineErrors(LineError::TxFull);
+        break;
     case QSerialPort::UnsupportedOperationError:
         if (!m_changingDtr)
             emit lineErrors(LineError::Mode);
