@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -313,6 +314,38 @@ TEST_F(ConsolePageTest, ColourDialogOffersPresetsAndSetsTheBackground)
     dialog->accept();
     EXPECT_EQ(page.screen().palette().color(QPalette::Base), QColor(0xFB, 0xD3, 0x4A));
     EXPECT_EQ(page.screen().palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+// Output collected between two refreshes must leave the screen exactly as inserting every
+// piece on its own would, clears by the length limit included.
+TEST(ConsoleScreenTest, CollectedOutputEndsAsPieceByPieceOutput)
+{
+    ConsoleScreen pieceByPiece;
+    ConsoleScreen collected;
+    QRandomGenerator random(7);
+    QStringList pieces;
+    for (int i = 0; i < 120; ++i) {
+        QString piece(int(random.bounded(1, 2500)), QLatin1Char('a' + i % 26));
+        for (int breaks = int(random.bounded(4)); breaks > 0; --breaks)
+            piece.insert(int(random.bounded(piece.size())), i % 2 ? "\r\n" : "\r");
+        pieces << piece;
+    }
+    for (ConsoleScreen *screen : {&pieceByPiece, &collected}) {
+        screen->insertPlainText("first\nlast");
+        QTextCursor caret = screen->textCursor();
+        caret.setPosition(3);
+        caret.setPosition(8, QTextCursor::KeepAnchor);
+        screen->setTextCursor(caret);
+    }
+    for (const QString &piece : pieces) {
+        pieceByPiece.ScreenAppend(piece, ScreenSource::Received);
+        pieceByPiece.flushOutput();
+        EXPECT_LE(pieceByPiece.dataCount(), 30000);
+        collected.ScreenAppend(piece, ScreenSource::Received);
+    }
+    collected.flushOutput();
+    EXPECT_EQ(collected.shownText(), pieceByPiece.shownText());
+    EXPECT_EQ(collected.textCursor().position(), pieceByPiece.textCursor().position());
 }
 
 TEST_F(ConsolePageTest, PopupMenuHoldsEveryItemWithItsKey)
