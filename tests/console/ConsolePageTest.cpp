@@ -187,7 +187,7 @@ TEST_F(ConsolePageTest, CodeDisplayWhileHeldThenTheSavedTextComesBack)
 TEST_F(ConsolePageTest, ClosedLinkSendsNothing)
 {
     link.linkClosed();
-    page.setLinkOpen(false);
+    control("SpeedButton1")->setEnabled(false); // as closing the port does
     pressKey(Qt::Key_F9);
     QTest::keyClick(lineEdit(), Qt::Key_Return);
     clickButton("SpeedButton1");

@@ -288,12 +288,6 @@ void ConsolePage::ScreenAppend(const QString &text, ScreenSource source)
     m_screen->ScreenAppend(text, source);
 }
 
-void ConsolePage::setLinkOpen(bool open)
-{
-    m_sendButton->setEnabled(open);
-    refreshInputLength();
-}
-
 void ConsolePage::refreshInputLength()
 {
     m_inputLength->setText(QString::number(m_inputLine->currentText().size()));

@@ -36,15 +36,12 @@ public:
     QMenu *PopupMenu2() const { return m_popupMenu; }
     ConsoleScreen &screen() const { return *m_screen; }
     QComboBox &inputLine() const { return *m_inputLine; }
-    const InputHistory &history() const { return m_history; }
     // The board setup group takes its ID field from the board windows' side.
     void placeBoardIdField(QWidget *field);
 
     // Console colours in the settings file's format 0x00BBGGRR.
     void setColours(int fontColour, int backColour);
     void ScreenAppend(const QString &text, ScreenSource source);
-    // The link opened or closed: the send button follows it.
-    void setLinkOpen(bool open);
     void refreshInputLength();
 
     void SpeedButton1Click();
