@@ -101,11 +101,14 @@ void TMainForm::FormCreate()
     m_top->VrPowerButton5->setActive(false);
     m_top->VrPowerButton6->setActive(false);
     m_top->VrPowerButton7->setActive(false);
+    m_airMonitorPage->initialiseCharts();
     readSettings();
     m_consolePage->setColours(m_settings.consoleColours.Font, m_settings.consoleColours.Back);
+    m_airMonitorPage->setColor(m_settings.graphColours);
     m_ports->link().setCpuPower(m_settings.CPUpower);
     loadIcon();
     fillModelSelector();
+    m_graphInfo->setDateNow();
     m_top->AbOpHourCounter1->reset();
     for (QWidget *w : findChildren<QWidget *>()) {
         if (!w->toolTip().isEmpty())
