@@ -1,4 +1,6 @@
 #include "RecordingUi.h"
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/GraphInfoPanel.h"
 #include "platform/TextEncoding.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramWindows.h"
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -141,6 +144,27 @@ TEST_F(StartupTest, MissingIconAndUnwritableSettingsAreReportedAndStartUpGoesOn)
     EXPECT_TRUE(ui.errors[1].contains("Error !!"));
     EXPECT_EQ(windows.MainForm.topPanel().ComboBox5->count(), 48);
     EXPECT_EQ(windows.MainForm.topPanel().VrDemoButton3->text(), "COM1 ﾎﾟｰﾄ");
+}
+
+TEST_F(StartupTest, ChartsStartEmptyAtTheFloorInTheSettingsColours)
+{
+    writeSettings("[Graph color]\r\nc1Start=255\r\n");
+    ProgramWindows windows(programPath());
+    AirMonitorPage &page = windows.MainForm.airMonitorPage();
+    const ChartModel &freq = page.Chart1()->model();
+    const ChartModel &time = page.Chart2()->model();
+    for (int s = 0; s < freq.seriesCount(); ++s) {
+        ASSERT_EQ(freq.series(s).points.size(), 80);
+        EXPECT_EQ(freq.series(s).points[79].value, -140);
+    }
+    ASSERT_EQ(time.series(0).points.size(), 5001);
+    EXPECT_EQ(time.series(0).points[5000].value, -140);
+    EXPECT_EQ(freq.bottomAxis().range, (AxisRange{0, 79}));
+    EXPECT_EQ(freq.gradientStart(), QColor(255, 0, 0));
+    EXPECT_EQ(freq.titleLines(),
+              QStringList({"< Air monitor >   Model name:     File name:     Date: ", "User Memo:",
+                           "     Freq.:            MHz   /   Level: "}));
+    EXPECT_FALSE(windows.MainForm.graphInfoPanel().Edit4()->text().isEmpty());
 }
 
 TEST_F(StartupTest, RunningTimeCounterStartsAgainFromZeroOnClick)
