@@ -13,7 +13,6 @@ class QComboBox;
 class QMenu;
 class QSpinBox;
 class QTabWidget;
-class QVBoxLayout;
 
 // The Air monitor page: the frequency-domain chart Chart1 and the time-domain chart Chart2 on
 // the sub-pages of PageControl2, their markers, zoom, the graph pop-up menu and the controls the
