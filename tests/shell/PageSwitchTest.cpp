@@ -1,0 +1,95 @@
+#include "LinkTestSupport.h"
+#include "ProgramFolder.h"
+#include "RecordingUi.h"
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/GraphInfoPanel.h"
+#include "link/PortController.h"
+#include "shell/MainMenu.h"
+#include "shell/ProgramWindows.h"
+#include "shell/TopPanel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The whole program with the simulator as the module, port open on the console page.
+class PageSwitchTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sim = startSimulator(dir);
+        ASSERT_TRUE(sim);
+        zq7sim::ModuleState state;
+        state.channel = 0x21;
+        state.ei = 0x07;
+        sim->setModuleState(state);
+        ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath()));
+
+        windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
+        windows->show();
+        QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>("BitBtn1"),
+                          Qt::LeftButton);
+        main().topPanel().ComboBox5->setCurrentIndex(5);
+        main().ComboBox5Change(5);
+        QTest::mouseClick(main().topPanel().VrDemoButton3, Qt::LeftButton);
+        ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
+    }
+
+    TMainForm &main() { return windows->MainForm; }
+    ModuleLink &link() { return main().portController().link(); }
+    QStringList sentLines() { return conversation(sim->log()).filter("> "); }
+
+    RecordingUi ui;
+    QTemporaryDir dir;
+    std::unique_ptr<zq7sim::Simulator> sim;
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+TEST_F(PageSwitchTest, AirMonitorReadsTheModuleAndTheConsoleGivesItsSettingsBack)
+{
+    TopPanel &top = main().topPanel();
+    main().pageControl().setCurrentIndex(1);
+    EXPECT_EQ(main().width(), 1024);
+    EXPECT_TRUE(main().graphInfoPanel().isVisible());
+    EXPECT_FALSE(top.Panel4->isEnabled());
+    EXPECT_FALSE(top.Panel7->isEnabled());
+    EXPECT_FALSE(main().mainMenu().SetCom->isEnabled());
+    EXPECT_TRUE(main().airMonitorPage().menu().Savegraphdata2->isEnabled());
+    EXPECT_EQ(link().monitorMode(), MonitorMode::MonitorFreq);
+    EXPECT_EQ(main().airMonitorPage().freqThreshold(), -100);
+    ASSERT_TRUE(runUntil([&] { return sentLines().size() == 6; }));
+    EXPECT_EQ(sentLines().mid(3), (QStringList{"> @CH", "> @EI", "> @EIFF"}));
+
+    // The Air monitor retuned the module meanwhile; leaving gives back what was read on entry.
+    zq7sim::ModuleState retuned;
+    retuned.channel = 0x30;
+    retuned.ei = 0xFF;
+    sim->setModuleState(retuned);
+    main().pageControl().setCurrentIndex(0);
+    EXPECT_EQ(main().width(), 510);
+    EXPECT_FALSE(main().graphInfoPanel().isVisible());
+    EXPECT_TRUE(top.Panel4->isEnabled());
+    EXPECT_TRUE(main().mainMenu().SetCom->isEnabled());
+    EXPECT_FALSE(main().airMonitorPage().menu().Savegraphdata2->isEnabled());
+    EXPECT_EQ(link().monitorMode(), MonitorMode::MonitorOff);
+    ASSERT_TRUE(runUntil([&] { return sentLines().size() == 8; }));
+    EXPECT_EQ(sentLines().mid(6), (QStringList{"> @CH21", "> @EI07"}));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
