@@ -56,19 +56,9 @@ QWidget *labeledCounter(const char *name, const QString &label, const QString &h
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignRight);
     field->setFixedWidth(56);
-    auto *caption = new QLabel(label);
-    caption->setBuddy(field);
-    row->addWidget(caption);
+    row->addWidget(new QLabel(label));
     row->addWidget(field);
     return box;
-}
-
-QFont consoleFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPixelSize(15);
-    return font;
 }
 
 bool isEnterKey(const QKeyEvent *event)
@@ -163,7 +153,7 @@ QWidget *ConsolePage::buildInputRow()
     m_inputLine->setInsertPolicy(QComboBox::NoInsert);
     m_inputLine->setDuplicatesEnabled(true);
     m_inputLine->setCompleter(nullptr);
-    m_inputLine->setFont(consoleFont());
+    m_inputLine->setFont(ConsoleScreen::consoleFont());
     m_inputLine->setEditText(QStringLiteral("@UI"));
     m_inputLine->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     m_inputLine->lineEdit()->installEventFilter(this);

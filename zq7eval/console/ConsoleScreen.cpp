@@ -13,15 +13,20 @@ ConsoleScreen::ConsoleScreen(QWidget *parent) : QPlainTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setContextMenuPolicy(Qt::NoContextMenu); // the window's console menu serves the screen
     setUndoRedoEnabled(false);               // a stream of output must not pile up undo steps
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(consoleFont());
 
     m_refreshTimer.setSingleShot(true);
     connect(&m_refreshTimer, &QTimer::timeout, this, &ConsoleScreen::refreshNow);
     connect(this, &QPlainTextEdit::textChanged, this, &ConsoleScreen::onTextChanged);
     m_sinceRefresh.start();
+}
+
+QFont ConsoleScreen::consoleFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(15);
+    return font;
 }
 
 void ConsoleScreen::setColours(const QColor &text, const QColor &background)

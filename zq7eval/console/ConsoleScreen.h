@@ -22,6 +22,9 @@ public:
 
     explicit ConsoleScreen(QWidget *parent = nullptr);
 
+    // The screen's and the input line's font.
+    static QFont consoleFont();
+
     bool hexMode() const { return m_hex; }
     void setHexMode(bool hex) { m_hex = hex; }
     void setColours(const QColor &text, const QColor &background);
