@@ -153,7 +153,8 @@ TEST_F(ConsolePageTest, WrappedLinesCountAsDisplayed)
 
 TEST_F(ConsolePageTest, TheChangeToThirtyThousandAndOneCharactersClearsTheScreen)
 {
-    receive(QByteArray(29999, 'a'));
+    // The bulk arrives as the link hands received text over; the last bytes come from the module.
+    page.ScreenAppend(QString(29999, 'a'), ScreenSource::Received);
     receive("b");
     EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "30000"; }));
     receive("c");
@@ -161,7 +162,7 @@ TEST_F(ConsolePageTest, TheChangeToThirtyThousandAndOneCharactersClearsTheScreen
     receive("d");
     expectScreen("d");
     clickButton("SpeedButton4");
-    receive(QByteArray(29000, 'e') + "\r\n" + QByteArray(998, 'f'));
+    page.ScreenAppend(QString(29000, 'e') + "\r\n" + QString(998, 'f'), ScreenSource::Received);
     expectScreen(QString(29000, 'e') + "\n" + QString(998, 'f'));
     EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "30000"; }));
     receive("g");
