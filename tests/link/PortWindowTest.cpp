@@ -202,6 +202,24 @@ TEST_F(PortWindowTest, DsrDropAfterTheSettingsButtonIsIgnored)
     EXPECT_FALSE(main().pageControl().isVisible());
 }
 
+// A line still waiting for its answer when the port was closed for its settings must not hold
+// back the opening sequence of the next opening.
+TEST_F(PortWindowTest, ReopeningAfterTheSettingsButtonSendsTheOpeningSequence)
+{
+    chooseModel(0);
+    openLink();
+    sim->dropCommands(1);
+    link().markTxReady();
+    link().CommandOut(1, "@DI");
+    ASSERT_TRUE(runUntil([&] { return sim->received().endsWith("@DI\r\n"); }));
+    QTest::mouseClick(top().VrDemoButton2, Qt::LeftButton);
+    sim->clearLog();
+
+    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    runUntil([&] { return sim->received().endsWith("@EI\r\n"); });
+    EXPECT_EQ(sim->received(), "@MDCD\r\n@CH\r\n@EI\r\n");
+}
+
 TEST_F(PortWindowTest, PortWithDsrOffIsClosedAgain)
 {
     chooseModel(0);

@@ -155,6 +155,10 @@ void ModuleLink::linkOpened(bool sgCommand)
     m_ring.ClearRingBuf();
     SetLinkLine(false);
     m_queue.clear();
+    // Both buffers were just cleared, so no answer and no output can be outstanding; a line left
+    // waiting when the port was closed for its settings would otherwise hold the opening back.
+    m_queue.setTxReady(true);
+    m_queue.setTxEmpty(true);
     m_parser.reset();
     m_consoleOrigin = true;
     m_capture.arm();
