@@ -1,4 +1,4 @@
-#include "LinkTestSupport.h"
+#include "SimulatorSupport.h"
 #include "ProgramFolder.h"
 #include "link/PortController.h"
 #include "shell/ProgramWindows.h"

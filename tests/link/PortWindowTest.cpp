@@ -1,6 +1,5 @@
 #include "LinkTestSupport.h"
-#include "ProgramFolder.h"
-#include "RecordingUi.h"
+#include "ProgramOnSimulator.h"
 #include "airmonitor/CHPlan.h"
 #include "link/PortController.h"
 #include "shell/MainMenu.h"
@@ -24,38 +23,14 @@
 
 namespace {
 
-// The whole program on a pseudo-terminal with the simulator as the module.
-class PortWindowTest : public testing::Test
+class PortWindowTest : public ProgramOnSimulator
 {
 protected:
     void SetUp() override
     {
-        sim = startSimulator(dir);
-        ASSERT_TRUE(sim);
-        zq7sim::ModuleState state;
-        state.channel = 0x0A;
-        state.ei = 0x05;
-        sim->setModuleState(state);
-
-        ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath()));
-
-        windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
-        windows->show();
-        QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>("BitBtn1"),
-                          Qt::LeftButton);
+        ProgramOnSimulator::SetUp();
         QObject::connect(&link(), &ModuleLink::screenOutput,
                          [this](ScreenSource, const QString &text) { screen += text; });
-    }
-
-    TMainForm &main() { return windows->MainForm; }
-    TopPanel &top() { return main().topPanel(); }
-    PortController &ports() { return main().portController(); }
-    ModuleLink &link() { return ports().link(); }
-
-    void chooseModel(int position)
-    {
-        top().ComboBox5->setCurrentIndex(position);
-        main().ComboBox5Change(position);
     }
 
     FakeModemLines &fakeModemLines()
@@ -66,17 +41,6 @@ protected:
         return lines;
     }
 
-    // Opens the port and waits until the opening sequence has been answered and captured.
-    void openLink()
-    {
-        QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
-        ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
-    }
-
-    RecordingUi ui;
-    QTemporaryDir dir;
-    std::unique_ptr<zq7sim::Simulator> sim;
-    std::unique_ptr<ProgramWindows> windows;
     QString screen;
 };
 

@@ -1,6 +1,4 @@
-#include "LinkTestSupport.h"
-#include "ProgramFolder.h"
-#include "RecordingUi.h"
+#include "ProgramOnSimulator.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
 #include "link/PortController.h"
@@ -19,48 +17,33 @@
 
 namespace {
 
-// The whole program with the simulator as the module, port open on the console page.
-class PageSwitchTest : public testing::Test
+// The port open on the console page, the module on channel 21 with EI 07.
+class PageSwitchTest : public ProgramOnSimulator
 {
 protected:
-    void SetUp() override
+    PageSwitchTest()
     {
-        sim = startSimulator(dir);
-        ASSERT_TRUE(sim);
-        zq7sim::ModuleState state;
-        state.channel = 0x21;
-        state.ei = 0x07;
-        sim->setModuleState(state);
-        ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath()));
-
-        windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
-        windows->show();
-        QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>("BitBtn1"),
-                          Qt::LeftButton);
-        main().topPanel().ComboBox5->setCurrentIndex(5);
-        main().ComboBox5Change(5);
-        QTest::mouseClick(main().topPanel().VrDemoButton3, Qt::LeftButton);
-        ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
+        moduleChannel = 0x21;
+        moduleEi = 0x07;
     }
 
-    TMainForm &main() { return windows->MainForm; }
-    ModuleLink &link() { return main().portController().link(); }
-    QStringList sentLines() { return conversation(sim->log()).filter("> "); }
+    void SetUp() override
+    {
+        ProgramOnSimulator::SetUp();
+        chooseModel(5);
+        openLink();
+    }
 
-    RecordingUi ui;
-    QTemporaryDir dir;
-    std::unique_ptr<zq7sim::Simulator> sim;
-    std::unique_ptr<ProgramWindows> windows;
+    QStringList sentLines() { return conversation(sim->log()).filter("> "); }
 };
 
 TEST_F(PageSwitchTest, AirMonitorReadsTheModuleAndTheConsoleGivesItsSettingsBack)
 {
-    TopPanel &top = main().topPanel();
     main().pageControl().setCurrentIndex(1);
     EXPECT_EQ(main().width(), 1024);
     EXPECT_TRUE(main().graphInfoPanel().isVisible());
-    EXPECT_FALSE(top.Panel4->isEnabled());
-    EXPECT_FALSE(top.Panel7->isEnabled());
+    EXPECT_FALSE(top().Panel4->isEnabled());
+    EXPECT_FALSE(top().Panel7->isEnabled());
     EXPECT_FALSE(main().mainMenu().SetCom->isEnabled());
     EXPECT_TRUE(main().airMonitorPage().menu().Savegraphdata2->isEnabled());
     EXPECT_EQ(link().monitorMode(), MonitorMode::MonitorFreq);
@@ -76,7 +59,7 @@ TEST_F(PageSwitchTest, AirMonitorReadsTheModuleAndTheConsoleGivesItsSettingsBack
     main().pageControl().setCurrentIndex(0);
     EXPECT_EQ(main().width(), 510);
     EXPECT_FALSE(main().graphInfoPanel().isVisible());
-    EXPECT_TRUE(top.Panel4->isEnabled());
+    EXPECT_TRUE(top().Panel4->isEnabled());
     EXPECT_TRUE(main().mainMenu().SetCom->isEnabled());
     EXPECT_FALSE(main().airMonitorPage().menu().Savegraphdata2->isEnabled());
     EXPECT_EQ(link().monitorMode(), MonitorMode::MonitorOff);

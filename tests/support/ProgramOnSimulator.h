@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ProgramFolder.h"
+#include "RecordingUi.h"
+#include "SimulatorSupport.h"
+#include "link/PortController.h"
+#include "shell/ProgramWindows.h"
+#include "shell/TopPanel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The whole program on a real pseudo-terminal with the simulator as the module, past the caution
+// window. A test class sets moduleChannel / moduleEi in its constructor to start the module on
+// other values.
+class ProgramOnSimulator : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sim = startSimulator(dir);
+        ASSERT_TRUE(sim);
+        zq7sim::ModuleState state;
+        state.channel = moduleChannel;
+        state.ei = moduleEi;
+        sim->setModuleState(state);
+        ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath()));
+
+        windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
+        windows->show();
+        QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>("BitBtn1"),
+                          Qt::LeftButton);
+    }
+
+    TMainForm &main() { return windows->MainForm; }
+    TopPanel &top() { return main().topPanel(); }
+    PortController &ports() { return main().portController(); }
+    ModuleLink &link() { return ports().link(); }
+
+    void chooseModel(int position)
+    {
+        top().ComboBox5->setCurrentIndex(position);
+        main().ComboBox5Change(position);
+    }
+
+    // Opens the port with the port button and waits until the opening sequence has been
+    // answered and the module's channel and EI captured.
+    void openLink()
+    {
+        QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+        ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
+    }
+
+    int moduleChannel = 0x0A;
+    int moduleEi = 0x05;
+    RecordingUi ui;
+    QTemporaryDir dir;
+    std::unique_ptr<zq7sim::Simulator> sim;
+    std::unique_ptr<ProgramWindows> windows;
+};
