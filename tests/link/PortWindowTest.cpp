@@ -60,6 +60,8 @@ TEST_F(PortWindowTest, OpeningSendsEachLineAfterTheAnswerAndCapturesChannelAndEi
     EXPECT_TRUE(main().pageControl().isTabVisible(1));
     EXPECT_FALSE(top().ComboBox5->isEnabled());
     EXPECT_EQ(main().statusText(0), "Port: " + sim->linkPath() + " / Rate: 19200 bps");
+    EXPECT_EQ(top().VrDemoButton3->text(), "ttyZQ7 ﾎﾟｰﾄ");
+    EXPECT_EQ(top().VrDemoButton3->toolTip(), sim->linkPath());
     EXPECT_EQ(main().statusText(1), "Response > EI");
     EXPECT_EQ(main().statusText(2), "Value > $05h ( 5 )");
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();

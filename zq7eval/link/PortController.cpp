@@ -57,13 +57,21 @@ void PortController::attach(const PortView &view)
     if (m_view.SetCom)
         connect(m_view.SetCom, &QAction::triggered, this,
                 [this] { Ui::guarded([this] { VrDemoButton2Click(); }); });
-    m_view.VrDemoButton3->setText(portButtonCaption());
+    showPortButtonCaption();
     m_view.VrPowerButton1->setEnabled(false);
 }
 
+// A port given as a full device path shows its device name; the path stays in the hint.
 QString PortController::portButtonCaption() const
 {
-    return m_port.settings().port + QStringLiteral(" ﾎﾟｰﾄ");
+    const QString &port = m_port.settings().port;
+    return port.section(QLatin1Char('/'), -1) + QStringLiteral(" ﾎﾟｰﾄ");
+}
+
+void PortController::showPortButtonCaption()
+{
+    m_view.VrDemoButton3->setText(portButtonCaption());
+    m_view.VrDemoButton3->setToolTip(m_port.settings().port);
 }
 
 void PortController::setStatus(int panel, const QString &text)
@@ -150,7 +158,7 @@ void PortController::VrDemoButton2Click()
     m_view.PageControl1->hide();
     if (m_view.showPortSetup && m_view.showPortSetup()) {
         m_view.ComboBox5->setEnabled(true);
-        m_view.VrDemoButton3->setText(portButtonCaption());
+        showPortButtonCaption();
     }
 }
 

@@ -90,6 +90,7 @@ private:
     void showAirMonitorTab(bool show);
     void setStatus(int panel, const QString &text);
     QString portButtonCaption() const;
+    void showPortButtonCaption();
 
     SerialPort m_port;
     ModuleLink m_link{m_port};
