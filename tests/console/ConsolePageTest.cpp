@@ -93,6 +93,19 @@ TEST_F(ConsolePageTest, EnterAndF9SendAndTheLineStays)
     expectScreen("@CH\n*CH=00\n@CH\n*CH=00\n");
 }
 
+// A real keyboard's keys go to the combo box, which has the focus, not to its line edit.
+TEST_F(ConsolePageTest, EnterAtTheFocusedInputLineSendsOnce)
+{
+    lineEdit()->clear();
+    QTest::keyClicks(&page.inputLine(), "@CH");
+    QTest::keyClick(&page.inputLine(), Qt::Key_Return);
+    expectWire("@CH\r\n");
+    waitForQueueEmpty();
+    expectScreen("@CH\n*CH=00\n");
+    EXPECT_EQ(sim->received(), "@CH\r\n");
+    EXPECT_EQ(lineEdit()->text(), "@CH");
+}
+
 TEST_F(ConsolePageTest, HexModeShowsSentLineWithBreakAndReceivedBytesWithout)
 {
     const auto buttons = control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>();
@@ -237,6 +250,16 @@ TEST_F(BinaryModeTest, EveryKeySendsOneByteAndShowsIt)
     QTest::keyClick(lineEdit(), Qt::Key_Return);
     expectWire("ab1\r\n");
     expectScreen("ab1\n");
+}
+
+TEST_F(BinaryModeTest, KeysAtTheFocusedInputLineAreSentOnce)
+{
+    QTest::keyClicks(&page.inputLine(), "ab");
+    expectWire("ab");
+    expectScreen("ab");
+    EXPECT_EQ(lineEdit()->text(), "");
+    QTest::keyClick(&page.inputLine(), Qt::Key_Return);
+    expectWire("ab\r\n");
 }
 
 TEST_F(BinaryModeTest, HexModeShowsTypedCharacterAsCode)

@@ -156,6 +156,9 @@ QWidget *ConsolePage::buildInputRow()
     m_inputLine->setFont(ConsoleScreen::consoleFont());
     m_inputLine->setEditText(QStringLiteral("@UI"));
     m_inputLine->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    // Keys reach the line edit by two roads: to the combo box, which has the focus and hands
+    // them on without filters, and straight to the line edit. Both are watched.
+    m_inputLine->installEventFilter(this);
     m_inputLine->lineEdit()->installEventFilter(this);
     connect(m_inputLine, &QComboBox::editTextChanged, this, &ConsolePage::refreshInputLength);
 
@@ -354,17 +357,21 @@ void ConsolePage::N13Click()
 
 bool ConsolePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_inputLine->lineEdit())
+    const bool inputLine = watched == m_inputLine || watched == m_inputLine->lineEdit();
+    if (!inputLine)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
-        inputLineKeyPress(static_cast<QKeyEvent *>(event));
-        break;
+        // A handled Enter is not passed on, so that it cannot reach the second road as well.
+        return inputLineKeyPress(static_cast<QKeyEvent *>(event));
     case QEvent::KeyRelease:
-        if (m_link.linkMode() == LinkMode::BI)
-            N16Click();
-        break;
+        if (m_link.linkMode() != LinkMode::BI)
+            break;
+        N16Click();
+        return true;
     case QEvent::MouseButtonDblClick:
+        if (watched != m_inputLine->lineEdit())
+            break;
         m_inputLine->clearEditText();
         return true;
     default:
@@ -373,14 +380,15 @@ bool ConsolePage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ConsolePage::inputLineKeyPress(const QKeyEvent *event)
+bool ConsolePage::inputLineKeyPress(const QKeyEvent *event)
 {
     if (isEnterKey(event)) {
         Ui::guarded([this] { SpeedButton1Click(); });
-        return;
+        return true;
     }
     if (m_link.linkMode() == LinkMode::BI && !event->text().isEmpty())
         writeTyped(event->text());
+    return false;
 }
 
 void ConsolePage::writeTyped(const QString &characters)

@@ -65,7 +65,7 @@ private:
     void buildPopupMenu();
     QAction *addMenuItem(const char *name, const QString &caption, const QKeySequence &shortcut,
                          const std::function<void()> &handler);
-    void inputLineKeyPress(const QKeyEvent *event);
+    bool inputLineKeyPress(const QKeyEvent *event);
     void writeTyped(const QString &characters);
     void showCounters(int lines, int characters);
 
