@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -97,6 +98,9 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
     EXPECT_FALSE(main.pageControl().isVisible());
     EXPECT_EQ(main.size(), QSize(510, 728));
     EXPECT_EQ(main.statusText(4), "Varodyne , INC.   ");
+    EXPECT_EQ(main.findChild<QWidget *>("SpeedButton1")->cursor().pixmap().toImage(),
+              QPixmap(":/cursors/ZQ7_2").toImage());
+    EXPECT_EQ(top.VrDemoButton3->cursor().pixmap().toImage(), QPixmap(":/cursors/ZQ7_4").toImage());
 }
 
 TEST_F(StartupTest, ChoosingAModelSetsCaptionAndEnablesThePortButtons)

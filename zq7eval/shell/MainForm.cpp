@@ -123,6 +123,13 @@ void TMainForm::assignCursors()
     AbLED1StatusChanged(m_top->AbLED1->status());
     m_pageControl->setCursor(Cursors::slot(5));
     m_airMonitorPage->PageControl2()->setCursor(Cursors::slot(5));
+    // Controls that later parts of the window add get theirs as soon as they exist.
+    const std::pair<const char *, int> namedCursors[] = {
+        {"SpeedButton1", 2}, {"AbColBitBtn15", 3}, {"AbColBitBtn1", 3}};
+    for (const auto &[name, slot] : namedCursors) {
+        if (QWidget *control = findChild<QWidget *>(QLatin1String(name)))
+            control->setCursor(Cursors::slot(slot));
+    }
 }
 
 // Reads the main window's settings and writes the file straight back, which is what turns a
