@@ -68,15 +68,27 @@ struct OwnCharts
     }
 };
 
-// With newTitle every drawing starts from nothing, as after a title, axis or colour change;
-// without it the drawn frame is kept and only points and overlay are drawn, as after new levels.
-void repaint(benchmark::State &state, ChartView *chart, bool newTitle)
+// What changes before each drawing: nothing (the drawn frame is kept and only points and
+// overlay are drawn, as after new levels), a title line (the scales beneath it are kept), or
+// the bottom axis (everything is drawn from nothing).
+enum Change
+{
+    NoChange,
+    NewTitle,
+    NewAxis
+};
+
+void repaint(benchmark::State &state, ChartView *chart)
 {
     QImage image(ImageSize, QImage::Format_RGB32);
-    const QString title = chart->model().titleLines()[2];
+    ChartModel &model = chart->model();
+    const QString title = model.titleLines()[2];
+    const double bottomMaximum = model.bottomAxis().range.max;
     for (auto _ : state) {
-        if (newTitle)
-            chart->model().setTitleLine(2, title);
+        if (state.range(0) == NewTitle)
+            model.setTitleLine(2, title);
+        else if (state.range(0) == NewAxis)
+            model.setBottomMaximum(bottomMaximum);
         QPainter painter(&image);
         chart->render(painter, image.rect());
         painter.end();
@@ -87,13 +99,13 @@ void repaint(benchmark::State &state, ChartView *chart, bool newTitle)
 void BM_OwnChart2_5001Samples(benchmark::State &state)
 {
     OwnCharts charts;
-    repaint(state, charts.page.Chart2(), state.range(0));
+    repaint(state, charts.page.Chart2());
 }
 
 void BM_OwnChart1_80Bars(benchmark::State &state)
 {
     OwnCharts charts;
-    repaint(state, charts.page.Chart1(), state.range(0));
+    repaint(state, charts.page.Chart1());
 }
 
 // The same look as far as Qt Charts offers it: titles, fixed axes, no legend, a gradient.
@@ -178,12 +190,14 @@ void BM_QtCharts_Bar80Channels(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_OwnChart2_5001Samples)
-    ->ArgName("newTitle")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgName("change")
+    ->DenseRange(NoChange, NewAxis)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtCharts_Area5001Samples)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OwnChart1_80Bars)->ArgName("newTitle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OwnChart1_80Bars)
+    ->ArgName("change")
+    ->DenseRange(NoChange, NewAxis)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtCharts_Bar80Channels)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -158,6 +158,12 @@ void ChartModel::undoZoom()
 
 void ChartModel::layoutChanged()
 {
+    ++m_scalesRevision;
+    titlesChanged();
+}
+
+void ChartModel::titlesChanged()
+{
     ++m_layoutRevision;
     emit changed();
 }
@@ -172,14 +178,14 @@ void ChartModel::setTitleLine(int line, const QString &text)
     if (line < 0 || line >= m_titles.size())
         return;
     m_titles[line] = text;
-    layoutChanged();
+    titlesChanged();
 }
 
 void ChartModel::setTitleLines(const QStringList &lines)
 {
     for (int i = 0; i < m_titles.size(); ++i)
         m_titles[i] = i < lines.size() ? lines[i] : QString();
-    layoutChanged();
+    titlesChanged();
 }
 
 void ChartModel::setGradient(const QColor &start, const QColor &end)

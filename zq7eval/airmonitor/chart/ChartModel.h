@@ -115,6 +115,8 @@ public:
     // Counts the changes of everything but the series (axes, titles, background, view), so
     // that a drawing of those can be kept while only points change.
     quint64 layoutRevision() const { return m_layoutRevision; }
+    // The same without the title lines: the scales beneath them stay when only a title changes.
+    quint64 scalesRevision() const { return m_scalesRevision; }
 
 signals:
     void changed();
@@ -123,6 +125,7 @@ private:
     bool validPoint(int s, int index) const;
     void leaveZoom();
     void layoutChanged();
+    void titlesChanged();
 
     std::vector<ChartSeries> m_series;
     ChartAxis m_left;
@@ -137,4 +140,5 @@ private:
     int m_depthPercent = 10;
     QFont m_font;
     quint64 m_layoutRevision = 0;
+    quint64 m_scalesRevision = 0;
 };

@@ -16,11 +16,14 @@ QCache<QString, QStaticText> &cache()
 
 } // namespace
 
-ChartText::ChartText(const QFont &font) : m_font(font), m_ascent(QFontMetrics(font).ascent()) {}
+ChartText::ChartText(const QFont &font)
+    : m_font(font), m_keyPrefix(font.key() + QChar(0)), m_ascent(QFontMetrics(font).ascent())
+{
+}
 
 const QStaticText &ChartText::layout(const QString &text) const
 {
-    const QString key = m_font.key() + QChar(0) + text;
+    const QString key = m_keyPrefix + text;
     if (QStaticText *cached = cache().object(key))
         return *cached;
     auto *prepared = new QStaticText(text);
@@ -31,9 +34,18 @@ const QStaticText &ChartText::layout(const QString &text) const
     return *prepared;
 }
 
+namespace {
+
+int widthOf(const QStaticText &layout)
+{
+    return qRound(layout.size().width());
+}
+
+} // namespace
+
 int ChartText::width(const QString &text) const
 {
-    return qRound(layout(text).size().width());
+    return widthOf(layout(text));
 }
 
 void ChartText::draw(QPainter &painter, int x, int baseline, const QString &text) const
@@ -43,5 +55,6 @@ void ChartText::draw(QPainter &painter, int x, int baseline, const QString &text
 
 void ChartText::drawCentred(QPainter &painter, int x, int baseline, const QString &text) const
 {
-    draw(painter, x - width(text) / 2, baseline, text);
+    const QStaticText &prepared = layout(text);
+    painter.drawStaticText(x - widthOf(prepared) / 2, baseline - m_ascent, prepared);
 }

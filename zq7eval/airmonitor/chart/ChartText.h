@@ -23,5 +23,7 @@ private:
     const QStaticText &layout(const QString &text) const;
 
     QFont m_font;
+    // Prefix of the cache keys of this font, built once per drawing rather than per text.
+    QString m_keyPrefix;
     int m_ascent;
 };
