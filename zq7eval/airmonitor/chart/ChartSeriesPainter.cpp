@@ -32,32 +32,69 @@ void drawBarDepth(QPainter &painter, const QRect &face, int depth, const QColor 
     painter.drawPolygon(QPolygon({topRight, topRight + d, bottomRight + d, bottomRight}));
 }
 
-// Solid fills only: the raster engine fills rectangles far faster than it strokes them.
-void drawBarFace(QPainter &painter, const QRect &face, const QColor &colour, bool outline)
+// Fills the rows of a rectangle above coveredFrom only.
+void fillAbove(QPainter &painter, QRect rect, int coveredFrom, const QColor &colour)
+{
+    rect.setBottom(std::min(rect.bottom(), coveredFrom - 1));
+    if (!rect.isEmpty())
+        painter.fillRect(rect, colour);
+}
+
+// Solid fills only: the raster engine fills rectangles far faster than it strokes them. Rows from
+// coveredFrom down are hidden by a bar in front, so they are left out.
+void drawBarFace(QPainter &painter, const QRect &face, const QColor &colour, bool outline,
+                 int coveredFrom)
 {
     if (!outline || face.width() <= 2 || face.height() <= 2) {
-        painter.fillRect(face, colour);
+        fillAbove(painter, face, coveredFrom, colour);
         return;
     }
-    painter.fillRect(face, colour.darker(250));
-    painter.fillRect(face.adjusted(1, 1, -1, -1), colour);
+    fillAbove(painter, face, coveredFrom, colour.darker(250));
+    fillAbove(painter, face.adjusted(1, 1, -1, -1), coveredFrom, colour);
+}
+
+QRect barFace(const ChartMapping &map, int s, int i, const QRect &plot)
+{
+    const QPoint front = depthShift(map.barSlot(s).front);
+    return map.barRect(s, i).translated(front).intersected(plot);
+}
+
+// The first row of a flat bar face that an opaque bar of a later series at the same point
+// covers over its whole width and down to its foot; below the face when none does.
+int coveredFrom(const ChartModel &model, const ChartMapping &map, int s, int i, const QRect &face,
+                const QRect &plot)
+{
+    int first = face.bottom() + 1;
+    if (map.depth() > 0)
+        return first;
+    for (int later = s + 1; later < model.seriesCount(); ++later) {
+        const ChartSeries &series = model.series(later);
+        if (series.kind != SeriesKind::Bar || i >= series.points.size() ||
+            series.colourOf(i).alpha() != 255)
+            continue;
+        const QRect cover = barFace(map, later, i, plot);
+        if (!cover.isEmpty() && cover.left() <= face.left() && cover.right() >= face.right() &&
+            cover.bottom() >= face.bottom())
+            first = std::min(first, cover.top());
+    }
+    return first;
 }
 
 void drawBars(QPainter &painter, const ChartModel &model, const ChartMapping &map, int s)
 {
     const ChartSeries &series = model.series(s);
     const ChartMapping::DepthSlot slot = map.barSlot(s);
-    const QPoint front = depthShift(slot.front);
     const QRect plot = map.plotRect().adjusted(0, -map.depth(), map.depth(), 0);
     const auto [first, last] = visiblePoints(series, model.bottomAxis().range);
     for (int i = first; i <= last; ++i) {
-        const QRect face = map.barRect(s, i).translated(front).intersected(plot);
+        const QRect face = barFace(map, s, i, plot);
         if (face.isEmpty())
             continue;
         const QColor colour = series.colourOf(i);
         if (slot.back > slot.front)
             drawBarDepth(painter, face, slot.back - slot.front, colour, series.barOutline);
-        drawBarFace(painter, face, colour, series.barOutline);
+        drawBarFace(painter, face, colour, series.barOutline,
+                    coveredFrom(model, map, s, i, face, plot));
     }
 }
 
