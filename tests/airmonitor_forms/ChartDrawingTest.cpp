@@ -29,8 +29,9 @@ TEST_F(ChartDrawingTest, ThresholdLineLiesAtTheThresholdRoundedToAWholeDbm)
             const int x = map.plotRect().left() + 10;
             EXPECT_EQ(image.pixelColor(x, map.yForValue(c.drawnAt)), bgr(0x00FF00)) << c.threshold;
             const int exactRow = map.yForValue(c.threshold);
-            if (exactRow != map.yForValue(c.drawnAt))
+            if (exactRow != map.yForValue(c.drawnAt)) {
                 EXPECT_NE(image.pixelColor(x, exactRow), bgr(0x00FF00)) << c.threshold;
+            }
         }
     }
 }

@@ -179,8 +179,9 @@ TEST_F(ChartSetupTest, PopUpMenuHoldsEveryItemInOrder)
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(action->shortcut(), item.keys) << item.name;
         EXPECT_EQ(action->isCheckable(), item.checked >= 0) << item.name;
-        if (item.checked >= 0)
+        if (item.checked >= 0) {
             EXPECT_EQ(action->isChecked(), item.checked == 1) << item.name;
+        }
     }
     const GraphPopupMenu &menu = page.menu();
     const QList<QAction *> view = menu.View1->actions();

@@ -71,8 +71,9 @@ TEST(ChartMappingTest, ClickHitsTheBarOrSampleUnderTheMouseAfterZooming)
     for (const Case &c : cases) {
         const auto hit = map.barAt(barSeries, QPoint(map.xForValue(c.index), c.y));
         EXPECT_EQ(hit.has_value(), c.barHit) << c.index << " " << c.y;
-        if (hit)
+        if (hit) {
             EXPECT_EQ(*hit, c.index);
+        }
     }
     const int x40 = map.xForValue(40);
     EXPECT_EQ(map.areaPointAt(areaSeries, QPoint(x40, floorY - 2)), 40);

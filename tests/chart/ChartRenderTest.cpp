@@ -97,14 +97,20 @@ TEST(ChartRenderTest, ThreeDBarsHaveTopAndSideFaces)
     EXPECT_EQ(map.barSlot(chart.peak).front, slot.back);
 }
 
-TEST(ChartRenderTest, AreaSegmentsTakeTheColourOfTheirRightHandPoint)
+// A level chart over points 0 to 10 with one area series, flat at -100 in the main colour.
+int addFlatArea(ChartModel &model)
 {
-    ChartModel model;
     setUpLevelChart(model, {0, 10});
     ChartSeries area;
     area.kind = SeriesKind::Area;
     area.points = QList<ChartPoint>(11, ChartPoint{-100, QColor(0xA6, 0xCA, 0xF0)});
-    const int s = model.addSeries(area);
+    return model.addSeries(area);
+}
+
+TEST(ChartRenderTest, AreaSegmentsTakeTheColourOfTheirRightHandPoint)
+{
+    ChartModel model;
+    const int s = addFlatArea(model);
     model.setPoint(s, 6, -100, Qt::blue);
     const ChartMapping map(model, Bounds);
     const QImage image = render(model);
@@ -118,11 +124,7 @@ TEST(ChartRenderTest, AreaSegmentsTakeTheColourOfTheirRightHandPoint)
 TEST(ChartRenderTest, PointMarkersAndAreaLinesAppearOnlyWhenSwitchedOn)
 {
     ChartModel model;
-    setUpLevelChart(model, {0, 10});
-    ChartSeries area;
-    area.kind = SeriesKind::Area;
-    area.points = QList<ChartPoint>(11, ChartPoint{-100, QColor(0xA6, 0xCA, 0xF0)});
-    const int s = model.addSeries(area);
+    const int s = addFlatArea(model);
     const ChartMapping map(model, Bounds);
     const QPoint onPoint(map.xForValue(5), map.yForValue(-100));
     const QPoint onDivider(map.xForValue(3), map.yForValue(-120));
