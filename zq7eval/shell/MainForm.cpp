@@ -20,9 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
@@ -180,10 +178,7 @@ void TMainForm::connectHandlers()
     connect(m_top->AbLED1, &Lamp::statusChanged, this, &TMainForm::AbLED1StatusChanged);
     connect(m_top->AbOpHourCounter1, &RunningTimeCounter::clicked, this,
             &TMainForm::AbOpHourCounter1Click);
-    connect(m_pageControl, &QTabWidget::currentChanged, this, [this](int index) {
-        PageControl1Changing();
-        PageControl1Change(index);
-    });
+    connect(m_pageControl, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
     connect(m_menu->Closet1, &QAction::triggered, this, &TMainForm::Closet1Click);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (QMenu *menu = currentPopupMenu())
@@ -219,8 +214,6 @@ void TMainForm::AbColBitBtn11Click()
     }
     m_top->AbColBitBtn11->setEnabled(false);
 }
-
-void TMainForm::PageControl1Changing() {}
 
 void TMainForm::PageControl1Change(int index)
 {

@@ -51,7 +51,6 @@ public:
 
     void ComboBox5Change(int position);
     void AbColBitBtn11Click();
-    void PageControl1Changing();
     void PageControl1Change(int index);
     void AbLED1StatusChanged(bool on);
     void AbOpHourCounter1Click();
