@@ -8,3 +8,13 @@ function(zq7_add_area_folders)
         endif()
     endforeach()
 endfunction()
+
+# zq7_expose_folder(target prefix): lets users of target write #include "prefix/Header.h" and
+# nothing else. Each library sees only the folders of the libraries it links, so a core file that
+# includes a widget or forms header of a library it does not link fails to compile.
+function(zq7_expose_folder target prefix)
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()

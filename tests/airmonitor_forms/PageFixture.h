@@ -1,6 +1,7 @@
 #pragma once
 
 #include "airmonitor/forms/AirMonitorPage.h"
+#include "widgets/BgrColour.h"
 
 #include <QComboBox>
 #include <QTabWidget>

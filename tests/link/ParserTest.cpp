@@ -1,6 +1,6 @@
 #include "LinkFixture.h"
 
-#include "link/ResponseTables.h"
+#include "module/ResponseTables.h"
 
 namespace {
 

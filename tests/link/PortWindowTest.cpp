@@ -1,6 +1,6 @@
 #include "LinkTestSupport.h"
 #include "ProgramOnSimulator.h"
-#include "airmonitor/CHPlan.h"
+#include "module/CHPlan.h"
 #include "link/PortController.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramWindows.h"

@@ -1,6 +1,6 @@
 #include "LinkFixture.h"
 
-#include "console/CommandSet.h"
+#include "module/CommandSet.h"
 
 #include <QFile>
 #include <QSignalSpy>

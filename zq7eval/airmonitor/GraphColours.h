@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 // Colours of both Air monitor charts. Values are in the settings file's colour format
 // 0x00BBGGRR (red in the low byte).
 struct GraphColours
@@ -25,9 +23,3 @@ struct GraphColours
     int c2Point = 16711680;
     int c2AreaLine = 0;
 };
-
-// 0x00BBGGRR -> QColor.
-inline QColor colourFromBgr(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}

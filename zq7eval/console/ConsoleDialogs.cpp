@@ -1,6 +1,6 @@
 #include "console/ConsoleDialogs.h"
 
-#include "airmonitor/GraphColours.h"
+#include "widgets/BgrColour.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "console/ConsolePage.h"
 
-#include "airmonitor/GraphColours.h"
+#include "widgets/BgrColour.h"
 #include "console/ConsoleDialogs.h"
 #include "console/ConsoleScreen.h"
 #include "console/ScreenRules.h"

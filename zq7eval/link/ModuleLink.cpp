@@ -1,7 +1,7 @@
 #include "link/ModuleLink.h"
 
-#include "console/CommandSet.h"
-#include "link/ResponseTables.h"
+#include "module/CommandSet.h"
+#include "module/ResponseTables.h"
 #include "link/SerialPort.h"
 
 #include <QCoreApplication>

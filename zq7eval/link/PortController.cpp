@@ -1,6 +1,6 @@
 #include "link/PortController.h"
 
-#include "airmonitor/CHPlan.h"
+#include "module/CHPlan.h"
 #include "platform/Ui.h"
 #include "widgets/Lamp.h"
 #include "widgets/LampButton.h"

@@ -1,6 +1,6 @@
 #include "link/ResponseParser.h"
 
-#include "link/ResponseTables.h"
+#include "module/ResponseTables.h"
 
 #include <QStringBuilder>
 

@@ -1,6 +1,6 @@
 #include "shell/MainForm.h"
 
-#include "console/CommandSet.h"
+#include "module/CommandSet.h"
 #include "console/ConsolePage.h"
 #include "link/PortController.h"
 #include "airmonitor/forms/AirMonitorPage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "airmonitor/CHPlan.h"
+#include "module/CHPlan.h"
 #include "shell/Settings.h"
 
 #include <QMainWindow>

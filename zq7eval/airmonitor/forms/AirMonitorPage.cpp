@@ -3,6 +3,7 @@
 #include "AirMonitorCharts.h"
 #include "AirMonitorOverlay.h"
 
+#include "widgets/BgrColour.h"
 #include "widgets/LedBar.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "ChartView.h"
 #include "GraphPopupMenu.h"
 
-#include "airmonitor/CHPlan.h"
+#include "module/CHPlan.h"
 #include "airmonitor/GraphColours.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "link/ResponseTables.h"
+#include "module/ResponseTables.h"
 
 namespace ResponseTables {
 

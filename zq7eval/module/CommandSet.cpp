@@ -1,4 +1,4 @@
-#include "console/CommandSet.h"
+#include "module/CommandSet.h"
 
 namespace CommandSet {
 

@@ -1,4 +1,4 @@
-#include "airmonitor/CHPlan.h"
+#include "module/CHPlan.h"
 
 #include <gtest/gtest.h>
 
