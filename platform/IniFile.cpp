@@ -132,7 +132,10 @@ const IniFile::Item *IniFile::findItem(const Section &section, const QString &ke
     return nullptr;
 }
 
-bool IniFile::sectionExists(const QString &section) const { return findSection(section); }
+bool IniFile::sectionExists(const QString &section) const
+{
+    return findSection(section);
+}
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
@@ -223,7 +226,10 @@ QString IniFile::text() const
     return joinLines(lines);
 }
 
-void IniFile::updateFile() const { writeRaw(m_path, text(), m_encoding); }
+void IniFile::updateFile() const
+{
+    writeRaw(m_path, text(), m_encoding);
+}
 
 QString IniFile::readKey(const QString &path, const QString &section, const QString &key,
                          const QString &def)

@@ -7,7 +7,13 @@
 // in the Windows "ANSI code page", which for this Japanese program is Windows-31J (CP932).
 namespace TextEncoding {
 
-enum class Encoding { Ansi, Utf8, Utf16LE, Utf16BE };
+enum class Encoding
+{
+    Ansi,
+    Utf8,
+    Utf16LE,
+    Utf16BE
+};
 
 struct Decoded
 {

@@ -34,9 +34,15 @@ void setHandler(Handler *handler)
     endingFlag = false;
 }
 
-void beep() { current->beep(); }
+void beep()
+{
+    current->beep();
+}
 
-void message(const QString &text) { current->message(text); }
+void message(const QString &text)
+{
+    current->message(text);
+}
 
 void warn(const QString &text)
 {
@@ -44,7 +50,10 @@ void warn(const QString &text)
     current->message(text);
 }
 
-void showError(const QString &text) { current->error(text); }
+void showError(const QString &text)
+{
+    current->error(text);
+}
 
 void fatal(const QString &text)
 {
@@ -63,7 +72,10 @@ void endApplication(int exitCode)
     current->endApplication(exitCode);
 }
 
-bool ending() { return endingFlag; }
+bool ending()
+{
+    return endingFlag;
+}
 
 void guarded(const std::function<void()> &body)
 {

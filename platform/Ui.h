@@ -15,9 +15,9 @@ class Handler
 public:
     virtual ~Handler() = default;
     virtual void beep() = 0;
-    virtual void message(const QString &text) = 0;   // plain notice box with an OK button
-    virtual void error(const QString &text) = 0;     // the standard error box
-    virtual void endApplication(int exitCode) = 0;   // "the application ends"
+    virtual void message(const QString &text) = 0; // plain notice box with an OK button
+    virtual void error(const QString &text) = 0;   // the standard error box
+    virtual void endApplication(int exitCode) = 0; // "the application ends"
 };
 
 // Installs a handler (nullptr restores the default). The caller keeps ownership.

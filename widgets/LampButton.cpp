@@ -43,7 +43,7 @@ void LampButton::paintEvent(QPaintEvent *)
     paintLamp(painter, lamp, m_onColour, m_active);
 
     const QRect textRect = rect().adjusted(lampMargin + lampSize + 2, 0, -2, 0);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }

@@ -45,4 +45,7 @@ void RunningTimeCounter::mousePressEvent(QMouseEvent *event)
     QLabel::mousePressEvent(event);
 }
 
-void RunningTimeCounter::showElapsed() { setText(format(elapsedSeconds())); }
+void RunningTimeCounter::showElapsed()
+{
+    setText(format(elapsedSeconds()));
+}

@@ -10,4 +10,7 @@ SwitchButton::SwitchButton(const QString &captionOff, const QString &captionOn, 
     });
 }
 
-void SwitchButton::showCaption(bool on) { setText(on ? m_captionOn : m_captionOff); }
+void SwitchButton::showCaption(bool on)
+{
+    setText(on ? m_captionOn : m_captionOff);
+}

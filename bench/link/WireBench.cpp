@@ -1,5 +1,5 @@
-#include "SimulatorSupport.h"
 #include "ProgramFolder.h"
+#include "SimulatorSupport.h"
 #include "link/PortController.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"

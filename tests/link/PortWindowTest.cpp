@@ -1,7 +1,7 @@
 #include "LinkTestSupport.h"
 #include "ProgramOnSimulator.h"
-#include "module/CHPlan.h"
 #include "link/PortController.h"
+#include "module/CHPlan.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"

@@ -6,7 +6,7 @@ namespace {
 
 TEST(CHPlanTest, EveryModelNameIsSeventeenCharactersWithTheBandRightAligned)
 {
-    const char *prefixes[] = {"ZQ7-TPQ", "ZQ7-USB",  "ZQ7-LAN", "ZQ7-RS2", "ZQ7-N",   "ZQ7R-USB",
+    const char *prefixes[] = {"ZQ7-TPQ",  "ZQ7-USB",  "ZQ7-LAN", "ZQ7-RS2", "ZQ7-N",   "ZQ7R-USB",
                               "ZQ7R-LAN", "ZQ7R-RS2", "ZQ7-WSN", "ZQ7-FMY", "ZQ7-CBW", "ZQ7-JXT"};
     const char *bandTexts[] = {"429MHz", "434MHz", "1216MHz", "1252MHz"};
     for (int entry = 0; entry < ModelCount; ++entry) {
@@ -81,13 +81,14 @@ TEST(CHPlanTest, FrequencyTexts)
         int position, channel;
         const char *text;
     } cases[] = {
-        {0, 7, "429.2500"},   {0, 46, "429.7375"},  {0, 3, "000"},       {0, 47, ""},
-        {0, 50, ""},          {0, -1, ""},          {1, 0, "433.200"},   {1, 63, "434.775"},
-        {2, 2, "1216.0375"},  {2, 20, "1216.4875"}, {2, 1, "0000.0000"}, {3, 20, "1252.4875"},
-        {3, 21, ""},          {48, 5, ""},          {-1, 5, ""},
+        {0, 7, "429.2500"},  {0, 46, "429.7375"},  {0, 3, "000"},       {0, 47, ""},
+        {0, 50, ""},         {0, -1, ""},          {1, 0, "433.200"},   {1, 63, "434.775"},
+        {2, 2, "1216.0375"}, {2, 20, "1216.4875"}, {2, 1, "0000.0000"}, {3, 20, "1252.4875"},
+        {3, 21, ""},         {48, 5, ""},          {-1, 5, ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(plan.GetFreqText(c.position, c.channel), c.text) << c.position << " " << c.channel;
+        EXPECT_EQ(plan.GetFreqText(c.position, c.channel), c.text)
+            << c.position << " " << c.channel;
 
     plan.LoadModel(3);
     EXPECT_EQ(plan.ChannelFreqText(2), "1252.0375");

@@ -79,8 +79,8 @@ TEST_F(IniFileTest, MissingFileIsEmptyAndIsCreatedAsCp932WithoutMark)
 TEST_F(IniFileTest, RoundTripsEachEncodingWithJapaneseText)
 {
     const QString caption = QStringLiteral("ZQ-7　8接点ボード　ｺﾝﾄﾛｰﾙ");
-    const QString text = QStringLiteral("[Application]\r\nFormCaption=") + caption +
-                         QStringLiteral("\r\n\r\n");
+    const QString text =
+        QStringLiteral("[Application]\r\nFormCaption=") + caption + QStringLiteral("\r\n\r\n");
     for (auto enc : {TextEncoding::Encoding::Ansi, TextEncoding::Encoding::Utf8,
                      TextEncoding::Encoding::Utf16LE, TextEncoding::Encoding::Utf16BE}) {
         const QByteArray original = TextEncoding::encode(text, enc);

@@ -1,5 +1,5 @@
-#include "platform/IniFile.h"
 #include "shell/Settings.h"
+#include "platform/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -12,9 +12,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
-#include <QPixmap>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>

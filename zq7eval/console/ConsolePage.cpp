@@ -1,12 +1,12 @@
 #include "console/ConsolePage.h"
 
-#include "widgets/BgrColour.h"
 #include "console/ConsoleDialogs.h"
 #include "console/ConsoleScreen.h"
 #include "console/ScreenRules.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 #include "platform/Ui.h"
+#include "widgets/BgrColour.h"
 
 #include <QAction>
 #include <QApplication>

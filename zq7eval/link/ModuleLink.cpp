@@ -1,8 +1,8 @@
 #include "link/ModuleLink.h"
 
+#include "link/SerialPort.h"
 #include "module/CommandSet.h"
 #include "module/ResponseTables.h"
-#include "link/SerialPort.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

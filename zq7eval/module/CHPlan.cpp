@@ -98,7 +98,8 @@ struct Destination
 const std::array<Destination, 4> &destinations()
 {
     static const std::array<Destination, 4> list{{
-        {"All", [] {
+        {"All",
+         [] {
              QList<std::int32_t> all;
              for (int i = 0; i < ModelCount; ++i)
                  all << i;
@@ -140,8 +141,8 @@ bool CHPlan::LoadModel(int position)
         return false;
     const std::int32_t entry = m_modelList[position];
     const TModel &m = ModelTable()[entry];
-    CurrentModel = CurrentModelValues{entry,        m.Name,   m.MinCh, m.MaxCh, m.UnitKind,
-                                      m.flgSGcommand, m.GWidth, m.Rate};
+    CurrentModel = CurrentModelValues{entry,      m.Name,         m.MinCh,  m.MaxCh,
+                                      m.UnitKind, m.flgSGcommand, m.GWidth, m.Rate};
     m_selected = position;
     return true;
 }
@@ -159,5 +160,5 @@ QString CHPlan::GetFreqText(int position, int channel) const
 QString CHPlan::linkKindOf(const QString &modelName)
 {
     return modelName.contains(QLatin1String("LAN"), Qt::CaseSensitive) ? LinkKindTcp
-                                                                         : LinkKindNormal;
+                                                                       : LinkKindNormal;
 }

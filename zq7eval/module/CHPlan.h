@@ -10,7 +10,12 @@
 
 // The module models the program knows, their channel plans, and the model in use.
 
-enum class ModelType : std::uint8_t { TxRx = 0, Tx = 1, Rx = 2 };
+enum class ModelType : std::uint8_t
+{
+    TxRx = 0,
+    Tx = 1,
+    Rx = 2
+};
 
 using FreqTable = std::vector<QString>;
 

@@ -39,8 +39,8 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
     layout->addWidget(title);
     layout->addWidget(centredLabel(
         QStringLiteral("開始する時は必ずｹｰﾌﾞﾙを接続し、機器の電源を入れて下さい。"), this));
-    layout->addWidget(centredLabel(
-        QStringLiteral("また、最初にﾓﾃﾞﾙを選んでからCOMﾎﾟｰﾄを開いて下さい｡"), this));
+    layout->addWidget(
+        centredLabel(QStringLiteral("また、最初にﾓﾃﾞﾙを選んでからCOMﾎﾟｰﾄを開いて下さい｡"), this));
     layout->addWidget(centredLabel(
         QStringLiteral("終了する時は、必ずCOMﾎﾟｰﾄを閉じてから電源を切って下さい。"), this));
 
@@ -58,7 +58,8 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
     layout->addWidget(m_ok, 0, Qt::AlignHCenter);
     connect(m_ok, &QPushButton::clicked, this, &TCaution1Form::BitBtn1Click);
 
-    setStyleSheet(QStringLiteral("TCaution1Form { border: 2px solid #806000; background: #fff8e0; }"));
+    setStyleSheet(
+        QStringLiteral("TCaution1Form { border: 2px solid #806000; background: #fff8e0; }"));
     FormCreate(destination);
 }
 

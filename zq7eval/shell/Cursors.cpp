@@ -4,7 +4,10 @@
 
 #include <array>
 
-static void initCursorResources() { Q_INIT_RESOURCE(cursors); }
+static void initCursorResources()
+{
+    Q_INIT_RESOURCE(cursors);
+}
 
 namespace Cursors {
 namespace {
@@ -16,7 +19,10 @@ std::array<QCursor, 6> &cursorTable()
 }
 
 // Where each picture points: arrows at their tip, the cross-hair at its centre.
-QPoint hotSpot(int number) { return number == 3 ? QPoint(16, 16) : QPoint(1, 1); }
+QPoint hotSpot(int number)
+{
+    return number == 3 ? QPoint(16, 16) : QPoint(1, 1);
+}
 
 } // namespace
 
@@ -26,8 +32,8 @@ void load()
     for (int number = 1; number <= 5; ++number) {
         const QPixmap picture(QStringLiteral(":/cursors/ZQ7_%1").arg(number));
         cursorTable()[number] = picture.isNull()
-                              ? QCursor(Qt::ArrowCursor)
-                              : QCursor(picture, hotSpot(number).x(), hotSpot(number).y());
+                                    ? QCursor(Qt::ArrowCursor)
+                                    : QCursor(picture, hotSpot(number).x(), hotSpot(number).y());
     }
 }
 

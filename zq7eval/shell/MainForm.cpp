@@ -1,10 +1,10 @@
 #include "shell/MainForm.h"
 
-#include "module/CommandSet.h"
-#include "console/ConsolePage.h"
-#include "link/PortController.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
+#include "console/ConsolePage.h"
+#include "link/PortController.h"
+#include "module/CommandSet.h"
 #include "platform/IniFile.h"
 #include "platform/Ui.h"
 #include "shell/Cursors.h"
@@ -53,7 +53,10 @@ TMainForm::TMainForm(const QString &programFilePath, QWidget *parent)
     connectHandlers();
 }
 
-TMainForm::~TMainForm() { m_ports->FormDestroy(); }
+TMainForm::~TMainForm()
+{
+    m_ports->FormDestroy();
+}
 
 void TMainForm::buildWindow()
 {
@@ -64,8 +67,8 @@ void TMainForm::buildWindow()
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
     m_consolePage = new ConsolePage(m_ports->link());
     m_airMonitorPage = new AirMonitorPage;
-    m_graphInfo = new GraphInfoPanel(*m_airMonitorPage,
-                                     [this] { return m_top->ComboBox5->currentText(); });
+    m_graphInfo =
+        new GraphInfoPanel(*m_airMonitorPage, [this] { return m_top->ComboBox5->currentText(); });
     m_graphInfo->hide();
     m_top->addRightHandWidget(m_graphInfo);
     m_pageControl->addTab(m_consolePage, QStringLiteral("ｺﾝﾄﾛｰﾙ&&ﾃｽﾄ  "));
@@ -86,9 +89,15 @@ void TMainForm::buildWindow()
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-QString TMainForm::statusText(int panel) const { return m_statusBar->text(panel); }
+QString TMainForm::statusText(int panel) const
+{
+    return m_statusBar->text(panel);
+}
 
-void TMainForm::setStatusText(int panel, const QString &text) { m_statusBar->setText(panel, text); }
+void TMainForm::setStatusText(int panel, const QString &text)
+{
+    m_statusBar->setText(panel, text);
+}
 
 void TMainForm::FormCreate()
 {
@@ -167,12 +176,22 @@ void TMainForm::fillModelSelector()
 
 void TMainForm::connectHandlers()
 {
-    m_ports->attach({this, &m_plan, m_top->ComboBox5, m_top->AbLED1, m_top->VrDemoButton3,
-                     m_top->VrDemoButton2, m_top->VrPowerButton5, m_top->VrPowerButton6,
-                     m_top->VrPowerButton7, m_top->VrPowerButton1, m_pageControl, m_consolePage,
+    m_ports->attach({this,
+                     &m_plan,
+                     m_top->ComboBox5,
+                     m_top->AbLED1,
+                     m_top->VrDemoButton3,
+                     m_top->VrDemoButton2,
+                     m_top->VrPowerButton5,
+                     m_top->VrPowerButton6,
+                     m_top->VrPowerButton7,
+                     m_top->VrPowerButton1,
+                     m_pageControl,
+                     m_consolePage,
                      m_menu->SetCom,
                      [this](int panel, const QString &text) { setStatusText(panel, text); },
-                     {}, {}});
+                     {},
+                     {}});
     connect(m_top->ComboBox5, &QComboBox::activated, this, &TMainForm::ComboBox5Change);
     connect(m_top->AbColBitBtn11, &QPushButton::clicked, this, &TMainForm::AbColBitBtn11Click);
     connect(m_top->AbLED1, &Lamp::statusChanged, this, &TMainForm::AbLED1StatusChanged);
@@ -186,7 +205,10 @@ void TMainForm::connectHandlers()
     });
 }
 
-void TMainForm::applyLayout(int width) { setFixedSize(width, ConsoleHeight); }
+void TMainForm::applyLayout(int width)
+{
+    setFixedSize(width, ConsoleHeight);
+}
 
 void TMainForm::ComboBox5Change(int position)
 {
@@ -247,8 +269,7 @@ void TMainForm::enterAirMonitor()
     applyLayout(AirMonitorWidth);
     setGraphMenuItemsEnabled(true);
     link.armCapture();
-    link.queueInWireOrder(
-        {CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
+    link.queueInWireOrder({CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
     if (m_airMonitorPage->freqPageShown()) {
         link.setMonitorMode(MonitorMode::MonitorFreq);
         m_airMonitorPage->setFreqThreshold(-100);
@@ -275,8 +296,8 @@ void TMainForm::giveBackModuleSettings()
 void TMainForm::setGraphMenuItemsEnabled(bool enabled)
 {
     const GraphPopupMenu &menu = m_airMonitorPage->menu();
-    for (QAction *item : {menu.Savegraphdata2, menu.Loadgraphdata2, menu.Printgraph2,
-                          menu.Saveimagefile2})
+    for (QAction *item :
+         {menu.Savegraphdata2, menu.Loadgraphdata2, menu.Printgraph2, menu.Saveimagefile2})
         item->setEnabled(enabled);
 }
 
@@ -292,9 +313,15 @@ void TMainForm::AbLED1StatusChanged(bool on)
     m_top->VrDemoButton3->setCursor(Cursors::slot(on ? 1 : 4));
 }
 
-void TMainForm::AbOpHourCounter1Click() { m_top->AbOpHourCounter1->reset(); }
+void TMainForm::AbOpHourCounter1Click()
+{
+    m_top->AbOpHourCounter1->reset();
+}
 
-void TMainForm::Closet1Click() { Ui::endApplication(0); }
+void TMainForm::Closet1Click()
+{
+    Ui::endApplication(0);
+}
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {

@@ -24,15 +24,16 @@ MainMenu::MainMenu(QMenuBar *bar) : QObject(bar)
     QMenu *file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ"));
     ImageViewer1 = addItem(file, "ImageViewer1", QStringLiteral("ｲﾒｰｼﾞﾋﾞｭｰｱ"),
                            QKeySequence(Qt::CTRL | Qt::Key_I));
-    Closet1 = addItem(file, "Closet1", QStringLiteral("閉じる"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Closet1 =
+        addItem(file, "Closet1", QStringLiteral("閉じる"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *settings = bar->addMenu(QStringLiteral("ｾｯﾃｨﾝｸﾞ"));
     SetCom = addItem(settings, "SetCom", QStringLiteral("COMﾎﾟｰﾄ"), QKeySequence(Qt::Key_F2));
-    Option1 = addItem(settings, "Option1", QStringLiteral("ｵﾌﾟｼｮﾝ"),
-                      QKeySequence(Qt::CTRL | Qt::Key_O));
+    Option1 =
+        addItem(settings, "Option1", QStringLiteral("ｵﾌﾟｼｮﾝ"), QKeySequence(Qt::CTRL | Qt::Key_O));
 
     QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ"));
-    HelpFolder1 = addItem(help, "HelpFolder1", QStringLiteral("ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く"),
-                          QKeySequence(Qt::Key_F1));
+    HelpFolder1 =
+        addItem(help, "HelpFolder1", QStringLiteral("ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く"), QKeySequence(Qt::Key_F1));
     Version1 = addItem(help, "Version1", QStringLiteral("ﾊﾞｰｼﾞｮﾝ"));
 }

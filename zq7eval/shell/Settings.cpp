@@ -23,15 +23,24 @@ struct ColourKey
 };
 
 constexpr ColourKey graphColourKeys[] = {
-    {"c1Main", &GraphColours::c1Main},         {"c1Over", &GraphColours::c1Over},
-    {"c1Peak", &GraphColours::c1Peak},         {"c1Start", &GraphColours::c1Start},
-    {"c1End", &GraphColours::c1End},           {"c1ThreLine", &GraphColours::c1ThreLine},
-    {"c1AnaLine1", &GraphColours::c1AnaLine1}, {"c1AnaLine2", &GraphColours::c1AnaLine2},
-    {"c1CenterLine", &GraphColours::c1CenterLine}, {"c2Main", &GraphColours::c2Main},
-    {"c2Over", &GraphColours::c2Over},         {"c2Start", &GraphColours::c2Start},
-    {"c2End", &GraphColours::c2End},           {"c2ThreLine", &GraphColours::c2ThreLine},
-    {"c2AnaLine", &GraphColours::c2AnaLine},   {"c2CenterLine", &GraphColours::c2CenterLine},
-    {"c2Point", &GraphColours::c2Point},       {"c2AreaLine", &GraphColours::c2AreaLine},
+    {"c1Main", &GraphColours::c1Main},
+    {"c1Over", &GraphColours::c1Over},
+    {"c1Peak", &GraphColours::c1Peak},
+    {"c1Start", &GraphColours::c1Start},
+    {"c1End", &GraphColours::c1End},
+    {"c1ThreLine", &GraphColours::c1ThreLine},
+    {"c1AnaLine1", &GraphColours::c1AnaLine1},
+    {"c1AnaLine2", &GraphColours::c1AnaLine2},
+    {"c1CenterLine", &GraphColours::c1CenterLine},
+    {"c2Main", &GraphColours::c2Main},
+    {"c2Over", &GraphColours::c2Over},
+    {"c2Start", &GraphColours::c2Start},
+    {"c2End", &GraphColours::c2End},
+    {"c2ThreLine", &GraphColours::c2ThreLine},
+    {"c2AnaLine", &GraphColours::c2AnaLine},
+    {"c2CenterLine", &GraphColours::c2CenterLine},
+    {"c2Point", &GraphColours::c2Point},
+    {"c2AreaLine", &GraphColours::c2AreaLine},
 };
 
 ConsoleColours readConsoleColours(const IniFile &ini)
@@ -94,8 +103,8 @@ MainSettings MainSettings::read(const IniFile &ini)
     s.AppIcon = ini.readString(application, "AppIcon", s.AppIcon);
     s.CPUpower = ini.readInteger(application, "CPUpower", s.CPUpower);
     for (int i = 0; i < s.HelpFiles.size(); ++i)
-        s.HelpFiles[i] = ini.readString(application, QStringLiteral("HelpFile%1").arg(i + 1),
-                                        s.HelpFiles[i]);
+        s.HelpFiles[i] =
+            ini.readString(application, QStringLiteral("HelpFile%1").arg(i + 1), s.HelpFiles[i]);
     s.UserIDCheckCode = checkCode(ini.readString(module, "UserIDCheckCode", QString()));
     return s;
 }

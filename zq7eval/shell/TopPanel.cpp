@@ -17,8 +17,7 @@ namespace {
 
 constexpr int panelHeight = 102;
 
-template<typename W>
-W *named(W *widget, const char *name)
+template <typename W> W *named(W *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -61,7 +60,10 @@ TopPanel::TopPanel(QWidget *parent) : QWidget(parent)
     m_columns->addLayout(left, 0);
 }
 
-void TopPanel::addRightHandWidget(QWidget *widget) { m_columns->addWidget(widget, 1); }
+void TopPanel::addRightHandWidget(QWidget *widget)
+{
+    m_columns->addWidget(widget, 1);
+}
 
 QWidget *TopPanel::buildModelRow()
 {
@@ -79,14 +81,12 @@ QWidget *TopPanel::buildModelRow()
     // Model names right-align their band within 17 characters; that lines up only in a
     // fixed-pitch font.
     ComboBox5->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    ComboBox5->setToolTip(
-        QStringLiteral("使用しているﾓﾃﾞﾙを選んだ後にCOMﾎﾟｰﾄを開いて下さい｡"));
+    ComboBox5->setToolTip(QStringLiteral("使用しているﾓﾃﾞﾙを選んだ後にCOMﾎﾟｰﾄを開いて下さい｡"));
     ComboBox5->setEnabled(false);
 
     AbColBitBtn11 = named(new SwitchButton(QStringLiteral("再読込"), QStringLiteral("再読込")),
                           "AbColBitBtn11");
-    AbColBitBtn11->setToolTip(
-        QStringLiteral("ｴｱｰﾓﾆﾀ使用時に、最初に選んでいたﾓﾃﾞﾙに戻します｡"));
+    AbColBitBtn11->setToolTip(QStringLiteral("ｴｱｰﾓﾆﾀ使用時に、最初に選んでいたﾓﾃﾞﾙに戻します｡"));
     AbColBitBtn11->setEnabled(false);
 
     layout->addWidget(AbOpHourCounter1);

@@ -3,8 +3,8 @@
 #include "ChartView.h"
 #include "GraphPopupMenu.h"
 
-#include "module/CHPlan.h"
 #include "airmonitor/GraphColours.h"
+#include "module/CHPlan.h"
 
 #include <QWidget>
 
