@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-// A program folder for the main window: a settings file naming the port, and the icon.
-inline bool prepareProgramFolder(const QTemporaryDir &dir, const QString &portPath)
+// A program folder for the main window: a settings file naming the port (followed by
+// `extraSettings`), and the icon.
+inline bool prepareProgramFolder(const QTemporaryDir &dir, const QString &portPath,
+                                 const QByteArray &extraSettings = {})
 {
     QImage icon(16, 16, QImage::Format_RGB32);
     icon.fill(Qt::blue);
@@ -13,6 +15,6 @@ inline bool prepareProgramFolder(const QTemporaryDir &dir, const QString &portPa
     if (!icon.save(dir.filePath("icon.png"), "PNG") || !settings.open(QIODevice::WriteOnly))
         return false;
     settings.write("[ComPort1]\r\nPort=" + portPath.toLocal8Bit() +
-                   "\r\n[Application]\r\nAppIcon=icon.png\r\n");
+                   "\r\n[Application]\r\nAppIcon=icon.png\r\n" + extraSettings);
     return true;
 }

@@ -18,7 +18,7 @@
 
 // The whole program on a real pseudo-terminal with the simulator as the module, past the caution
 // window. A test class sets moduleChannel / moduleEi in its constructor to start the module on
-// other values.
+// other values, and extraSettings to add sections to the settings file.
 class ProgramOnSimulator : public testing::Test
 {
 protected:
@@ -30,7 +30,7 @@ protected:
         state.channel = moduleChannel;
         state.ei = moduleEi;
         sim->setModuleState(state);
-        ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath()));
+        ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath(), extraSettings));
 
         windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
         windows->show();
@@ -59,6 +59,7 @@ protected:
 
     int moduleChannel = 0x0A;
     int moduleEi = 0x05;
+    QByteArray extraSettings;
     RecordingUi ui;
     QTemporaryDir dir;
     std::unique_ptr<zq7sim::Simulator> sim;

@@ -5,6 +5,7 @@
 #include "console/ScreenRules.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
+#include "module/CommandSet.h"
 #include "platform/Ui.h"
 #include "widgets/BgrColour.h"
 
@@ -82,7 +83,6 @@ ConsolePage::ConsolePage(ModuleLink &link, QWidget *parent) : QWidget(parent), m
     layout->addWidget(buildScreenRow());
     layout->addWidget(buildInputRow());
     layout->addWidget(buildOtherPartsRow());
-    layout->addWidget(buildBoardSetupGroup());
     buildPopupMenu();
     setColours(0xFFFFFF, 0x800000);
 }
@@ -191,49 +191,21 @@ QWidget *ConsolePage::buildOtherPartsRow()
     auto *grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(makeButton("AbColBitBtn7", QStringLiteral("16進ﾃﾞｰﾀ送信")), 0, 0);
-    grid->addWidget(makeButton("AbColBitBtn2", QStringLiteral("ﾘﾝｸID確認")), 0, 1);
-    grid->addWidget(makeButton("AbColBitBtn18", QStringLiteral("対　入力ボード通信")), 1, 0);
-    grid->addWidget(makeButton("AbColBitBtn14", QStringLiteral("対　出力ボード通信")), 1, 1);
+    QPushButton *linkIdCheck = makeButton("AbColBitBtn2", QStringLiteral("ﾘﾝｸID確認"));
+    connect(linkIdCheck, &QPushButton::clicked, this, &ConsolePage::AbColBitBtn2Click);
+    grid->addWidget(linkIdCheck, 0, 1);
+    QPushButton *inputBoard = makeButton("AbColBitBtn18", QStringLiteral("対　入力ボード通信"));
+    connect(inputBoard, &QPushButton::clicked, this, &ConsolePage::inputBoardWindowWanted);
+    grid->addWidget(inputBoard, 1, 0);
+    QPushButton *outputBoard = makeButton("AbColBitBtn14", QStringLiteral("対　出力ボード通信"));
+    connect(outputBoard, &QPushButton::clicked, this, &ConsolePage::outputBoardWindowWanted);
+    grid->addWidget(outputBoard, 1, 1);
     return row;
 }
 
-QGroupBox *ConsolePage::buildBoardSetupGroup()
+void ConsolePage::placeBoardSetupGroup(QWidget *group)
 {
-    auto *group = new QGroupBox(QStringLiteral("　ボード初期化　＆　通信ID設定　"));
-    group->setObjectName(QStringLiteral("BoardSetupGroup"));
-    group->setToolTip(QStringLiteral("ZQ-7のシリアルナンバーを入力して下さい｡"));
-    auto *grid = new QGridLayout(group);
-
-    m_idFieldRow = new QHBoxLayout;
-    m_idFieldRow->addWidget(new QLabel(QStringLiteral("通信ID（ｼﾘｱﾙﾅﾝﾊﾞｰ下8桁）")));
-    m_idFieldRow->addStretch(1);
-    grid->addLayout(m_idFieldRow, 0, 0);
-
-    auto *hexValue = new QLabel(QStringLiteral("0000"));
-    hexValue->setObjectName(QStringLiteral("StaticText17"));
-    hexValue->setAlignment(Qt::AlignCenter);
-    hexValue->setFrameShape(QFrame::StyledPanel);
-    hexValue->setMinimumWidth(64);
-    auto *hexRow = new QHBoxLayout;
-    hexRow->addWidget(new QLabel(QStringLiteral("Hex値")));
-    hexRow->addWidget(hexValue);
-    grid->addLayout(hexRow, 0, 1);
-
-    grid->addWidget(makeButton("AbColBitBtn3", QStringLiteral("①ﾕｰｻﾞID設定"),
-                               QStringLiteral("ユーザーIDをF000にします")),
-                    1, 0);
-    grid->addWidget(makeButton("AbColBitBtn16", QStringLiteral("②通信ID設定"),
-                               QStringLiteral("8接点ボードを通信ID設定モードにしてからボタン"
-                                              "を押してください")),
-                    1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("8接点ボード→通信ID設定モード")), 2, 1,
-                    Qt::AlignHCenter);
-    return group;
-}
-
-void ConsolePage::placeBoardIdField(QWidget *field)
-{
-    m_idFieldRow->insertWidget(1, field);
+    layout()->addWidget(group);
 }
 
 QAction *ConsolePage::addMenuItem(const char *name, const QString &caption,
@@ -402,6 +374,14 @@ void ConsolePage::writeTyped(const QString &characters)
         }
         m_screen->ScreenAppend(QString(c), ScreenSource::Typed);
     }
+}
+
+// Reads back the module's IDs and channel; the answers show on the screen as all answers do.
+void ConsolePage::AbColBitBtn2Click()
+{
+    m_link.markTxReady();
+    m_link.queueInWireOrder({CommandSet::uiQuery(), CommandSet::giQuery(), CommandSet::eiQuery(),
+                             CommandSet::diQuery(), CommandSet::channelQuery()});
 }
 
 void ConsolePage::showCounters(int lines, int characters)

@@ -12,8 +12,6 @@ class ModuleLink;
 class QAction;
 class QButtonGroup;
 class QComboBox;
-class QGroupBox;
-class QHBoxLayout;
 class QKeyEvent;
 class QKeySequence;
 class QLineEdit;
@@ -22,8 +20,8 @@ class QPushButton;
 
 // The console page (TabSheet4): the screen, the screen-mode group, the counters, the input line
 // with its history, the send and clear buttons, the code display and the console's pop-up menu
-// with the page's function keys. It also places the buttons of the board windows, the binary
-// code window, the link ID check and the board setup group; their own windows wire them.
+// with the page's function keys, the link ID check and the buttons that open the board windows
+// and the binary code window. The main window puts the board setup group into the page.
 class ConsolePage : public QWidget
 {
     Q_OBJECT
@@ -36,8 +34,8 @@ public:
     QMenu *PopupMenu2() const { return m_popupMenu; }
     ConsoleScreen &screen() const { return *m_screen; }
     QComboBox &inputLine() const { return *m_inputLine; }
-    // The board setup group takes its ID field from the board windows' side.
-    void placeBoardIdField(QWidget *field);
+    // The board setup group belongs to the board windows' side; it goes below the buttons.
+    void placeBoardSetupGroup(QWidget *group);
 
     // Console colours in the settings file's format 0x00BBGGRR.
     void setColours(int fontColour, int backColour);
@@ -53,6 +51,11 @@ public:
     void N16Click();
     void Font1Click();
     void N13Click();
+    void AbColBitBtn2Click();
+
+signals:
+    void inputBoardWindowWanted();  // "対　入力ボード通信"
+    void outputBoardWindowWanted(); // "対　出力ボード通信"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,7 +64,6 @@ private:
     QWidget *buildScreenRow();
     QWidget *buildInputRow();
     QWidget *buildOtherPartsRow();
-    QGroupBox *buildBoardSetupGroup();
     void buildPopupMenu();
     QAction *addMenuItem(const char *name, const QString &caption, const QKeySequence &shortcut,
                          const std::function<void()> &handler);
@@ -79,6 +81,5 @@ private:
     QLineEdit *m_inputLength = nullptr;
     QPushButton *m_sendButton = nullptr;
     QPushButton *m_codeButton = nullptr;
-    QHBoxLayout *m_idFieldRow = nullptr;
     QMenu *m_popupMenu = nullptr;
 };

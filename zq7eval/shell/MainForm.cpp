@@ -2,6 +2,7 @@
 
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
+#include "boards/forms/BoardSetupGroup.h"
 #include "console/ConsolePage.h"
 #include "link/PortController.h"
 #include "module/CommandSet.h"
@@ -66,6 +67,10 @@ void TMainForm::buildWindow()
     m_pageControl = new QTabWidget;
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
     m_consolePage = new ConsolePage(m_ports->link());
+    m_boardSetup = new BoardSetupGroup(
+        m_ports->link(), [this] { return m_settings.UserIDCheckCode; },
+        [this](const QString &line) { m_consolePage->inputLine().setEditText(line); });
+    m_consolePage->placeBoardSetupGroup(m_boardSetup);
     m_airMonitorPage = new AirMonitorPage;
     m_graphInfo =
         new GraphInfoPanel(*m_airMonitorPage, [this] { return m_top->ComboBox5->currentText(); });

@@ -8,6 +8,7 @@
 class QMenu;
 class QTabWidget;
 class AirMonitorPage;
+class BoardSetupGroup;
 class ConsolePage;
 class GraphInfoPanel;
 class MainMenu;
@@ -42,6 +43,8 @@ public:
     AirMonitorPage &airMonitorPage() { return *m_airMonitorPage; }
     GraphInfoPanel &graphInfoPanel() { return *m_graphInfo; }
     PortController &portController() { return *m_ports; }
+    ConsolePage &consolePage() { return *m_consolePage; }
+    BoardSetupGroup &boardSetupGroup() { return *m_boardSetup; }
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
@@ -83,6 +86,7 @@ private:
     ConsolePage *m_consolePage = nullptr;
     AirMonitorPage *m_airMonitorPage = nullptr;
     GraphInfoPanel *m_graphInfo = nullptr;
+    BoardSetupGroup *m_boardSetup = nullptr;
     StatusPanels *m_statusBar = nullptr;
     int m_pageLeft = 0;
 };

@@ -1,16 +1,54 @@
 #include "shell/ProgramWindows.h"
 
+#include "boards/forms/BoardSetupGroup.h"
+#include "console/ConsolePage.h"
 #include "link/PortController.h"
 #include "shell/TopPanel.h"
 
 #include <QComboBox>
 
+namespace {
+
+// The board windows read the communication ID of the main window's board setup group.
+std::function<qint64()> boardIdOf(TMainForm &mainForm)
+{
+    return [&mainForm] { return mainForm.boardSetupGroup().communicationId(); };
+}
+
+void showModeless(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
 ProgramWindows::ProgramWindows(const QString &programFilePath)
-    : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination)
+    : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
+      Out8BoardForm(MainForm.portController().link(), boardIdOf(MainForm),
+                    MainForm.settings().UserIDCheckCode, &MainForm),
+      In8BoardForm(MainForm.portController().link(), boardIdOf(MainForm),
+                   MainForm.settings().UserIDCheckCode, &MainForm)
 {
     QObject::connect(&Caution1Form, &TCaution1Form::acknowledged, &MainForm,
                      [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
     MainForm.portController().setCautionWindow([this] { Caution1Form.show(); });
+    connectBoardWindows();
+}
+
+void ProgramWindows::connectBoardWindows()
+{
+    ConsolePage &console = MainForm.consolePage();
+    QObject::connect(&console, &ConsolePage::inputBoardWindowWanted, &In8BoardForm,
+                     [this] { showModeless(In8BoardForm); });
+    QObject::connect(&console, &ConsolePage::outputBoardWindowWanted, &Out8BoardForm,
+                     [this] { showModeless(Out8BoardForm); });
+    QObject::connect(&MainForm.portController(), &PortController::linkOpenChanged, &Out8BoardForm,
+                     [this](bool open) {
+                         if (!open)
+                             Out8BoardForm.linkClosed();
+                     });
 }
 
 void ProgramWindows::show()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boards/forms/In8BoardForm.h"
+#include "boards/forms/Out8BoardForm.h"
 #include "shell/Caution1.h"
 #include "shell/MainForm.h"
 
@@ -15,4 +17,9 @@ public:
 
     TMainForm MainForm;
     TCaution1Form Caution1Form;
+    TOut8BoardForm Out8BoardForm;
+    TIn8BoardForm In8BoardForm;
+
+private:
+    void connectBoardWindows();
 };

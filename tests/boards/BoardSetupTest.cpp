@@ -1,0 +1,64 @@
+#include "BoardsFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+using BoardSetupTest = BoardsFixture;
+
+TEST_F(BoardSetupTest, TypedIdShowsInHexadecimal)
+{
+    EXPECT_EQ(named<QLabel>(setupGroup(), "StaticText17")->text(), "BC614E");
+    typeId(setupIdField(), 0);
+    EXPECT_EQ(named<QLabel>(setupGroup(), "StaticText17")->text(), "0");
+    typeId(setupIdField(), 123456789);
+    EXPECT_EQ(setupIdField()->value(), 12345678); // the ninth digit is refused
+}
+
+// The board in its ID-setting mode takes the ID, and the module's destination ID goes to 00.
+TEST_F(BoardSetupTest, StoreIdSendsDestinationZeroThenTheSetIdFrame)
+{
+    sim->setInputBoard({0x0001, 0x00, true, std::chrono::milliseconds(0)});
+    click(setupGroup(), "AbColBitBtn16");
+    expectWire(QByteArray("@DI00\r\n\x40\x44\x54\x30\x33\x0F\x61\x4E\x0D\x0A", 17));
+    EXPECT_TRUE(runUntil([&] { return sim->inputBoard().id == BoardId; }));
+    EXPECT_FALSE(sim->inputBoard().idSettingMode);
+    EXPECT_EQ(sim->moduleState().di, 0x00);
+}
+
+TEST_F(BoardSetupTest, LinkIdCheckAsksFiveSettingsUserIdFirstChannelLast)
+{
+    click(console(), "AbColBitBtn2");
+    expectWire("@UI\r\n@GI\r\n@EI\r\n@DI\r\n@CH\r\n");
+    EXPECT_TRUE(runUntil([&] { return console().screen().shownText().endsWith("*CH=0A\n"); }));
+}
+
+TEST_F(BoardSetupTest, UserIdButtonSendsAndLeavesTheCommandInTheInputLine)
+{
+    click(setupGroup(), "AbColBitBtn3");
+    expectWire("@UIF000,A5C3\r\n");
+    EXPECT_EQ(console().inputLine().currentText(), "@UIF000,A5C3");
+    EXPECT_TRUE(runUntil([&] { return sim->moduleState().ui == 0xF000; }));
+}
+
+TEST_F(BoardSetupTest, BoardWindowsAreShownOnlyByTheirButtonsAndHiddenOnClose)
+{
+    EXPECT_FALSE(inWindow().isVisible());
+    EXPECT_FALSE(outWindow().isVisible());
+    openWindow("AbColBitBtn14", outWindow());
+    EXPECT_EQ(outWindow().windowTitle(), "ZQ-7  8接点ボード  評価プログラム");
+    EXPECT_EQ(named<NumberEdit>(outWindow(), "AbNumEdit1")->value(), MainId);
+    openWindow("AbColBitBtn18", inWindow());
+    EXPECT_EQ(inWindow().windowTitle(), "ZQ-7  8接点ボード　評価プログラム");
+
+    typeId(setupIdField(), 42);
+    EXPECT_EQ(named<NumberEdit>(inWindow(), "AbNumEdit1")->value(), MainId);
+    inWindow().close();
+    outWindow().close();
+    EXPECT_FALSE(inWindow().isVisible());
+    openWindow("AbColBitBtn18", inWindow());
+    EXPECT_EQ(named<NumberEdit>(inWindow(), "AbNumEdit1")->value(), 42);
+}
+
+} // namespace

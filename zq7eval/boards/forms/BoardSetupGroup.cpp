@@ -1,0 +1,73 @@
+#include "boards/forms/BoardSetupGroup.h"
+
+#include "boards/BoardCommands.h"
+#include "boards/forms/CommunicationIdEntry.h"
+#include "module/CommandSet.h"
+#include "widgets/NumberEdit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *makeButton(const char *name, const QString &caption, const QString &hint)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
+BoardSetupGroup::BoardSetupGroup(ModuleLink &link, std::function<QString()> userIdCheckCode,
+                                 std::function<void(const QString &)> putInInputLine,
+                                 QWidget *parent)
+    : QGroupBox(QStringLiteral("　ボード初期化　＆　通信ID設定　"), parent), m_link(link),
+      m_userIdCheckCode(std::move(userIdCheckCode)), m_putInInputLine(std::move(putInInputLine))
+{
+    setObjectName(QStringLiteral("BoardSetupGroup"));
+    setToolTip(QStringLiteral("ZQ-7のシリアルナンバーを入力して下さい｡"));
+    m_idEntry = new CommunicationIdEntry(this);
+
+    auto *idRow = new QHBoxLayout;
+    idRow->addWidget(new QLabel(QStringLiteral("通信ID（ｼﾘｱﾙﾅﾝﾊﾞｰ下8桁）")));
+    idRow->addWidget(m_idEntry->field(), 1);
+    auto *hexRow = new QHBoxLayout;
+    hexRow->addWidget(new QLabel(QStringLiteral("Hex値")));
+    hexRow->addWidget(m_idEntry->hexDisplay(), 1);
+
+    auto *userId = makeButton("AbColBitBtn3", QStringLiteral("①ﾕｰｻﾞID設定"),
+                              QStringLiteral("ユーザーIDをF000にします"));
+    connect(userId, &QPushButton::clicked, this, &BoardSetupGroup::AbColBitBtn3Click);
+    auto *storeId =
+        makeButton("AbColBitBtn16", QStringLiteral("②通信ID設定"),
+                   QStringLiteral("8接点ボードを通信ID設定モードにしてからボタンを押してください"));
+    connect(storeId, &QPushButton::clicked, this, &BoardSetupGroup::AbColBitBtn16Click);
+
+    auto *grid = new QGridLayout(this);
+    grid->addLayout(idRow, 0, 0);
+    grid->addLayout(hexRow, 0, 1);
+    grid->addWidget(userId, 1, 0);
+    grid->addWidget(storeId, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("8接点ボード→通信ID設定モード")), 2, 1,
+                    Qt::AlignHCenter);
+}
+
+qint64 BoardSetupGroup::communicationId() const
+{
+    return m_idEntry->value();
+}
+
+void BoardSetupGroup::AbColBitBtn3Click()
+{
+    const QString command = CommandSet::setUserId(m_userIdCheckCode());
+    m_putInInputLine(command);
+    BoardCommands::send(m_link, {command});
+}
+
+void BoardSetupGroup::AbColBitBtn16Click()
+{
+    BoardCommands::send(m_link, BoardCommands::storeIdInBoard(m_idEntry->id()));
+}

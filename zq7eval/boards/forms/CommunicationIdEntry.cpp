@@ -1,0 +1,34 @@
+#include "boards/forms/CommunicationIdEntry.h"
+
+#include "widgets/NumberEdit.h"
+
+#include <QLabel>
+
+CommunicationIdEntry::CommunicationIdEntry(QObject *parent) : QObject(parent)
+{
+    m_field = new NumberEdit(NumberEdit::Base::Decimal, 8, MaximumId);
+    m_field->setObjectName(QStringLiteral("AbNumEdit1"));
+    m_hexDisplay = new QLabel(QStringLiteral("0000"));
+    m_hexDisplay->setObjectName(QStringLiteral("StaticText17"));
+    m_hexDisplay->setAlignment(Qt::AlignCenter);
+    m_hexDisplay->setFrameShape(QFrame::StyledPanel);
+    m_hexDisplay->setMinimumWidth(72);
+    connect(m_field, &NumberEdit::valueChanged, this, &CommunicationIdEntry::showHex);
+    connect(m_field, &NumberEdit::editingFinished, this, &CommunicationIdEntry::showHex);
+}
+
+qint64 CommunicationIdEntry::value() const
+{
+    return m_field->value();
+}
+
+void CommunicationIdEntry::load(qint64 value)
+{
+    m_field->setValue(int(value));
+    showHex();
+}
+
+void CommunicationIdEntry::showHex()
+{
+    m_hexDisplay->setText(BoardFrame::hexText(value()));
+}
