@@ -25,6 +25,7 @@ const SettingCommandPanel::FieldHints OutputWindowHints{
 constexpr int LatchStartMs = 1000;
 constexpr int LatchTickMs = 1000;
 constexpr int LatchStepMs = 100;
+constexpr QSize LatchDisplaySize(132, 44);
 
 const QString SendStyle =
     QStringLiteral("QPushButton { background-color: #00A040; color: white; font-weight: bold;"
@@ -98,6 +99,7 @@ QWidget *TOut8BoardForm::buildLatchControls()
     m_latchDisplay = new QLCDNumber(5);
     m_latchDisplay->setObjectName(QStringLiteral("LatchDisplay"));
     m_latchDisplay->setSegmentStyle(QLCDNumber::Flat);
+    m_latchDisplay->setFixedSize(LatchDisplaySize);
     m_latchDisplay->display(LatchStartMs);
     connect(m_latchSlider, &QSlider::valueChanged, m_latchDisplay,
             qOverload<int>(&QLCDNumber::display));
@@ -109,12 +111,14 @@ QWidget *TOut8BoardForm::buildLatchControls()
 
     auto *controls = new QWidget;
     auto *grid = new QGridLayout(controls);
-    grid->addWidget(new QLabel(QStringLiteral("ラッチ時間(ms)")), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("ラッチ時間(ms)")), 0, 0, Qt::AlignRight);
     grid->addWidget(m_latchDisplay, 0, 1);
     grid->addWidget(m_latchSlider, 1, 0, 1, 2);
     grid->addWidget(send, 0, 2, 2, 1);
     grid->addWidget(stop, 0, 3, 2, 1);
     grid->setColumnStretch(0, 1);
+    grid->setColumnMinimumWidth(2, 110);
+    grid->setColumnMinimumWidth(3, 110);
     return controls;
 }
 
