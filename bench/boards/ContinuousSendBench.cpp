@@ -1,17 +1,10 @@
-#include "ProgramFolder.h"
-#include "SimulatorSupport.h"
+#include "BenchProgram.h"
 #include "boards/forms/Out8BoardForm.h"
-#include "link/PortController.h"
-#include "shell/ProgramWindows.h"
-#include "shell/TopPanel.h"
 #include "sim/Simulator.h"
 #include "widgets/SwitchButton.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEventLoop>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -44,29 +37,16 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const auto simulator = startSimulator(dir);
-    if (!simulator || !prepareProgramFolder(dir, simulator->linkPath())) {
-        std::fprintf(stderr, "cannot set up the simulator or the program folder\n");
+    BenchProgram program;
+    if (!program.start() ||
+        !runUntil([&] { return program.link().TxCount() == 0 && program.link().TxReady(); })) {
         return 1;
     }
-    zq7sim::Simulator &sim = *simulator;
+    zq7sim::Simulator &sim = *program.sim;
+    TOut8BoardForm &window = program.windows->Out8BoardForm;
 
-    ProgramWindows windows(dir.filePath("zq7eval"));
-    windows.show();
-    windows.Caution1Form.findChild<QPushButton *>("BitBtn1")->click();
-    TopPanel &top = windows.MainForm.topPanel();
-    top.ComboBox5->setCurrentIndex(0);
-    windows.MainForm.ComboBox5Change(0);
-    top.VrDemoButton3->click();
-    ModuleLink &link = windows.MainForm.portController().link();
-    if (!runUntil([&] { return link.capture().eiCaptured() && link.TxCount() == 0; })) {
-        std::fprintf(stderr, "the opening sequence was not answered\n");
-        return 1;
-    }
-
-    windows.Out8BoardForm.show();
-    auto *toggle = windows.Out8BoardForm.findChild<SwitchButton *>("ContinuousButton");
+    window.show();
+    auto *toggle = window.findChild<SwitchButton *>("ContinuousButton");
     sim.clearLog();
     toggle->click();
     QEventLoop running;
@@ -88,6 +68,6 @@ int main(int argc, char *argv[])
                 "min %.2f ms, max %.2f ms (timer %d ms)\n",
                 RunSeconds, starts.size(), mean, gaps[gaps.size() / 2], gaps.front(), gaps.back(),
                 TOut8BoardForm::ContinuousIntervalMs);
-    top.VrDemoButton3->click();
+    program.portButton()->click();
     return 0;
 }

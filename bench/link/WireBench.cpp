@@ -1,15 +1,8 @@
-#include "ProgramFolder.h"
-#include "SimulatorSupport.h"
-#include "link/PortController.h"
-#include "shell/ProgramWindows.h"
-#include "shell/TopPanel.h"
+#include "BenchProgram.h"
 #include "sim/Simulator.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEventLoop>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,26 +47,11 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const auto simulator = startSimulator(dir);
-    if (!simulator || !prepareProgramFolder(dir, simulator->linkPath())) {
-        std::fprintf(stderr, "cannot set up the simulator or the program folder\n");
+    BenchProgram program;
+    if (!program.start())
         return 1;
-    }
-    zq7sim::Simulator &sim = *simulator;
-
-    ProgramWindows windows(dir.filePath("zq7eval"));
-    windows.show();
-    windows.Caution1Form.findChild<QPushButton *>("BitBtn1")->click();
-    TopPanel &top = windows.MainForm.topPanel();
-    top.ComboBox5->setCurrentIndex(0);
-    windows.MainForm.ComboBox5Change(0);
-    top.VrDemoButton3->click();
-    ModuleLink &link = windows.MainForm.portController().link();
-    if (!runUntil([&] { return link.capture().eiCaptured(); })) {
-        std::fprintf(stderr, "the opening sequence was not answered\n");
-        return 1;
-    }
+    zq7sim::Simulator &sim = *program.sim;
+    ModuleLink &link = program.link();
 
     std::vector<double> gaps;
     for (int round = 0; round < Rounds; ++round) {
@@ -96,6 +74,6 @@ int main(int argc, char *argv[])
                 IdleSeconds, cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore,
                 cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore);
 
-    top.VrDemoButton3->click();
+    program.portButton()->click();
     return 0;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ProgramFolder.h"
+#include "SimulatorSupport.h"
+#include "link/PortController.h"
+#include "shell/ProgramWindows.h"
+#include "shell/TopPanel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+// The whole program against the simulator for a benchmark run: the caution window acknowledged,
+// the first model chosen, the port opened with the port button and the opening sequence answered.
+class BenchProgram
+{
+public:
+    // False, with the reason on standard error, when the program could not be brought up.
+    bool start()
+    {
+        sim = startSimulator(dir);
+        if (!sim || !prepareProgramFolder(dir, sim->linkPath())) {
+            std::fprintf(stderr, "cannot set up the simulator or the program folder\n");
+            return false;
+        }
+        windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
+        windows->show();
+        windows->Caution1Form.findChild<QPushButton *>("BitBtn1")->click();
+        TopPanel &top = windows->MainForm.topPanel();
+        top.ComboBox5->setCurrentIndex(0);
+        windows->MainForm.ComboBox5Change(0);
+        portButton()->click();
+        if (!runUntil([&] { return link().capture().eiCaptured(); })) {
+            std::fprintf(stderr, "the opening sequence was not answered\n");
+            return false;
+        }
+        return true;
+    }
+
+    ModuleLink &link() { return windows->MainForm.portController().link(); }
+    QPushButton *portButton() { return windows->MainForm.topPanel().VrDemoButton3; }
+
+    QTemporaryDir dir;
+    std::unique_ptr<zq7sim::Simulator> sim;
+    std::unique_ptr<ProgramWindows> windows;
+};
