@@ -94,6 +94,14 @@ void SerialServer::readClient()
     }
 }
 
+void SerialServer::closeClient()
+{
+    if (clientFd_ < 0)
+        return;
+    dropClient();
+    host_.serverConnectionChanged();
+}
+
 // Bytes that do not start a control packet are skipped one at a time until one does.
 void SerialServer::takePackets()
 {

@@ -36,6 +36,8 @@ public:
     void setGreeting(const QByteArray &bytes) { greeting_ = bytes.left(10); }
     void acceptClient();
     void readClient();
+    // Closes the client's connection, as a server that goes away does.
+    void closeClient();
 
 private:
     void takePackets();

@@ -519,6 +519,13 @@ bool Simulator::tcpClientConnected() const
     return engine_->server.hasClient();
 }
 
+void Simulator::closeTcpClient()
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->server.closeClient();
+    engine_->changed();
+}
+
 std::vector<LogEntry> Simulator::log() const
 {
     std::lock_guard lock(engine_->mutex);

@@ -95,6 +95,8 @@ public:
     void setGreeting(const QByteArray &bytes);
     std::vector<LineState> lineStates() const;
     bool tcpClientConnected() const;
+    // The serial server closes the client's connection (it keeps listening).
+    void closeTcpClient();
 
     std::vector<LogEntry> log() const;
     QByteArray received() const; // all bytes of the module's serial input, in order

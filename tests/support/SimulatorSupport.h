@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Runs the event loop (so that it blocks between events, as the program's does) until the
@@ -29,11 +30,14 @@ inline bool runUntil(const std::function<bool()> &condition, int timeoutMs = 500
     return condition();
 }
 
-// The simulator on a pseudo-terminal whose link lies in `dir`; null when it cannot start.
-inline std::unique_ptr<zq7sim::Simulator> startSimulator(const QTemporaryDir &dir)
+// The simulator on a pseudo-terminal whose link lies in `dir`, with the serial server on
+// `tcpPort` when one is given (0: any free port); null when it cannot start.
+inline std::unique_ptr<zq7sim::Simulator> startSimulator(const QTemporaryDir &dir,
+                                                         std::optional<int> tcpPort = {})
 {
     zq7sim::Options options;
     options.linkPath = dir.filePath("ttyZQ7");
+    options.tcpPort = tcpPort;
     auto sim = std::make_unique<zq7sim::Simulator>(options);
     return dir.isValid() && sim->start() ? std::move(sim) : nullptr;
 }

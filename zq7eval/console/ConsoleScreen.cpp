@@ -54,9 +54,11 @@ QColor ConsoleScreen::background() const
 
 void ConsoleScreen::ScreenAppend(const QString &text, ScreenSource source)
 {
-    const QString shown = m_lineBreaks.filter(screenText(source, text, m_hex));
+    QString shown = m_lineBreaks.filter(screenText(source, text, m_hex));
     if (shown.isEmpty())
         return;
+    if (source == ScreenSource::Line)
+        shown = asLineAtEnd(shown);
     m_pending.append(shown);
     m_pendingLengths.append(ScreenRules::displayLength(shown));
     scheduleRefresh();
@@ -79,6 +81,13 @@ void ConsoleScreen::flushOutput()
         insertPlainText(kept);
         ensureCursorVisible();
     }
+}
+
+// A line of the program goes at the end, wherever the caret is, on a line of its own.
+QString ConsoleScreen::asLineAtEnd(const QString &line)
+{
+    moveToEnd();
+    return document()->lastBlock().length() <= 1 ? line : QLatin1Char('\n') + line;
 }
 
 QString ConsoleScreen::shownText() const

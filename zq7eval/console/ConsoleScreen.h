@@ -63,6 +63,7 @@ protected:
 
 private:
     void onTextChanged();
+    QString asLineAtEnd(const QString &line);
     void scheduleRefresh();
     void refreshNow();
     int selectedDataCount() const;

@@ -27,6 +27,8 @@ ModuleLink::ModuleLink(SerialPort &port, QObject *parent) : QObject(parent), m_p
 {
     connect(&m_port, &SerialPort::dataReceived, this, &ModuleLink::ComPort1RxChar);
     connect(&m_port, &SerialPort::outputEmpty, this, [this] { m_queue.setTxEmpty(true); });
+    connect(&m_tcp, &TcpLink::consoleLine, this,
+            [this](const QString &line) { emit screenOutput(ScreenSource::Line, line); });
 }
 
 bool ModuleLink::CommandOut(int count, const QString &s1, const QString &s2, const QString &s3,
@@ -144,7 +146,10 @@ void ModuleLink::receive(const QByteArray &bytes)
 
 void ModuleLink::SetLinkLine(bool on)
 {
-    m_port.setDtr(on);
+    if (m_lineViaTcp)
+        m_tcp.SetLinkLine(on);
+    else
+        m_port.setDtr(on);
 }
 
 void ModuleLink::linkOpened(bool sgCommand)
@@ -179,6 +184,7 @@ void ModuleLink::linkClosed()
     m_queue.clear();
     m_parser.reset();
     m_linkMode = LinkMode::CD;
+    m_tcp.close();
 }
 
 void ModuleLink::closeForSettings()

@@ -4,6 +4,7 @@
 #include "link/ResponseParser.h"
 #include "link/ScreenOutput.h"
 #include "link/SettingsCapture.h"
+#include "link/TcpLink.h"
 #include "link/TxQueue.h"
 
 #include <QByteArray>
@@ -49,6 +50,7 @@ public:
     const ResponseParser &parser() const { return m_parser; }
     const TxQueue &queue() const { return m_queue; }
     const SettingsCapture &capture() const { return m_capture; }
+    TcpLink &tcp() { return m_tcp; }
 
     LinkMode linkMode() const { return m_linkMode; }
     bool dataMode() const { return m_linkMode != LinkMode::CD; }
@@ -89,13 +91,16 @@ public:
     void ComPort1RxChar(qint64 waiting);
     // Puts received bytes into the ring (the caller offers no more than it holds) and shows them.
     void receive(const QByteArray &bytes);
+    // Raises or drops the module's control line: DTR, or for a LAN kit a packet to the server.
     void SetLinkLine(bool on);
+    // Chosen by the port button from the model's link kind before it opens the link.
+    void useTcpControlLine(bool viaTcp) { m_lineViaTcp = viaTcp; }
     // A status line of the program for the console (line errors and the like).
     void showNotice(const QString &text) { emit screenOutput(ScreenSource::Notice, text); }
 
     // The port has just been opened and checked: resets the link and queues the opening lines.
     void linkOpened(bool sgCommand);
-    // Closes the port with the full reset of the port button.
+    // Closes the port with the full reset of the port button, and the connection to the server.
     void linkClosed();
     // Closes the port for reconfiguration, leaving queue, ring, parser and mode as they are.
     void closeForSettings();
@@ -140,6 +145,8 @@ private:
     ResponseParser m_parser;
     TxQueue m_queue;
     SettingsCapture m_capture;
+    TcpLink m_tcp;
+    bool m_lineViaTcp = false;
     LinkMode m_linkMode = LinkMode::CD;
     MonitorMode m_monitorMode = MonitorMode::MonitorOff;
     PendingData m_pendingData = PendingData::PendingNone;

@@ -11,6 +11,8 @@ QString hexForm(const QString &text)
 
 QString screenText(ScreenSource source, const QString &text, bool hex)
 {
+    if (source == ScreenSource::Line)
+        return text + QStringLiteral("\r\n");
     if (!hex || source == ScreenSource::Notice)
         return text;
     if (source == ScreenSource::Sent)

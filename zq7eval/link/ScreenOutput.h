@@ -9,6 +9,7 @@ enum class ScreenSource
     Received, // bytes from the module, one character per byte
     Typed,    // a character written directly in BI mode
     Notice,   // a status line of the program (line errors, ">Can not transmit the data.")
+    Line,     // a whole line of the program, added on a line of its own at the end of the screen
 };
 
 // Two upper-case hexadecimal digits per character (its low 8 bits), no separators.

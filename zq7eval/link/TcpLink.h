@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTcpSocket>
+
+// The LAN kits' TCP connection to the serial-to-Ethernet server (TcpClient1). It carries only
+// the control-line packets and the server's answers to them; answers are announced and listed
+// on the console, never parsed. It blocks the way the program relies on: connecting waits up to
+// ConnectTimeoutMs, and reading goes on while data arrives within ReadWaitMs of the last
+// arrival. Every signal is emitted inside these calls, on the GUI thread.
+class TcpLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ConnectTimeoutMs = 5000;
+    static constexpr int WriteTimeoutMs = 5000;
+    static constexpr int ReadWaitMs = 500;
+    static constexpr int GreetingBytes = 10;
+    static constexpr int AnswerBytes = 5;
+    static constexpr int ControlPacketSize = 9;
+    static inline const QString ConnectedLine = QStringLiteral("XPortが接続されました");
+    static inline const QString ReceivedLine = QStringLiteral("XPortからデータを受信しました");
+    static inline const QString DisconnectedLine = QStringLiteral("XPort切断されました");
+
+    explicit TcpLink(QObject *parent = nullptr);
+    ~TcpLink() override;
+
+    // Connects to the server and lists its greeting. The address must be an IP address: a host
+    // name would need a lookup that cannot be bounded. False (after networkError) on failure.
+    bool connectToServer(const QString &address, const QString &port);
+    bool isConnected() const;
+    // Sends the control packet that switches the module's control line, then lists the answer.
+    void SetLinkLine(bool on);
+    // Closes the connection; nothing happens when it is not up.
+    void close();
+
+    // Bytes received so far: each read stores at the start and leaves the rest as it was.
+    const QByteArray &replyBuffer() const { return m_reply; }
+
+    static QByteArray controlPacket(bool on);
+    // A byte as the listing shows it: two upper-case hexadecimal digits, two spaces, decimal.
+    static QString listingLine(quint8 byte);
+
+signals:
+    // A whole line for the end of the console.
+    void consoleLine(const QString &line);
+    // A socket operation failed: the program must end with the network-error notice.
+    void networkError();
+
+private:
+    void TcpClient1Connect();
+    void TcpClient1Disconnect();
+    void TcpClient1Receive();
+    void TcpClient1Error();
+    bool send(const QByteArray &bytes);
+    bool readWhileArriving(int maxBytes);
+    void listReply(int count);
+
+    QTcpSocket TcpClient1;
+    QByteArray m_reply;
+};
