@@ -142,6 +142,22 @@ TEST_F(ConsolePageTest, OutputGoesToTheClickedCaretUntilScreenEnd)
     expectScreen("@EI\n*EI=01\n@CH\n*CH=00\n@GI\n*GI=00\nx");
 }
 
+// The program's own lines (the LAN kits' connection) go at the end on a line of their own,
+// as text even in hex form, wherever the caret is.
+TEST_F(ConsolePageTest, ProgramLinesGoOnALineOfTheirOwnAtTheEnd)
+{
+    send("@CH");
+    receive("*C");
+    expectScreen("@CH\n*CH=00\n*C");
+    putCaretAtStart();
+    page.ScreenAppend("XPort line", ScreenSource::Line);
+    expectScreen("@CH\n*CH=00\n*C\nXPort line\n");
+    QTest::mouseClick(control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>().at(1),
+                      Qt::LeftButton);
+    page.ScreenAppend("1B  27", ScreenSource::Line);
+    expectScreen("@CH\n*CH=00\n*C\nXPort line\n1B  27\n");
+}
+
 TEST_F(ConsolePageTest, ThirtyOneLinesDisableCodeDisplay)
 {
     QByteArray lines;

@@ -15,22 +15,25 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // The whole program on a real pseudo-terminal with the simulator as the module, past the caution
 // window. A test class sets moduleChannel / moduleEi in its constructor to start the module on
-// other values, and extraSettings to add sections to the settings file.
+// other values, extraSettings to add sections to the settings file, and serverPort to run the
+// LAN kits' serial server too.
 class ProgramOnSimulator : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        sim = startSimulator(dir);
+        sim = startSimulator(dir, serverPort);
         ASSERT_TRUE(sim);
         zq7sim::ModuleState state;
         state.channel = moduleChannel;
         state.ei = moduleEi;
         sim->setModuleState(state);
         ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath(), extraSettings));
+        addSettings();
 
         windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
         windows->show();
@@ -57,9 +60,13 @@ protected:
         ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
     }
 
+    // A test class adds settings to the program folder's file here; the simulator is running.
+    virtual void addSettings() {}
+
     int moduleChannel = 0x0A;
     int moduleEi = 0x05;
     QByteArray extraSettings;
+    std::optional<int> serverPort; // the serial server's port, when a test class wants it
     RecordingUi ui;
     QTemporaryDir dir;
     std::unique_ptr<zq7sim::Simulator> sim;

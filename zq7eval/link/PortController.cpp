@@ -1,5 +1,6 @@
 #include "link/PortController.h"
 
+#include "link/ServerConnection.h"
 #include "module/CHPlan.h"
 #include "platform/Ui.h"
 #include "widgets/Lamp.h"
@@ -112,9 +113,21 @@ bool PortController::tryOpen()
     return true;
 }
 
+// A LAN kit's control line goes through the serial server, which must be connected first.
+bool PortController::connectServer()
+{
+    const bool lanKit = m_view.plan->LinkKind == LinkKindTcp;
+    if (lanKit && !(m_server && m_server->open()))
+        return false;
+    if (m_server)
+        m_server->closeNotice();
+    m_link.useTcpControlLine(lanKit);
+    return true;
+}
+
 void PortController::openPort()
 {
-    if (!tryOpen())
+    if (!connectServer() || !tryOpen())
         return;
     const CurrentModelValues &model = m_view.plan->CurrentModel;
     m_view.plan->FirstModelPos = m_view.ComboBox5->currentIndex();
@@ -239,4 +252,5 @@ void PortController::FormClose()
 void PortController::FormDestroy()
 {
     m_port.close();
+    m_link.tcp().close();
 }

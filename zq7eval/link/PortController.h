@@ -16,6 +16,7 @@ class QAction;
 class QComboBox;
 class QPushButton;
 class QTabWidget;
+class ServerConnection;
 
 // The main window's controls the link drives; the main window fills it in.
 struct PortView
@@ -66,6 +67,8 @@ public:
     // Wires the main window's controls; the port button gets its caption.
     void attach(const PortView &view);
     void setCautionWindow(std::function<void()> show) { m_view.showCaution = std::move(show); }
+    // The LAN kits' address dialog and connection, asked before such a kit's port opens.
+    void setServerConnection(ServerConnection *connection) { m_server = connection; }
 
     void VrDemoButton3Click();
     void VrDemoButton2Click();
@@ -85,6 +88,7 @@ signals:
 private:
     void openPort();
     void closePort();
+    bool connectServer();
     bool tryOpen();
     void onLinkModeChanged(LinkMode mode);
     void showAirMonitorTab(bool show);
@@ -96,4 +100,5 @@ private:
     ModuleLink m_link{m_port};
     IdleDriver m_driver{m_link};
     PortView m_view;
+    ServerConnection *m_server = nullptr;
 };

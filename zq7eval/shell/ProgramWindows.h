@@ -2,6 +2,9 @@
 
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
+#include "link/Caution2.h"
+#include "link/IPSetting1.h"
+#include "link/ServerConnection.h"
 #include "shell/Caution1.h"
 #include "shell/MainForm.h"
 
@@ -17,9 +20,16 @@ public:
 
     TMainForm MainForm;
     TCaution1Form Caution1Form;
+    // Before the address dialog, which shows it; it reads no settings, so the order of the
+    // settings file's readers stays the program's.
+    TCaution2Form Caution2Form;
+    TIPSettingForm1 IPSettingForm1;
     TOut8BoardForm Out8BoardForm;
     TIn8BoardForm In8BoardForm;
 
 private:
+    void createAddressDialog();
     void connectBoardWindows();
+
+    ServerConnection m_serverConnection;
 };

@@ -1,0 +1,269 @@
+#include "ProgramOnSimulator.h"
+#include "console/ConsoleScreen.h"
+#include "link/Caution2.h"
+#include "link/IPSetting1.h"
+#include "link/ServerConnection.h"
+#include "link/TcpLink.h"
+#include "shell/ProgramWindows.h"
+#include "widgets/Lamp.h"
+#include "widgets/LampButton.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QByteArray LineOn("\x1B\x02\x00\x00\x00\x02\x00\x00\x00", 9);
+const QByteArray LineOff("\x1B\x02\x00\x00\x00\x00\x00\x00\x00", 9);
+const QString Connected = TcpLink::ConnectedLine + "\n";
+const QString Received = TcpLink::ReceivedLine + "\n";
+const QString Disconnected = TcpLink::DisconnectedLine + "\n";
+const QString AnswerOff = Received + "1B  27\n00  0\n00  0\n00  0\n00  0\n";
+const QString AnswerOn = Received + "1B  27\n02  2\n00  0\n00  0\n00  0\n";
+
+QByteArray serverInput(const std::vector<zq7sim::LogEntry> &log)
+{
+    QByteArray bytes;
+    for (const auto &entry : log) {
+        if (entry.direction == zq7sim::Direction::ServerIn)
+            bytes += entry.bytes;
+    }
+    return bytes;
+}
+
+// A LAN kit on the simulator, whose serial server listens on 127.0.0.1 at the port the settings
+// file names.
+class LanKitTest : public ProgramOnSimulator
+{
+protected:
+    LanKitTest() { serverPort = 0; }
+
+    void addSettings() override
+    {
+        QFile settings(dir.filePath("zq7eval.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::Append));
+        const int port = refusingPort ? refusingPort : *sim->tcpPort();
+        settings.write("[Information]\r\nRemoteAddress=" + remoteAddress +
+                       "\r\nPortNumber=" + QByteArray::number(port) + "\r\n");
+    }
+
+    void chooseLanKit()
+    {
+        const int position = top().ComboBox5->findText("LAN", Qt::MatchContains);
+        ASSERT_GE(position, 0);
+        chooseModel(position);
+    }
+
+    // The address dialog is modal: `answer` runs once it is shown, inside its event loop.
+    void whenAddressDialogShows(const std::function<void(TIPSettingForm1 &)> &answer)
+    {
+        auto *poll = new QTimer(&main());
+        QObject::connect(poll, &QTimer::timeout, [this, poll, answer] {
+            TIPSettingForm1 &dialog = windows->IPSettingForm1;
+            if (!dialog.isVisible())
+                return;
+            poll->deleteLater();
+            poll->stop();
+            answer(dialog);
+        });
+        poll->start(5);
+    }
+
+    void pressInDialog(TIPSettingForm1 &dialog, const char *button)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
+    }
+
+    // Opens the LAN kit's port with "OK" in the address dialog; records what the notice window
+    // showed meanwhile.
+    void openLanKit()
+    {
+        chooseLanKit();
+        whenAddressDialogShows([this](TIPSettingForm1 &dialog) {
+            pressInDialog(dialog, "SpeedButton1");
+            noticeWhileConnecting = notice().firstLine() + "|" + notice().secondLine();
+            noticeShownWhileConnecting = notice().isVisible();
+        });
+        openLink();
+    }
+
+    TCaution2Form &notice() { return windows->Caution2Form; }
+    QString screen() { return main().findChild<ConsoleScreen *>("Memo1")->shownText(); }
+    bool screenEndsWith(const QString &text)
+    {
+        return runUntil([&] { return screen().endsWith(text); });
+    }
+    QString settingsText()
+    {
+        QFile settings(dir.filePath("zq7eval.ini"));
+        return settings.open(QIODevice::ReadOnly) ? QString::fromLatin1(settings.readAll())
+                                                  : QString();
+    }
+
+    QByteArray remoteAddress = "127.0.0.1";
+    int refusingPort = 0;
+    QString noticeWhileConnecting;
+    bool noticeShownWhileConnecting = false;
+};
+
+TEST_F(LanKitTest, OpeningConnectsListsTheGreetingAndSwitchesTheLineOff)
+{
+    openLanKit();
+
+    EXPECT_EQ(noticeWhileConnecting, " Just moment | Try connect now ");
+    EXPECT_TRUE(noticeShownWhileConnecting);
+    EXPECT_FALSE(notice().isVisible());
+    EXPECT_TRUE(sim->tcpClientConnected());
+    QString greeting = Connected;
+    for (int i = 0; i < 10; ++i)
+        greeting += "00  0\n";
+    EXPECT_TRUE(screen().startsWith(greeting + AnswerOff)) << screen().toStdString();
+    // Once when the link opens, once for the module's answer to "@MDCD".
+    EXPECT_EQ(serverInput(sim->log()), LineOff + LineOff);
+    EXPECT_TRUE(top().AbLED1->status());
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
+    EXPECT_FALSE(ui.ended);
+}
+
+TEST_F(LanKitTest, DataModeAnswerSwitchesTheLineOnAndTheCommandModeButtonOff)
+{
+    openLanKit();
+    sim->clearLog();
+    link().setConsoleOrigin(true);
+    link().markTxReady();
+    link().CommandOut(1, "@MD TX");
+    ASSERT_TRUE(runUntil([&] { return link().linkMode() == LinkMode::TX; }));
+    EXPECT_EQ(serverInput(sim->log()), LineOn);
+    EXPECT_TRUE(screenEndsWith("*MD=TX\n" + AnswerOn)) << screen().toStdString();
+
+    QTest::mouseClick(top().VrPowerButton1, Qt::LeftButton);
+    EXPECT_EQ(serverInput(sim->log()), LineOn + LineOff);
+    EXPECT_TRUE(runUntil([&] { return screen().contains("*MD=TX\n" + AnswerOn + AnswerOff); }))
+        << screen().toStdString();
+    const auto states = sim->lineStates();
+    ASSERT_FALSE(states.empty());
+    EXPECT_FALSE(states.back().on);
+}
+
+TEST_F(LanKitTest, SecondPressClosesThePortAndTheConnection)
+{
+    openLanKit();
+    sim->clearLog();
+    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+
+    EXPECT_FALSE(ports().ComPort1().isOpen());
+    EXPECT_FALSE(top().AbLED1->status());
+    EXPECT_EQ(serverInput(sim->log()), LineOff);
+    EXPECT_TRUE(screenEndsWith(AnswerOff + Disconnected)) << screen().toStdString();
+    EXPECT_TRUE(sim->waitUntil([&] { return !sim->tcpClientConnected(); }));
+}
+
+TEST_F(LanKitTest, ServerHangingUpShowsTheDisconnectionLine)
+{
+    openLanKit();
+    sim->closeTcpClient();
+    EXPECT_TRUE(screenEndsWith(Disconnected)) << screen().toStdString();
+    EXPECT_FALSE(ui.ended);
+}
+
+TEST_F(LanKitTest, EndOfTheProgramClosesTheConnection)
+{
+    openLanKit();
+    windows.reset();
+    EXPECT_TRUE(sim->waitUntil([&] { return !sim->tcpClientConnected(); }));
+}
+
+TEST_F(LanKitTest, CancelOpensNothingAndQueuesNothing)
+{
+    chooseLanKit();
+    whenAddressDialogShows(
+        [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton2"); });
+    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+
+    EXPECT_FALSE(ports().ComPort1().isOpen());
+    EXPECT_FALSE(top().AbLED1->status());
+    EXPECT_EQ(link().TxCount(), 0);
+    EXPECT_FALSE(link().tcp().isConnected());
+    EXPECT_TRUE(sim->log().empty());
+    EXPECT_EQ(screen(), "");
+    EXPECT_FALSE(notice().isVisible());
+}
+
+class LanKitWithoutAddressTest : public LanKitTest
+{
+protected:
+    LanKitWithoutAddressTest() { remoteAddress.clear(); }
+};
+
+TEST_F(LanKitWithoutAddressTest, SaveStoresBothValuesConnectsAndTheNextStartShowsThem)
+{
+    const QString port = QString::number(*sim->tcpPort());
+    EXPECT_EQ(windows->IPSettingForm1.findChild<QLineEdit *>("LabeledEdit4")->text(), "");
+    chooseLanKit();
+    whenAddressDialogShows([this](TIPSettingForm1 &dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit *>("LabeledEdit4"), "127.0.0.1");
+        pressInDialog(dialog, "SpeedButton3");
+        noticeShownWhileConnecting = notice().isVisible();
+    });
+    openLink();
+
+    EXPECT_FALSE(noticeShownWhileConnecting);
+    EXPECT_TRUE(sim->tcpClientConnected());
+    EXPECT_TRUE(settingsText().contains("RemoteAddress=127.0.0.1\r\nPortNumber=" + port + "\r\n"))
+        << settingsText().toStdString();
+
+    windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
+    EXPECT_EQ(windows->IPSettingForm1.findChild<QLineEdit *>("LabeledEdit4")->text(), "127.0.0.1");
+    EXPECT_EQ(windows->IPSettingForm1.findChild<QSpinBox *>("AbNumEdit1")->text(), port);
+}
+
+TEST_F(LanKitWithoutAddressTest, EmptyAddressEndsTheProgramWithTheNetworkErrorNotice)
+{
+    chooseLanKit();
+    whenAddressDialogShows(
+        [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton1"); });
+    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    EXPECT_TRUE(ui.ended);
+    EXPECT_EQ(notice().firstLine(), ServerConnection::NetworkError);
+    EXPECT_FALSE(ports().ComPort1().isOpen());
+}
+
+class LanKitRefusedTest : public LanKitTest
+{
+protected:
+    LanKitRefusedTest()
+    {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        refusingPort = closed.serverPort();
+    }
+};
+
+TEST_F(LanKitRefusedTest, RefusedConnectionEndsTheProgramWithTheNetworkErrorNotice)
+{
+    const int beepsBefore = ui.beeps;
+    chooseLanKit();
+    whenAddressDialogShows(
+        [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton1"); });
+    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+
+    EXPECT_TRUE(ui.ended);
+    EXPECT_EQ(ui.exitCode, 1);
+    EXPECT_EQ(ui.beeps, beepsBefore + 1);
+    EXPECT_TRUE(notice().isVisible());
+    EXPECT_EQ(notice().firstLine(), " ﾈｯﾄﾜｰｸｴﾗｰが発生しました!! ");
+    EXPECT_EQ(notice().secondLine(), " ｱﾌﾟﾘｹｰｼｮﾝを終了します｡ ");
+    EXPECT_FALSE(ports().ComPort1().isOpen());
+    EXPECT_EQ(sim->received(), "");
+}
+
+} // namespace
