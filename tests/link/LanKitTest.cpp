@@ -30,16 +30,6 @@ const QString Disconnected = TcpLink::DisconnectedLine + "\n";
 const QString AnswerOff = Received + "1B  27\n00  0\n00  0\n00  0\n00  0\n";
 const QString AnswerOn = Received + "1B  27\n02  2\n00  0\n00  0\n00  0\n";
 
-QByteArray serverInput(const std::vector<zq7sim::LogEntry> &log)
-{
-    QByteArray bytes;
-    for (const auto &entry : log) {
-        if (entry.direction == zq7sim::Direction::ServerIn)
-            bytes += entry.bytes;
-    }
-    return bytes;
-}
-
 // A LAN kit on the simulator, whose serial server listens on 127.0.0.1 at the port the settings
 // file names.
 class LanKitTest : public ProgramOnSimulator

@@ -23,16 +23,6 @@ QStringList repeated(const QString &line, int count)
     return lines;
 }
 
-QByteArray serverInput(const std::vector<zq7sim::LogEntry> &log)
-{
-    QByteArray bytes;
-    for (const auto &entry : log) {
-        if (entry.direction == zq7sim::Direction::ServerIn)
-            bytes += entry.bytes;
-    }
-    return bytes;
-}
-
 // A port on the loopback address where nothing listens.
 quint16 closedPort()
 {

@@ -2,6 +2,7 @@
 
 #include "sim/Simulator.h"
 
+#include <QByteArray>
 #include <QEventLoop>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,4 +58,15 @@ inline QStringList conversation(const std::vector<zq7sim::LogEntry> &log)
         }
     }
     return lines;
+}
+
+// Every byte the serial server took on its TCP connection, in order.
+inline QByteArray serverInput(const std::vector<zq7sim::LogEntry> &log)
+{
+    QByteArray bytes;
+    for (const auto &entry : log) {
+        if (entry.direction == zq7sim::Direction::ServerIn)
+            bytes += entry.bytes;
+    }
+    return bytes;
 }
