@@ -1,7 +1,7 @@
 #include "ProgramOnSimulator.h"
 #include "console/ConsolePage.h"
 #include "console/ConsoleScreen.h"
-#include "link/PortController.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
 #include "sim/Simulator.h"
@@ -62,7 +62,7 @@ TEST_F(ConsoleEndToEndTest, ModeAnswerTxPutsTheConsoleIntoTxBehaviour)
 {
     typeAndEnter("@MD TX");
     ASSERT_TRUE(runUntil([&] { return link().linkMode() == LinkMode::TX; }));
-    EXPECT_TRUE(main().topPanel().VrPowerButton7->active());
+    EXPECT_TRUE(main().topPanel().Panel4->VrPowerButton7->active());
     QTest::mouseClick(page().findChild<QPushButton *>("SpeedButton4"), Qt::LeftButton);
 
     // No answers come in TX mode, yet every line goes out, and none joins the history.

@@ -37,7 +37,7 @@ protected:
         port.settings().port = sim->linkPath();
         port.open();
         link.linkOpened(false);
-        control("SpeedButton1")->setEnabled(true); // as opening the port does
+        page.EnableControlGroup(ControlGroup::LinkControls, true);
         page.resize(510, 560);
         page.show();
         page.activateWindow();

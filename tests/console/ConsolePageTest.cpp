@@ -201,7 +201,7 @@ TEST_F(ConsolePageTest, CodeDisplayWhileHeldThenTheSavedTextComesBack)
 TEST_F(ConsolePageTest, ClosedLinkSendsNothing)
 {
     link.linkClosed();
-    control("SpeedButton1")->setEnabled(false); // as closing the port does
+    page.EnableControlGroup(ControlGroup::LinkControls, false);
     pressKey(Qt::Key_F9);
     QTest::keyClick(lineEdit(), Qt::Key_Return);
     clickButton("SpeedButton1");

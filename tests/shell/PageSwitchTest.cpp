@@ -1,7 +1,6 @@
 #include "ProgramOnSimulator.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
-#include "link/PortController.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"

@@ -3,6 +3,8 @@
 #include "airmonitor/forms/GraphInfoPanel.h"
 #include "platform/TextEncoding.h"
 #include "shell/MainMenu.h"
+#include "shell/PageControl.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
 #include "widgets/RunningTimeCounter.h"
@@ -94,13 +96,14 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
     EXPECT_FALSE(windows.Caution1Form.isVisible());
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(top.ComboBox5->isEnabled());
-    EXPECT_FALSE(top.VrDemoButton3->isEnabled());
+    EXPECT_FALSE(top.Panel4->VrDemoButton3->isEnabled());
     EXPECT_FALSE(main.pageControl().isVisible());
     EXPECT_EQ(main.size(), QSize(510, 728));
     EXPECT_EQ(main.statusText(4), "Varodyne , INC.   ");
     EXPECT_EQ(main.findChild<QWidget *>("SpeedButton1")->cursor().pixmap().toImage(),
               QPixmap(":/cursors/ZQ7_2").toImage());
-    EXPECT_EQ(top.VrDemoButton3->cursor().pixmap().toImage(), QPixmap(":/cursors/ZQ7_4").toImage());
+    EXPECT_EQ(top.Panel4->VrDemoButton3->cursor().pixmap().toImage(),
+              QPixmap(":/cursors/ZQ7_4").toImage());
 }
 
 TEST_F(StartupTest, ChoosingAModelSetsCaptionAndEnablesThePortButtons)
@@ -110,15 +113,15 @@ TEST_F(StartupTest, ChoosingAModelSetsCaptionAndEnablesThePortButtons)
     ProgramWindows windows(programPath());
     TMainForm &main = windows.MainForm;
     ASSERT_EQ(main.topPanel().ComboBox5->count(), 48);
-    EXPECT_FALSE(main.topPanel().VrDemoButton3->isEnabledTo(&main));
+    EXPECT_FALSE(main.topPanel().Panel4->VrDemoButton3->isEnabledTo(&main));
     acknowledge(windows);
 
     main.topPanel().ComboBox5->setCurrentIndex(8);
     main.ComboBox5Change(8);
     EXPECT_EQ(main.windowTitle(), "ZQ-7 評価 for ZQ7-LAN    429MHz ( Uses TCP/IP )");
     EXPECT_EQ(main.plan().LinkKind, "TCP/IP");
-    EXPECT_TRUE(main.topPanel().VrDemoButton3->isEnabled());
-    EXPECT_TRUE(main.topPanel().VrDemoButton2->isEnabled());
+    EXPECT_TRUE(main.topPanel().Panel4->VrDemoButton3->isEnabled());
+    EXPECT_TRUE(main.topPanel().Panel4->VrDemoButton2->isEnabled());
 
     main.ComboBox5Change(21);
     EXPECT_EQ(main.windowTitle(), "ZQ-7 評価 for ZQ7R-USB   434MHz");
@@ -147,7 +150,7 @@ TEST_F(StartupTest, MissingIconAndUnwritableSettingsAreReportedAndStartUpGoesOn)
     EXPECT_TRUE(ui.errors[0].contains("zq7eval.ini"));
     EXPECT_TRUE(ui.errors[1].contains("Error !!"));
     EXPECT_EQ(windows.MainForm.topPanel().ComboBox5->count(), 48);
-    EXPECT_EQ(windows.MainForm.topPanel().VrDemoButton3->text(), "COM1 ﾎﾟｰﾄ");
+    EXPECT_EQ(windows.MainForm.topPanel().Panel4->VrDemoButton3->text(), "COM1 ﾎﾟｰﾄ");
 }
 
 TEST_F(StartupTest, ChartsStartEmptyAtTheFloorInTheSettingsColours)

@@ -2,7 +2,7 @@
 
 #include "ProgramFolder.h"
 #include "SimulatorSupport.h"
-#include "link/PortController.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
 
@@ -40,8 +40,8 @@ public:
         return true;
     }
 
-    ModuleLink &link() { return windows->MainForm.portController().link(); }
-    QPushButton *portButton() { return windows->MainForm.topPanel().VrDemoButton3; }
+    ModuleLink &link() { return windows->MainForm.link(); }
+    QPushButton *portButton() { return windows->MainForm.topPanel().Panel4->VrDemoButton3; }
 
     QTemporaryDir dir;
     std::unique_ptr<zq7sim::Simulator> sim;

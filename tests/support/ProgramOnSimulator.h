@@ -3,7 +3,8 @@
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "SimulatorSupport.h"
-#include "link/PortController.h"
+#include "shell/PageControl.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
 
@@ -40,8 +41,8 @@ protected:
 
     TMainForm &main() { return windows->MainForm; }
     TopPanel &top() { return main().topPanel(); }
-    PortController &ports() { return main().portController(); }
-    ModuleLink &link() { return ports().link(); }
+    PortGroup &ports() { return *top().Panel4; }
+    ModuleLink &link() { return main().link(); }
 
     void chooseModel(int position)
     {
@@ -53,7 +54,7 @@ protected:
     // answered and the module's channel and EI captured.
     void openLink()
     {
-        QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+        QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
         ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
     }
 

@@ -258,6 +258,14 @@ void ConsolePage::refreshInputLength()
     m_inputLength->setText(QString::number(m_inputLine->currentText().size()));
 }
 
+void ConsolePage::EnableControlGroup(ControlGroup group, bool enabled)
+{
+    if (group == ControlGroup::LinkControls)
+        m_sendButton->setEnabled(enabled);
+    else if (group == ControlGroup::ConsolePage)
+        setEnabled(enabled);
+}
+
 void ConsolePage::SpeedButton1Click()
 {
     if (!m_sendButton->isEnabled())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/InputHistory.h"
+#include "link/ControlGroup.h"
 #include "link/ScreenOutput.h"
 
 #include <QWidget>
@@ -41,6 +42,8 @@ public:
     void setColours(int fontColour, int backColour);
     void ScreenAppend(const QString &text, ScreenSource source);
     void refreshInputLength();
+    // The page's part of a control group: the send button, or the whole page.
+    void EnableControlGroup(ControlGroup group, bool enabled);
 
     void SpeedButton1Click();
     void SpeedButton4Click();

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "link/ControlGroup.h"
+#include "link/IdleDriver.h"
+#include "link/ModuleLink.h"
+#include "link/SerialPort.h"
 #include "module/CHPlan.h"
 #include "shell/Settings.h"
 
 #include <QMainWindow>
 
 class QMenu;
-class QTabWidget;
 class AirMonitorPage;
 class BoardSetupGroup;
 class ConsolePage;
 class GraphInfoPanel;
 class MainMenu;
-class PortController;
+class PageControl;
 class StatusPanels;
 class TopPanel;
 
@@ -38,11 +41,12 @@ public:
     const MainSettings &settings() const { return m_settings; }
     CHPlan &plan() { return m_plan; }
     TopPanel &topPanel() { return *m_top; }
-    QTabWidget &pageControl() { return *m_pageControl; }
+    PageControl &pageControl() { return *m_pageControl; }
     MainMenu &mainMenu() { return *m_menu; }
     AirMonitorPage &airMonitorPage() { return *m_airMonitorPage; }
     GraphInfoPanel &graphInfoPanel() { return *m_graphInfo; }
-    PortController &portController() { return *m_ports; }
+    SerialPort &ComPort1() { return m_port; }
+    ModuleLink &link() { return m_link; }
     ConsolePage &consolePage() { return *m_consolePage; }
     BoardSetupGroup &boardSetupGroup() { return *m_boardSetup; }
 
@@ -55,7 +59,6 @@ public:
     void ComboBox5Change(int position);
     void AbColBitBtn11Click();
     void PageControl1Change(int index);
-    void AbLED1StatusChanged(bool on);
     void AbOpHourCounter1Click();
     void Closet1Click();
 
@@ -70,6 +73,8 @@ private:
     void loadIcon();
     void fillModelSelector();
     void connectHandlers();
+    void connectLink();
+    void EnableControlGroup(ControlGroup group, bool enabled);
     void applyLayout(int width);
     void setGraphMenuItemsEnabled(bool enabled);
     void enterAirMonitor();
@@ -79,10 +84,12 @@ private:
     ProgramPaths m_paths;
     MainSettings m_settings;
     CHPlan m_plan;
+    SerialPort m_port;
+    ModuleLink m_link{m_port};
+    IdleDriver m_driver{m_link};
     TopPanel *m_top = nullptr;
     MainMenu *m_menu = nullptr;
-    PortController *m_ports = nullptr;
-    QTabWidget *m_pageControl = nullptr;
+    PageControl *m_pageControl = nullptr;
     ConsolePage *m_consolePage = nullptr;
     AirMonitorPage *m_airMonitorPage = nullptr;
     GraphInfoPanel *m_graphInfo = nullptr;

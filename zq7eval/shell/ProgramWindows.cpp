@@ -2,7 +2,7 @@
 
 #include "boards/forms/BoardSetupGroup.h"
 #include "console/ConsolePage.h"
-#include "link/PortController.h"
+#include "shell/PortGroup.h"
 #include "shell/TopPanel.h"
 
 #include <QComboBox>
@@ -26,14 +26,15 @@ void showModeless(QWidget &window)
 
 ProgramWindows::ProgramWindows(const QString &programFilePath)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
-      Out8BoardForm(MainForm.portController().link(), boardIdOf(MainForm),
-                    MainForm.settings().UserIDCheckCode, &MainForm),
-      In8BoardForm(MainForm.portController().link(), boardIdOf(MainForm),
-                   MainForm.settings().UserIDCheckCode, &MainForm)
+      Out8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
+                    &MainForm),
+      In8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
+                   &MainForm)
 {
     QObject::connect(&Caution1Form, &TCaution1Form::acknowledged, &MainForm,
                      [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
-    MainForm.portController().setCautionWindow([this] { Caution1Form.show(); });
+    QObject::connect(MainForm.topPanel().Panel4, &PortGroup::cautionWanted, &Caution1Form,
+                     &QWidget::show);
     connectBoardWindows();
 }
 
@@ -44,7 +45,7 @@ void ProgramWindows::connectBoardWindows()
                      [this] { showModeless(In8BoardForm); });
     QObject::connect(&console, &ConsolePage::outputBoardWindowWanted, &Out8BoardForm,
                      [this] { showModeless(Out8BoardForm); });
-    QObject::connect(&MainForm.portController(), &PortController::linkOpenChanged, &Out8BoardForm,
+    QObject::connect(MainForm.topPanel().Panel4, &PortGroup::linkOpenChanged, &Out8BoardForm,
                      [this](bool open) {
                          if (!open)
                              Out8BoardForm.linkClosed();
