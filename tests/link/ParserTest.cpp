@@ -41,7 +41,7 @@ TEST_P(ParserTest, ResponseFedByteByByteThroughThePump)
     EXPECT_EQ(panel2, c.panel2);
     EXPECT_EQ(link.TxReady(), c.txReady);
     EXPECT_EQ(events, c.events);
-    EXPECT_EQ(link.parser().ParserState(), 0);
+    EXPECT_EQ(link.parser().ParserState(), ResponseParser::Idle);
 }
 
 const QString Hex10 = "Value > $0Ah ( 10 )";
@@ -192,7 +192,7 @@ TEST_F(LinkFixture, RecoveryEmptiesRingAndLink)
     EXPECT_EQ(link.ring().Count(), 0);
     EXPECT_TRUE(link.TxReady());
     EXPECT_FALSE(link.ConsoleOrigin());
-    EXPECT_EQ(link.parser().ParserState(), 0);
+    EXPECT_EQ(link.parser().ParserState(), ResponseParser::Idle);
 }
 
 TEST_F(LinkFixture, PwIsKindThirtyFive)
