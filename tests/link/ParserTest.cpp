@@ -234,8 +234,7 @@ TEST_F(LinkFixture, MoreBytesThanTheRingHoldsAreNotLost)
         expected << QString("level %1").arg(i);
     }
     sim->inject(stream);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return port.bytesAvailable() + link.ring().Count() >= 800; }, 5000));
+    ASSERT_TRUE(runUntil([&] { return port.bytesAvailable() + link.ring().Count() >= 800; }));
     while (link.ring().Count() > 0 || port.bytesAvailable() > 0)
         link.IdlePump();
     EXPECT_EQ(events, expected);

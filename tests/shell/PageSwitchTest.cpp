@@ -68,10 +68,3 @@ TEST_F(PageSwitchTest, AirMonitorReadsTheModuleAndTheConsoleGivesItsSettingsBack
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

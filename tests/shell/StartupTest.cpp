@@ -1,7 +1,8 @@
+#include "EventLoop.h"
+#include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
-#include "platform/TextEncoding.h"
 #include "shell/MainMenu.h"
 #include "shell/PageControl.h"
 #include "shell/PortGroup.h"
@@ -10,16 +11,13 @@
 #include "widgets/RunningTimeCounter.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QImage>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,26 +28,9 @@ namespace {
 class StartupTest : public ::testing::Test
 {
 protected:
-    QString programPath() const { return dir.filePath("zq7eval"); }
-    QString settingsPath() const { return dir.filePath("zq7eval.ini"); }
-
-    void writeSettings(const QString &text)
-    {
-        QFile f(settingsPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(TextEncoding::toCp932(text));
-    }
-    void writeIcon(const QString &name)
-    {
-        QImage icon(16, 16, QImage::Format_RGB32);
-        icon.fill(Qt::blue);
-        ASSERT_TRUE(icon.save(dir.filePath(name), "PNG"));
-    }
-    QString settingsText() const
-    {
-        QFile f(settingsPath());
-        return f.open(QIODevice::ReadOnly) ? TextEncoding::fromCp932(f.readAll()) : QString();
-    }
+    QString programPath() const { return dir.programPath(); }
+    void writeSettings(const QString &text) { ASSERT_TRUE(dir.writeSettings(text)); }
+    void writeIcon() { ASSERT_TRUE(dir.writeIcon()); }
     static void acknowledge(ProgramWindows &windows)
     {
         windows.show();
@@ -64,12 +45,12 @@ protected:
     }
 
     RecordingUi ui;
-    QTemporaryDir dir;
+    ProgramFolder dir;
 };
 
 TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
 {
-    writeIcon("icon.png");
+    writeIcon();
     writeSettings("[Information]\r\ndestination=Japan\r\n"
                   "[Application]\r\nAppTitle=ZQ-7 評価\r\nAppIcon=icon.png\r\n");
     ProgramWindows windows(programPath());
@@ -108,7 +89,7 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
 
 TEST_F(StartupTest, ChoosingAModelSetsCaptionAndEnablesThePortButtons)
 {
-    writeIcon("icon.png");
+    writeIcon();
     writeSettings("[Application]\r\nFormCaption=ZQ-7 評価\r\nAppIcon=icon.png\r\n");
     ProgramWindows windows(programPath());
     TMainForm &main = windows.MainForm;
@@ -132,13 +113,13 @@ TEST_F(StartupTest, ChoosingAModelSetsCaptionAndEnablesThePortButtons)
 
 TEST_F(StartupTest, SettingsFileIsRewrittenInTheProgramsLayout)
 {
-    writeIcon("icon.png");
+    writeIcon();
     writeSettings("; comment\r\n[Graph color]\r\n  c1Main = 255 \r\n\r\n"
                   "[Application]\r\nAppIcon=icon.png\r\nFormCaption=評価\r\n");
     ProgramWindows windows(programPath());
     EXPECT_EQ(windows.MainForm.settings().graphColours.c1Main, 255);
-    EXPECT_EQ(settingsText(), "[Graph color]\r\nc1Main=255\r\n\r\n"
-                              "[Application]\r\nAppIcon=icon.png\r\nFormCaption=評価\r\n\r\n");
+    EXPECT_EQ(dir.settingsText(), "[Graph color]\r\nc1Main=255\r\n\r\n"
+                                  "[Application]\r\nAppIcon=icon.png\r\nFormCaption=評価\r\n\r\n");
 }
 
 // A start without a settings file (or with one that cannot be written back) reports the problem
@@ -174,13 +155,20 @@ TEST_F(StartupTest, ChartsStartEmptyAtTheFloorInTheSettingsColours)
     EXPECT_FALSE(windows.MainForm.graphInfoPanel().Edit4()->text().isEmpty());
 }
 
-TEST_F(StartupTest, RunningTimeCounterStartsAgainFromZeroOnClick)
+TEST_F(StartupTest, RunningTimeCounterCountsHoursAndStartsAgainFromZeroOnClick)
 {
     writeSettings("");
     ProgramWindows windows(programPath());
+    acknowledge(windows);
     auto *counter = windows.MainForm.topPanel().AbOpHourCounter1;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter->text() == "0:00:01"; }, 3000));
-    windows.MainForm.AbOpHourCounter1Click();
+    qint64 now = 50'000;
+    counter->setClock([&now] { return now; });
+    EXPECT_EQ(counter->text(), "0:00:00");
+    now += 1'999;
+    EXPECT_TRUE(runUntil([&] { return counter->text() == "0:00:01"; }));
+    now += (100 * 3600 + 2 * 60 + 4) * 1000;
+    EXPECT_TRUE(runUntil([&] { return counter->text() == "100:02:05"; }));
+    QTest::mouseClick(counter, Qt::LeftButton);
     EXPECT_EQ(counter->text(), "0:00:00");
 }
 
@@ -194,10 +182,3 @@ TEST_F(StartupTest, CloseMenuEndsTheProgramAtOnce)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,9 +30,9 @@ protected:
         state.channel = moduleChannel;
         state.ei = moduleEi;
         sim->setModuleState(state);
-        ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath(), extraSettings));
+        ASSERT_TRUE(dir.prepareForPort(sim->linkPath(), QString::fromUtf8(extraSettings)));
 
-        windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
+        windows = std::make_unique<ProgramWindows>(dir.programPath());
         windows->show();
         QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>("BitBtn1"),
                           Qt::LeftButton);
@@ -62,7 +61,7 @@ protected:
     int moduleEi = 0x05;
     QByteArray extraSettings;
     RecordingUi ui;
-    QTemporaryDir dir;
+    ProgramFolder dir;
     std::unique_ptr<zq7sim::Simulator> sim;
     std::unique_ptr<ProgramWindows> windows;
 };
