@@ -67,7 +67,6 @@ public:
     };
 
     State ParserState() const { return m_state; }
-    const QString &ResponseCode() const { return m_code; }
     int ResponseKind() const { return m_kind; }
     // The data of the last complete DS or DR response.
     QByteArray DataPayload() const;

@@ -37,7 +37,6 @@ public:
     explicit TMainForm(const QString &programFilePath, QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    const ProgramPaths &paths() const { return m_paths; }
     const MainSettings &settings() const { return m_settings; }
     CHPlan &plan() { return m_plan; }
     TopPanel &topPanel() { return *m_top; }
@@ -52,9 +51,6 @@ public:
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
-
-    // Whether a model has been chosen in the selector.
-    bool modelChosen() const { return m_plan.isPosition(m_plan.selectedPosition()); }
 
     void ComboBox5Change(int position);
     void AbColBitBtn11Click();

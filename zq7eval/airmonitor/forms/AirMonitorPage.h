@@ -51,7 +51,6 @@ public:
     void showPeak(int channel, int level);
     void showSample(int index, int level);
     double freqThreshold() const { return m_freqThreshold; }
-    double timeThreshold() const { return m_timeThreshold; }
     void setFreqThreshold(double threshold);
     void setTimeThreshold(double threshold);
 
