@@ -72,6 +72,7 @@ void TMainForm::buildWindow()
         [this](const QString &line) { m_consolePage->inputLine().setEditText(line); });
     m_consolePage->placeBoardSetupGroup(m_boardSetup);
     m_airMonitorPage = new AirMonitorPage;
+    m_airMonitorPage->shareMenuItems(m_menu->Option1, m_menu->ImageViewer1);
     m_graphInfo =
         new GraphInfoPanel(*m_airMonitorPage, [this] { return m_top->ComboBox5->currentText(); });
     m_graphInfo->hide();
@@ -151,7 +152,9 @@ void TMainForm::readSettings()
     Ui::guarded([this] {
         IniFile ini(m_paths.SettingsPath);
         m_settings = MainSettings::read(ini);
-        QGuiApplication::setApplicationDisplayName(m_settings.AppTitle);
+        // The name, not the display name: Qt's platforms append a display name to every window
+        // title, and the captions must stand alone.
+        QGuiApplication::setApplicationName(m_settings.AppTitle);
         ini.updateFile();
     });
 }
@@ -198,7 +201,11 @@ void TMainForm::connectHandlers()
                      {},
                      {}});
     connect(m_top->ComboBox5, &QComboBox::activated, this, &TMainForm::ComboBox5Change);
-    connect(m_top->AbColBitBtn11, &QPushButton::clicked, this, &TMainForm::AbColBitBtn11Click);
+    // The reload switch acts when it is switched on, by any means, and switches itself off.
+    connect(m_top->AbColBitBtn11, &SwitchButton::statusChanged, this, [this](bool on) {
+        if (on)
+            AbColBitBtn11Click();
+    });
     connect(m_top->AbLED1, &Lamp::statusChanged, this, &TMainForm::AbLED1StatusChanged);
     connect(m_top->AbOpHourCounter1, &RunningTimeCounter::clicked, this,
             &TMainForm::AbOpHourCounter1Click);
