@@ -274,6 +274,7 @@ TEST_F(StartupTest, TopPanelHintsAndLampsShowTheirHintOnHoverButTakeNoClick)
     ProgramWindows windows(programPath());
     acknowledge(windows);
     TopPanel &top = windows.MainForm.topPanel();
+    windows.MainForm.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.MainForm));
     EXPECT_EQ(top.AbOpHourCounter1->toolTip(), "ｶｳﾝﾀｰ：　ｸﾘｯｸすると時間がﾘｾｯﾄされます。");
     EXPECT_EQ(top.VrPowerButton1->toolTip(), "ｺﾏﾝﾄﾞﾓｰﾄﾞにします。");
