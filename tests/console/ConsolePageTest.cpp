@@ -125,6 +125,39 @@ TEST_P(CommandKeyTest, EnterSendsTheLineOnceThenF9AgainAndTheLineStays)
 INSTANTIATE_TEST_SUITE_P(Roads, CommandKeyTest,
                          testing::Values(KeyRoad::ComboBox, KeyRoad::LineEdit), keyRoadName);
 
+// The ways besides the mouse (the test below) that check "Hex": the keyboard from "Text", and a
+// plain state change as assistive technology makes it.
+struct HexChoice
+{
+    const char *name;
+    void (*check)(QRadioButton *text, QRadioButton *hex);
+};
+
+class HexChoiceTest : public ConsoleFixture, public testing::WithParamInterface<HexChoice>
+{
+};
+
+TEST_P(HexChoiceTest, NextOutputShowsInHex)
+{
+    const auto buttons = control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>();
+    ASSERT_EQ(buttons.at(1)->text(), "Hex");
+    GetParam().check(buttons.at(0), buttons.at(1));
+    ASSERT_TRUE(buttons.at(1)->isChecked());
+    send("@UI");
+    expectScreen("4055490D0A\n2A55493D303030300D0A");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HexChoiceTest,
+    testing::Values(HexChoice{"ArrowKey",
+                              [](QRadioButton *text, QRadioButton *) {
+                                  text->setFocus();
+                                  QTest::keyClick(text, Qt::Key_Right);
+                              }},
+                    HexChoice{"SetChecked",
+                              [](QRadioButton *, QRadioButton *hex) { hex->setChecked(true); }}),
+    [](const testing::TestParamInfo<HexChoice> &info) { return std::string(info.param.name); });
+
 TEST_F(ConsolePageTest, HexModeShowsSentLineWithBreakAndReceivedBytesWithout)
 {
     const auto buttons = control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>();

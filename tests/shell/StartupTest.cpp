@@ -8,6 +8,7 @@
 #include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
+#include "widgets/LampButton.h"
 #include "widgets/RunningTimeCounter.h"
 
 #include <QAction>
@@ -15,12 +16,19 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -64,7 +72,7 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
     EXPECT_EQ(windows.Caution1Form.destinationLabel()->text(), " Place of destination : Japan");
     EXPECT_FALSE(main.isEnabled());
     EXPECT_FALSE(top.ComboBox5->isEnabled());
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "ZQ-7 評価");
+    EXPECT_EQ(QGuiApplication::applicationName(), "ZQ-7 評価");
     EXPECT_EQ(main.windowTitle(), "     ZQ-7　8接点ボード　評価プログラム");
     EXPECT_EQ(top.ComboBox5->placeholderText(), "ﾓﾃﾞﾙ名を選んで下さい。");
     EXPECT_EQ(top.ComboBox5->currentIndex(), -1);
@@ -179,6 +187,103 @@ TEST_F(StartupTest, CloseMenuEndsTheProgramAtOnce)
     windows.MainForm.mainMenu().Closet1->trigger();
     EXPECT_TRUE(ui.ended);
     EXPECT_EQ(ui.exitCode, 0);
+}
+
+TEST_F(StartupTest, CautionWindowIgnoresEscAndCloseAndNeverLeavesTheMainWindowDisabled)
+{
+    writeIcon("icon.png");
+    writeSettings("[Application]\r\nAppIcon=icon.png\r\n");
+    ProgramWindows windows(programPath());
+    windows.show();
+    TCaution1Form &caution = windows.Caution1Form;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caution));
+
+    QTest::keyClick(&caution, Qt::Key_Escape);
+    caution.close();
+    EXPECT_TRUE(caution.isVisible());
+    EXPECT_FALSE(windows.MainForm.isEnabled());
+
+    QTest::mouseClick(caution.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    EXPECT_FALSE(caution.isVisible());
+    EXPECT_TRUE(windows.MainForm.isEnabled());
+
+    // Shown again (the port button with no model chosen), then hidden without "O K".
+    caution.show();
+    EXPECT_FALSE(windows.MainForm.isEnabled());
+    caution.hide();
+    EXPECT_TRUE(windows.MainForm.isEnabled());
+    EXPECT_TRUE(windows.MainForm.topPanel().ComboBox5->isEnabled());
+}
+
+// Qt's platforms append the application's display name to every window title when one is set;
+// the main window and the message boxes must show exactly their own titles.
+TEST_F(StartupTest, WindowTitlesAreTheCaptionsAndMessageBoxesCarryTheAppTitle)
+{
+    writeIcon("icon.png");
+    writeSettings("[Application]\r\nAppTitle=ZQ-7 評価\r\nFormCaption=ZQ-7 評価\r\n"
+                  "AppIcon=icon.png\r\n");
+    ProgramWindows windows(programPath());
+    acknowledge(windows);
+    TMainForm &main = windows.MainForm;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QString caption = "     ZQ-7　8接点ボード　評価プログラム";
+    EXPECT_EQ(main.windowTitle(), caption);
+    EXPECT_EQ(main.windowHandle()->title(), caption);
+    main.ComboBox5Change(21);
+    EXPECT_EQ(main.windowHandle()->title(), "ZQ-7 評価 for ZQ7R-USB   434MHz");
+    EXPECT_EQ(QGuiApplication::applicationName(), "ZQ-7 評価");
+    // Without a display name of its own the application answers with its name; a set one
+    // would show here.
+    QGuiApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    QGuiApplication::setApplicationName("ZQ-7 評価");
+
+    QString boxTitle;
+    QString boxWindowTitle;
+    std::function<void()> readAndCloseTheBox = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, readAndCloseTheBox);
+            return;
+        }
+        boxTitle = box->windowTitle();
+        boxWindowTitle = box->windowHandle()->title();
+        box->accept();
+    };
+    QTimer::singleShot(0, readAndCloseTheBox);
+    Ui::setHandler(nullptr); // the program's own message box
+    Ui::message("テスト");
+    Ui::setHandler(&ui);
+    EXPECT_EQ(boxTitle, "ZQ-7 評価");
+    EXPECT_EQ(boxWindowTitle, "ZQ-7 評価");
+}
+
+TEST_F(StartupTest, TopPanelHintsAndLampsShowTheirHintOnHoverButTakeNoClick)
+{
+    writeIcon("icon.png");
+    writeSettings("[Application]\r\nAppIcon=icon.png\r\n");
+    ProgramWindows windows(programPath());
+    acknowledge(windows);
+    TopPanel &top = windows.MainForm.topPanel();
+    windows.MainForm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.MainForm));
+    EXPECT_EQ(top.AbOpHourCounter1->toolTip(), "ｶｳﾝﾀｰ：　ｸﾘｯｸすると時間がﾘｾｯﾄされます。");
+    EXPECT_EQ(top.VrPowerButton1->toolTip(), "ｺﾏﾝﾄﾞﾓｰﾄﾞにします。");
+
+    const std::pair<LampButton *, QString> lamps[] = {{top.VrPowerButton5, "DSR信号線の状態"},
+                                                      {top.VrPowerButton6, "CTS信号線の状態"},
+                                                      {top.VrPowerButton7, "DTR信号線の状態"}};
+    for (const auto &[lamp, hint] : lamps) {
+        SCOPED_TRACE(lamp->objectName().toStdString());
+        QSignalSpy clicks(lamp, &QAbstractButton::clicked);
+        QTest::mouseMove(lamp);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::text() == hint; }))
+            << QToolTip::text().toStdString();
+        QTest::mouseClick(lamp, Qt::LeftButton);
+        EXPECT_EQ(clicks.count(), 0);
+        EXPECT_FALSE(lamp->active());
+        QToolTip::hideText();
+    }
 }
 
 } // namespace

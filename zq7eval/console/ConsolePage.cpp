@@ -101,8 +101,11 @@ QWidget *ConsolePage::buildScreenRow()
         modeRow->addWidget(item);
     }
     m_screenMode->button(0)->setChecked(true);
-    connect(m_screenMode, &QButtonGroup::idClicked, this,
-            [this](int index) { m_screen->setHexMode(index == 1); });
+    // The mode follows the checked button, whether mouse, keys or assistive technology chose it.
+    connect(m_screenMode, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked)
+            m_screen->setHexMode(index == 1);
+    });
 
     auto *counters = new QWidget;
     auto *counterColumn = new QVBoxLayout(counters);

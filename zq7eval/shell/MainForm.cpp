@@ -69,6 +69,7 @@ void TMainForm::buildWindow()
     m_airMonitorPage = new AirMonitorPage;
     m_pageControl = new PageControl(m_consolePage, m_airMonitorPage);
     m_top = new TopPanel(m_link, m_plan, *m_pageControl);
+    m_airMonitorPage->shareMenuItems(m_menu->Option1, m_menu->ImageViewer1);
     m_graphInfo =
         new GraphInfoPanel(*m_airMonitorPage, [this] { return m_top->ComboBox5->currentText(); });
     m_graphInfo->hide();
@@ -146,7 +147,9 @@ void TMainForm::readSettings()
     Ui::guarded([this] {
         IniFile ini(m_paths.SettingsPath);
         m_settings = MainSettings::read(ini);
-        QGuiApplication::setApplicationDisplayName(m_settings.AppTitle);
+        // The name, not the display name: Qt's platforms append a display name to every window
+        // title, and the captions must stand alone.
+        QGuiApplication::setApplicationName(m_settings.AppTitle);
         ini.updateFile();
     });
 }
@@ -187,7 +190,11 @@ void TMainForm::connectHandlers()
             [ports] { Ui::guarded([ports] { ports->VrDemoButton2Click(); }); });
     connectLink();
     connect(m_top->ComboBox5, &QComboBox::activated, this, &TMainForm::ComboBox5Change);
-    connect(m_top->AbColBitBtn11, &QPushButton::clicked, this, &TMainForm::AbColBitBtn11Click);
+    // The reload switch acts when it is switched on, by any means, and switches itself off.
+    connect(m_top->AbColBitBtn11, &SwitchButton::statusChanged, this, [this](bool on) {
+        if (on)
+            AbColBitBtn11Click();
+    });
     connect(m_top->AbOpHourCounter1, &RunningTimeCounter::clicked, this,
             &TMainForm::AbOpHourCounter1Click);
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);

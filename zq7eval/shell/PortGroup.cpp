@@ -15,13 +15,13 @@
 
 namespace {
 
-// The line-signal lamps show state only; a click on them does nothing.
+// The line-signal lamps show state and their hint only; a click on them does nothing.
 LampButton *signalLamp(const char *name, const QString &caption)
 {
     auto *lamp = new LampButton(caption);
     lamp->setObjectName(QLatin1String(name));
-    lamp->setFocusPolicy(Qt::NoFocus);
-    lamp->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lamp->setIndicatorOnly(true);
+    lamp->setToolTip(caption + QStringLiteral("信号線の状態"));
     lamp->setMinimumWidth(58);
     return lamp;
 }

@@ -73,7 +73,7 @@ QWidget *TopPanel::buildModelRow()
 
     AbOpHourCounter1 = named(new RunningTimeCounter, "AbOpHourCounter1");
     AbOpHourCounter1->setFixedWidth(92);
-    AbOpHourCounter1->setToolTip(QStringLiteral("起動からの経過時間"));
+    AbOpHourCounter1->setToolTip(QStringLiteral("ｶｳﾝﾀｰ：　ｸﾘｯｸすると時間がﾘｾｯﾄされます。"));
 
     ComboBox5 = named(new QComboBox, "ComboBox5");
     // A list, not a text field: free text can never stand where a model position is expected.
@@ -106,6 +106,7 @@ QFrame *TopPanel::buildCommandModeGroup()
     modeLayout->setContentsMargins(4, 2, 4, 2);
     VrPowerButton1 = named(new LampButton(QStringLiteral("ｺﾏﾝﾄﾞ ﾓｰﾄﾞ")), "VrPowerButton1");
     VrPowerButton1->setMinimumWidth(130);
+    VrPowerButton1->setToolTip(QStringLiteral("ｺﾏﾝﾄﾞﾓｰﾄﾞにします。"));
     VrPowerButton1->setEnabled(false);
     modeLayout->addWidget(VrPowerButton1);
 

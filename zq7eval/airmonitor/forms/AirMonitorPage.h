@@ -40,6 +40,11 @@ public:
     void setColor(const GraphColours &colours);
     QMenu *PopupMenu1() const { return m_menu.PopupMenu1; }
     const GraphPopupMenu &menu() const { return m_menu; }
+    // See GraphPopupMenu::shareItems.
+    void shareMenuItems(QAction *option, QAction *imageViewer)
+    {
+        m_menu.shareItems(option, imageViewer);
+    }
 
     ChartView *Chart1() const { return m_chart1; }
     ChartView *Chart2() const { return m_chart2; }
