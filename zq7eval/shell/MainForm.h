@@ -58,6 +58,7 @@ public:
     void AbLED1StatusChanged(bool on);
     void AbOpHourCounter1Click();
     void Closet1Click();
+    void HelpFolder1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -3,9 +3,12 @@
 #include "boards/forms/BoardSetupGroup.h"
 #include "console/ConsolePage.h"
 #include "link/PortController.h"
+#include "shell/MainMenu.h"
 #include "shell/TopPanel.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -26,15 +29,19 @@ void showModeless(QWidget &window)
 
 ProgramWindows::ProgramWindows(const QString &programFilePath)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
+      HexKeyForm1(MainForm.portController().link()),
       Out8BoardForm(MainForm.portController().link(), boardIdOf(MainForm),
                     MainForm.settings().UserIDCheckCode, &MainForm),
       In8BoardForm(MainForm.portController().link(), boardIdOf(MainForm),
-                   MainForm.settings().UserIDCheckCode, &MainForm)
+                   MainForm.settings().UserIDCheckCode, &MainForm),
+      VerBoxForm(MainForm.paths(), programFilePath),
+      ComSetDlg(MainForm.portController().ComPort1().settings(), MainForm.paths().SettingsPath)
 {
     QObject::connect(&Caution1Form, &TCaution1Form::acknowledged, &MainForm,
                      [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
     MainForm.portController().setCautionWindow([this] { Caution1Form.show(); });
     connectBoardWindows();
+    connectToolWindows();
 }
 
 void ProgramWindows::connectBoardWindows()
@@ -49,6 +56,15 @@ void ProgramWindows::connectBoardWindows()
                          if (!open)
                              Out8BoardForm.linkClosed();
                      });
+}
+
+void ProgramWindows::connectToolWindows()
+{
+    MainForm.consolePage().setHexKeyForm(&HexKeyForm1);
+    QObject::connect(MainForm.topPanel().VrDemoButton1, &QPushButton::clicked, &ConversionForm1,
+                     &TConversionForm1::showModal);
+    QObject::connect(MainForm.mainMenu().Version1, &QAction::triggered, &VerBoxForm,
+                     [this] { VerBoxForm.showOver(MainForm); });
 }
 
 void ProgramWindows::show()
