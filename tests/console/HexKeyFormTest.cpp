@@ -67,6 +67,7 @@ protected:
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view commits the editor's text in a queued call
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void chooseMode(int mode)
@@ -243,8 +244,9 @@ TEST_F(HexKeyFormTest, QuickCharactersAndTheCodeTableWriteCodeAndCharacter)
     EXPECT_EQ(table->item(65, 1)->text(), "41");
     EXPECT_EQ(table->item(13, 0)->text(), "13: CR");
     table->scrollToItem(table->item(13, 0));
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
-                       table->visualItemRect(table->item(13, 0)).center());
+    const QPoint row13 = table->visualItemRect(table->item(13, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row13);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row13);
 
     EXPECT_EQ(QStringList({form.cell(7, Hex), form.cell(8, Hex), form.cell(9, Hex)}),
               QStringList({"43", "00", "0D"}));
