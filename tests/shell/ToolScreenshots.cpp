@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     hexKey.show();
     hexKey.AbColBitBtn5Click(QStringLiteral("4"));
     hexKey.AbColBitBtn5Click(QStringLiteral("1"));
-    hexKey.AbColBitBtn21Click();
+    hexKey.AbColBitBtn19Click();
     ok &= save(hexKey, folder.filePath(QStringLiteral("tool-binary-code.png")));
 
     TConversionForm1 conversion;

@@ -97,6 +97,7 @@ THexKeyForm1::THexKeyForm1(ModuleLink &link, QWidget *parent) : QWidget(parent),
     left->addLayout(sizeRow);
     left->addWidget(buildKeyPad());
     left->addWidget(buildModeGroup());
+    left->addStretch(1);
 
     auto *middle = new QVBoxLayout;
     middle->addWidget(buildQuickCharacters());

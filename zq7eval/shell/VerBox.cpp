@@ -116,16 +116,24 @@ QWidget *TVerBoxForm::buildRightSide()
     auto *ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("AbColBitBtn1"));
     connect(ok, &QPushButton::clicked, this, &TVerBoxForm::AbColBitBtn1Click);
+    // The picture is compiled into a static library, whose resources are not registered by
+    // themselves.
+    Q_INIT_RESOURCE(pictures);
     auto *picture = new QLabel;
     picture->setObjectName(QStringLiteral("Image2"));
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/Image2")));
 
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(picture);
+    buttonRow->addSpacing(16);
+    buttonRow->addWidget(ok);
+    buttonRow->addStretch(1);
     auto *column = new QVBoxLayout(side);
     for (int i = 3; i < 7; ++i)
         column->addWidget(m_labels[i]);
-    column->addWidget(ok, 0, Qt::AlignHCenter);
+    column->addLayout(buttonRow);
     column->addWidget(m_labels[7]);
-    column->addWidget(picture, 0, Qt::AlignHCenter);
     return side;
 }
 
