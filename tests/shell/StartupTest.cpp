@@ -60,7 +60,11 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
 {
     writeIcon();
     writeSettings("[Information]\r\ndestination=Japan\r\n"
-                  "[Application]\r\nAppTitle=ZQ-7 評価\r\nAppIcon=icon.png\r\n");
+                  "[Application]\r\nAppTitle=ZQ-7 評価\r\nAppIcon=icon.png\r\n"
+                  "[HelpResource]\r\nHelpImage1=icon.png\r\n");
+    ASSERT_TRUE(
+        QFile::copy(qEnvironmentVariable("ZQ7_SOURCE_DIR") + "/tests/fixtures/version/full.bin",
+                    programPath()));
     ProgramWindows windows(programPath());
     windows.show();
     TMainForm &main = windows.MainForm;
@@ -135,9 +139,10 @@ TEST_F(StartupTest, SettingsFileIsRewrittenInTheProgramsLayout)
 TEST_F(StartupTest, MissingIconAndUnwritableSettingsAreReportedAndStartUpGoesOn)
 {
     ProgramWindows windows(dir.filePath("no-such-folder/zq7eval"));
-    ASSERT_EQ(ui.errors.size(), 2) << ui.errors.join("\n").toStdString();
+    ASSERT_EQ(ui.errors.size(), 3) << ui.errors.join("\n").toStdString();
     EXPECT_TRUE(ui.errors[0].contains("zq7eval.ini"));
-    EXPECT_TRUE(ui.errors[1].contains("Error !!"));
+    EXPECT_TRUE(ui.errors[1].contains("アイコン"));
+    EXPECT_TRUE(ui.errors[2].contains("画像ファイル")); // the version box's picture
     EXPECT_EQ(windows.MainForm.topPanel().ComboBox5->count(), 48);
     EXPECT_EQ(windows.MainForm.topPanel().Panel4->VrDemoButton3->text(), "COM1 ﾎﾟｰﾄ");
 }

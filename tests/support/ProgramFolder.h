@@ -31,10 +31,19 @@ public:
         icon.fill(Qt::blue);
         return icon.save(filePath(name), "PNG");
     }
-    // Settings that name the port (followed by `extraSettings`), and the icon they name.
+    // Tests run with the source folder named; benchmarks may go without version information.
+    bool writeVersionedProgramFile() const
+    {
+        const QString sourceDir = qEnvironmentVariable("ZQ7_SOURCE_DIR");
+        return sourceDir.isEmpty() ||
+               QFile::copy(sourceDir + QStringLiteral("/tests/fixtures/version/full.bin"),
+                           programPath());
+    }
+    // Settings that name the port (followed by `extraSettings`), the icon they name (also the
+    // version box's picture), and a program file that carries version information.
     bool prepareForPort(const QString &portPath, const QString &extraSettings = {}) const
     {
-        return writeIcon() &&
+        return writeIcon() && writeVersionedProgramFile() &&
                writeSettings(QStringLiteral("[ComPort1]\r\nPort=") + portPath +
                              QStringLiteral("\r\n[Application]\r\nAppIcon=icon.png\r\n") +
                              extraSettings);

@@ -2,6 +2,7 @@
 
 #include "console/ConsoleDialogs.h"
 #include "console/ConsoleScreen.h"
+#include "console/HexKeyForm.h"
 #include "console/ScreenRules.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
@@ -193,7 +194,9 @@ QWidget *ConsolePage::buildOtherPartsRow()
     auto *row = new QWidget;
     auto *grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(makeButton("AbColBitBtn7", QStringLiteral("16進ﾃﾞｰﾀ送信")), 0, 0);
+    QPushButton *binaryCode = makeButton("AbColBitBtn7", QStringLiteral("16進ﾃﾞｰﾀ送信"));
+    connect(binaryCode, &QPushButton::clicked, this, &ConsolePage::AbColBitBtn7Click);
+    grid->addWidget(binaryCode, 0, 0);
     QPushButton *linkIdCheck = makeButton("AbColBitBtn2", QStringLiteral("ﾘﾝｸID確認"));
     connect(linkIdCheck, &QPushButton::clicked, this, &ConsolePage::AbColBitBtn2Click);
     grid->addWidget(linkIdCheck, 0, 1);
@@ -297,6 +300,12 @@ void ConsolePage::N16Click()
 {
     m_inputLine->clear();
     m_inputLine->clearEditText();
+}
+
+void ConsolePage::AbColBitBtn7Click()
+{
+    if (m_hexKeyForm)
+        m_hexKeyForm->showCentred();
 }
 
 void ConsolePage::VrDemoButton47Click()

@@ -6,6 +6,7 @@
 #include "console/ConsolePage.h"
 #include "module/CommandSet.h"
 #include "platform/IniFile.h"
+#include "platform/Shell.h"
 #include "platform/Ui.h"
 #include "shell/Cursors.h"
 #include "shell/MainMenu.h"
@@ -199,6 +200,7 @@ void TMainForm::connectHandlers()
             &TMainForm::AbOpHourCounter1Click);
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
     connect(m_menu->Closet1, &QAction::triggered, this, &TMainForm::Closet1Click);
+    connect(m_menu->HelpFolder1, &QAction::triggered, this, &TMainForm::HelpFolder1Click);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (QMenu *menu = currentPopupMenu())
             menu->popup(mapToGlobal(pos));
@@ -329,6 +331,12 @@ void TMainForm::AbOpHourCounter1Click()
 void TMainForm::Closet1Click()
 {
     Ui::endApplication(0);
+}
+
+// The shell's answer is not checked: a missing folder shows nothing of the program's own.
+void TMainForm::HelpFolder1Click()
+{
+    Shell::openFolder(m_paths.ExeDir + QStringLiteral("Help"));
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

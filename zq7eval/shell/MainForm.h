@@ -57,6 +57,7 @@ public:
     void PageControl1Change(int index);
     void AbOpHourCounter1Click();
     void Closet1Click();
+    void HelpFolder1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,10 +2,13 @@
 
 #include "boards/forms/BoardSetupGroup.h"
 #include "console/ConsolePage.h"
+#include "shell/MainMenu.h"
 #include "shell/PortGroup.h"
 #include "shell/TopPanel.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -26,16 +29,20 @@ void showModeless(QWidget &window)
 
 ProgramWindows::ProgramWindows(const QString &programFilePath)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
+      HexKeyForm1(MainForm.link()),
       Out8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
                     &MainForm),
       In8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
-                   &MainForm)
+                   &MainForm),
+      VerBoxForm(MainForm.paths(), programFilePath),
+      ComSetDlg(MainForm.ComPort1().settings(), MainForm.paths().SettingsPath)
 {
     QObject::connect(&Caution1Form, &TCaution1Form::acknowledged, &MainForm,
                      [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
     QObject::connect(MainForm.topPanel().Panel4, &PortGroup::cautionWanted, &Caution1Form,
                      &QWidget::show);
     connectBoardWindows();
+    connectToolWindows();
 }
 
 void ProgramWindows::connectBoardWindows()
@@ -50,6 +57,15 @@ void ProgramWindows::connectBoardWindows()
                          if (!open)
                              Out8BoardForm.linkClosed();
                      });
+}
+
+void ProgramWindows::connectToolWindows()
+{
+    MainForm.consolePage().setHexKeyForm(&HexKeyForm1);
+    QObject::connect(MainForm.topPanel().VrDemoButton1, &QPushButton::clicked, &ConversionForm1,
+                     &TConversionForm1::showModal);
+    QObject::connect(MainForm.mainMenu().Version1, &QAction::triggered, &VerBoxForm,
+                     [this] { VerBoxForm.showOver(MainForm); });
 }
 
 void ProgramWindows::show()

@@ -2,11 +2,17 @@
 
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
+#include "console/ConversionForm.h"
+#include "console/HexKeyForm.h"
+#include "link/ComSetDialog.h"
 #include "shell/Caution1.h"
 #include "shell/MainForm.h"
+#include "shell/VerBox.h"
 
 // Every window of the program, created at start-up in the program's fixed order (the main
 // window first, so its settings are read before any other window exists) and kept until the end.
+// The tool windows have no parent widget: the main window's look-ups of its controls by name
+// must not find theirs.
 class ProgramWindows
 {
 public:
@@ -17,9 +23,14 @@ public:
 
     TMainForm MainForm;
     TCaution1Form Caution1Form;
+    THexKeyForm1 HexKeyForm1;
     TOut8BoardForm Out8BoardForm;
     TIn8BoardForm In8BoardForm;
+    TVerBoxForm VerBoxForm;
+    TConversionForm1 ConversionForm1;
+    TComSetDlg ComSetDlg;
 
 private:
     void connectBoardWindows();
+    void connectToolWindows();
 };
