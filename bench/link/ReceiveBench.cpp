@@ -5,13 +5,13 @@
 // QPlainTextEdit. Each figure is the median of the rounds; CPU time is the GUI thread's.
 
 #include "ProgramFolder.h"
+#include "PtyFeeder.h"
 #include "SimulatorSupport.h"
 #include "console/ConsolePage.h"
 #include "console/ConsoleScreen.h"
 #include "link/PortController.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
-#include "sim/Simulator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,7 +35,7 @@ namespace {
 
 constexpr qsizetype StreamBytes = 1 << 20;
 constexpr int LineCharacters = 62;
-constexpr int TimeoutMs = 120000;
+constexpr int TimeoutMs = 60000;
 
 struct Figures
 {
@@ -72,19 +72,21 @@ QByteArray lineStream(int tag, QByteArray *lastLine)
 QString lastTextLine(const QTextDocument &document)
 {
     QTextBlock block = document.lastBlock();
-    for (int i = 0; i < 3 && block.isValid() && block.text().isEmpty(); ++i)
+    const auto blank = [](const QString &text) { return text.isEmpty() || text == u"\r"; };
+    for (int i = 0; i < 3 && block.isValid() && blank(block.text()); ++i)
         block = block.previous();
-    return block.isValid() ? block.text() : QString();
+    return block.isValid() ? block.text().remove(QLatin1Char('\r')) : QString();
 }
 
-Figures timeUntilShown(zq7sim::Simulator &sim, const QByteArray &stream,
+Figures timeUntilShown(PtyFeeder &line, const QByteArray &stream, const QTextDocument &screen,
                        const std::function<bool()> &shown)
 {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = threadCpuSeconds();
-    sim.inject(stream);
+    line.feed(stream);
     if (!runUntil(shown, TimeoutMs))
-        std::fprintf(stderr, "the last line did not reach the screen\n");
+        std::fprintf(stderr, "the last line did not reach the screen; shown: %s\n",
+                     qPrintable(lastTextLine(screen).right(80)));
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
             threadCpuSeconds() - cpuStart};
 }
@@ -112,19 +114,20 @@ public:
         m_screen.show();
     }
     bool isOpen() const { return m_port.isOpen(); }
-    bool showsLast(const QString &line) const { return lastTextLine(*m_screen.document()) == line; }
+    const QTextDocument &document() const { return *m_screen.document(); }
+    bool showsLast(const QString &line) const { return lastTextLine(document()) == line; }
 
 private:
     QSerialPort m_port;
     QPlainTextEdit m_screen;
 };
 
-// The program past its caution window, model chosen, port open on the simulator.
+// The program past its caution window, model chosen, port open on the line.
 class Program
 {
 public:
-    Program(const QTemporaryDir &dir, zq7sim::Simulator &sim)
-        : m_windows(dir.filePath("zq7eval")), m_sim(sim)
+    Program(const QTemporaryDir &dir, PtyFeeder &line)
+        : m_windows(dir.filePath("zq7eval")), m_line(line)
     {
         QObject::connect(&link(), &ModuleLink::screenOutput,
                          [this](ScreenSource source, const QString &text) {
@@ -182,12 +185,12 @@ public:
                 return true;
             return m_received >= stream.size() && screen().document()->isEmpty();
         };
-        return timeUntilShown(m_sim, stream, shown);
+        return timeUntilShown(m_line, stream, *screen().document(), shown);
     }
 
 private:
     ProgramWindows m_windows;
-    zq7sim::Simulator &m_sim;
+    PtyFeeder &m_line;
     qsizetype m_received = 0;
 };
 
@@ -207,15 +210,14 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
     QTemporaryDir dir;
-    QTemporaryDir bareDir;
-    const auto sim = startSimulator(dir);
-    const auto bareSim = startSimulator(bareDir);
-    if (!sim || !bareSim || !prepareProgramFolder(dir, sim->linkPath())) {
-        std::fprintf(stderr, "cannot set up the simulators or the program folder\n");
+    PtyFeeder line;
+    PtyFeeder bareLine;
+    if (!line.isOpen() || !bareLine.isOpen() || !prepareProgramFolder(dir, line.portPath())) {
+        std::fprintf(stderr, "cannot set up the pseudo-terminals or the program folder\n");
         return 1;
     }
-    BareReader bare(bareSim->linkPath());
-    Program program(dir, *sim);
+    BareReader bare(bareLine.portPath());
+    Program program(dir, line);
     if (!bare.isOpen() || !program.opened()) {
         std::fprintf(stderr, "the ports did not open\n");
         return 1;
@@ -226,8 +228,9 @@ int main(int argc, char *argv[])
     for (int round = 0; round < rounds; ++round) {
         QByteArray last;
         const QByteArray stream = lineStream(++tag, &last);
-        bareRuns.push_back(timeUntilShown(
-            *bareSim, stream, [&] { return bare.showsLast(QString::fromLatin1(last)); }));
+        bareRuns.push_back(timeUntilShown(bareLine, stream, bare.document(), [&] {
+            return bare.showsLast(QString::fromLatin1(last));
+        }));
         program.setHexScreen(false);
         textRuns.push_back(program.receive(++tag));
         program.setHexScreen(true);
