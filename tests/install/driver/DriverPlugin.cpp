@@ -45,7 +45,7 @@ private:
         if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
             return;
         reportWindows();
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (QMessageBox *box = visibleMessageBox()) {
             report(QStringLiteral("box:%1:%2").arg(box->windowTitle(), box->text()));
             box->done(QMessageBox::Ok);
             return;
@@ -65,6 +65,15 @@ private:
         }
     }
 
+    static QMessageBox *visibleMessageBox()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+
     static QPushButton *enabledButton(const QString &name)
     {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -75,8 +84,8 @@ private:
         return nullptr;
     }
 
-    // A step is taken off the list before it runs: a click may open a message box whose own
-    // event loop polls again.
+    // The click runs after this poll has returned: a click may open a message box, and the poll
+    // timer does not fire again inside its own slot.
     void takeStep()
     {
         const QString step = m_steps.first();
@@ -85,7 +94,7 @@ private:
             QCoreApplication::exit(0);
         } else if (QPushButton *button = enabledButton(step.section(QLatin1Char(':'), 1))) {
             m_steps.removeFirst();
-            button->click();
+            QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
         }
     }
 
