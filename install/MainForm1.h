@@ -21,8 +21,6 @@ public:
     // beside it.
     explicit TmainForm1(const QString &programFilePath, QWidget *parent = nullptr);
 
-    const InstallPaths &paths() const { return m_paths; }
-
     void AbColBitBtn1Click(); // キャンセル
     void AbColBitBtn2Click(); // インストール
     void AbColBitBtn3Click(); // <　戻る

@@ -48,11 +48,10 @@ installed=$HOME/Desktop/ZQ-7/zq7eval
 cmp -s "$installed/zq7eval.ini" "$package/zq7eval/zq7eval.ini" || fail "settings file differs"
 diff -r "$package/zq7eval" "$installed" || fail "the installed folder differs from the package's"
 
-# The installed program reads its own settings: its caption comes from FormCaption, and it
-# rewrites the file at start.
+# The installed program reads its own settings (its title is AppTitle) and rewrites them at start.
 (cd "$work" && ZQ7_DRIVE="click:BitBtn1 quit" timeout 60 "$installed/zq7eval") \
     >"$work/program.out" || fail "zq7eval ended with $?: $(cat "$work/program.out")"
-expect_line "$work/program.out" "window:ZQ-7　8接点ボード評価ﾌﾟﾛｸﾞﾗﾑ"
+expect_line "$work/program.out" "app:ZQ-7 8接点ボード評価ﾌﾟﾛｸﾞﾗﾑ"
 ! grep '^box:' "$work/program.out" || fail "zq7eval showed a message at start"
 cmp -s "$installed/zq7eval.ini" "$package/zq7eval/zq7eval.ini" && fail "zq7eval did not rewrite its settings file"
 echo "package checked: $(basename "$deb"), $(stat -c %s "$deb") bytes"

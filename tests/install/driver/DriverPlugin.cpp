@@ -1,9 +1,10 @@
 // Drives a real program from inside, as a user at the screen would, for tests that run an
 // installed executable: loaded through QT_QPA_GENERIC_PLUGINS=zq7driver, it follows the steps in
-// ZQ7_DRIVE ("click:<objectName>" presses a button once it is enabled, "quit" ends the program),
+// ZQ7_DRIVE ("click:<objectName>" presses a button once it is enabled, "quit" reports the
+// application's display name and ends the program),
 // answers every message box with its default button, records the folders the program asks the
 // desktop to open, and prints what it saw on standard output, one line each:
-//   window:<title>   box:<title>:<text>   open:<path>
+//   window:<title>   box:<title>:<text>   open:<path>   app:<display name>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGenericPlugin>
@@ -35,6 +36,7 @@ public:
         connect(&m_timer, &QTimer::timeout, this, &Driver::poll);
         m_timer.start(50);
     }
+    ~Driver() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
 public slots:
     void open(const QUrl &url) { report(QStringLiteral("open:") + url.toLocalFile()); }
@@ -91,6 +93,7 @@ private:
         const QString step = m_steps.first();
         if (step == QLatin1String("quit")) {
             m_steps.removeFirst();
+            report(QStringLiteral("app:") + QGuiApplication::applicationDisplayName());
             QCoreApplication::exit(0);
         } else if (QPushButton *button = enabledButton(step.section(QLatin1Char(':'), 1))) {
             m_steps.removeFirst();
