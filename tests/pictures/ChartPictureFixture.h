@@ -42,9 +42,9 @@ inline QImage referenceImage(const ChartModel &model)
     return image;
 }
 
-inline QImage svgImage(const QString &svgPath)
+inline QImage svgImage(const QByteArray &svg)
 {
-    QSvgRenderer renderer(svgPath);
+    QSvgRenderer renderer(svg);
     QImage image(ChartSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (!renderer.isValid())
@@ -54,19 +54,51 @@ inline QImage svgImage(const QString &svgPath)
     return image;
 }
 
-// The share of pixels whose colour channels all lie within a small distance.
-inline double similarity(const QImage &a, const QImage &b)
+// The share of pixels of a whose colour lies, channel by channel, within a small distance of the
+// colours around the same place in b: a vector reader may put an edge on the next pixel or blend
+// it over two, where a raster painter chose one.
+inline double similarity(const QImage &a, const QImage &b, int tolerance = 40)
 {
     if (a.size() != b.size())
         return 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    auto within = [tolerance](int value, int low, int high) {
+        return value >= low - tolerance && value <= high + tolerance;
+    };
     qint64 close = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            close += std::abs(p.red() - q.red()) <= 40 && std::abs(p.green() - q.green()) <= 40 &&
-                     std::abs(p.blue() - q.blue()) <= 40;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            int low[3] = {255, 255, 255};
+            int high[3] = {0, 0, 0};
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!y.valid(col + dx, row + dy))
+                        continue;
+                    const QRgb q = y.pixel(col + dx, row + dy);
+                    const int c[3] = {qRed(q), qGreen(q), qBlue(q)};
+                    for (int i = 0; i < 3; ++i) {
+                        low[i] = std::min(low[i], c[i]);
+                        high[i] = std::max(high[i], c[i]);
+                    }
+                }
+            }
+            const QRgb p = x.pixel(col, row);
+            close += within(qRed(p), low[0], high[0]) && within(qGreen(p), low[1], high[1]) &&
+                     within(qBlue(p), low[2], high[2]);
         }
     }
-    return double(close) / (a.width() * a.height());
+    return double(close) / (x.width() * x.height());
+}
+
+// Dark and light only: libwmf names every colour of its SVG by the nearest SVG colour name, so
+// its pictures can be compared by their shapes, not by their colours.
+inline QImage twoTone(const QImage &image)
+{
+    QImage out = image.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < out.height(); ++row)
+        for (int col = 0; col < out.width(); ++col)
+            out.setPixel(col, row,
+                         qGray(out.pixel(col, row)) < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    return out;
 }

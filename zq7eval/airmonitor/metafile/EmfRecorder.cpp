@@ -60,10 +60,8 @@ bool EmfRecorder::begin(const QString &path, const QSize &size)
     append(U_EMRHEADER_set(rectl(bounds), frame, nullptr, 0, nullptr,
                            sizel_set(size.width(), size.height()), sizel_set(widthMm, heightMm),
                            0));
-    append(U_EMRSETBKMODE_set(U_TRANSPARENT));
-    append(U_EMRSETTEXTALIGN_set(U_TA_BASELINE | U_TA_LEFT));
-    append(U_EMRSETPOLYFILLMODE_set(U_WINDING));
     append(U_EMRSAVEDC_set());
+    writeDeviceDefaults();
     return !m_failed;
 }
 
@@ -76,6 +74,14 @@ bool EmfRecorder::finish()
     const bool ok = !m_failed && emf_finish(m_track, m_handles) == 0;
     release();
     return ok;
+}
+
+// Written again after every restore: some readers reset them with the device context.
+void EmfRecorder::writeDeviceDefaults()
+{
+    append(U_EMRSETBKMODE_set(U_TRANSPARENT));
+    append(U_EMRSETTEXTALIGN_set(U_TA_BASELINE | U_TA_LEFT));
+    append(U_EMRSETPOLYFILLMODE_set(U_WINDING));
 }
 
 void EmfRecorder::append(char *record)
@@ -111,7 +117,8 @@ void EmfRecorder::selectBrush(const MetaBrush &brush)
     uint32_t handle = 0;
     const U_LOGBRUSH logBrush =
         logbrush_set(brush.visible ? U_BS_SOLID : U_BS_NULL, colourRef(brush.colour), 0);
-    replaceObject(m_brush, createbrushindirect_set(&handle, m_handles, logBrush), handle);
+    char *record = createbrushindirect_set(&handle, m_handles, logBrush);
+    replaceObject(m_brush, record, handle);
 }
 
 void EmfRecorder::selectFont(const MetaFont &font)
@@ -124,10 +131,9 @@ void EmfRecorder::selectFont(const MetaFont &font)
         U_OUT_DEFAULT_PRECIS, U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY,
         U_DEFAULT_PITCH | U_FF_DONTCARE, reinterpret_cast<uint16_t *>(face.data()));
     uint32_t handle = 0;
-    replaceObject(m_font,
-                  extcreatefontindirectw_set(&handle, m_handles, nullptr,
-                                             reinterpret_cast<const char *>(&logFont)),
-                  handle);
+    char *record = extcreatefontindirectw_set(&handle, m_handles,
+                                              reinterpret_cast<const char *>(&logFont), nullptr);
+    replaceObject(m_font, record, handle);
 }
 
 void EmfRecorder::writeTextColour(const QColor &colour)
@@ -170,6 +176,7 @@ void EmfRecorder::writeClip(const std::optional<QRect> &rect)
 {
     append(U_EMRRESTOREDC_set(-1));
     append(U_EMRSAVEDC_set());
+    writeDeviceDefaults();
     if (rect)
         append(U_EMRINTERSECTCLIPRECT_set(rectl(*rect)));
 }

@@ -41,21 +41,6 @@ std::vector<U_POINT16> points16(const QPolygon &points)
     return out;
 }
 
-// WMF gives one advance per byte: a double-byte character carries its advance on its first
-// byte and none on its second.
-std::vector<int16_t> byteAdvances(const QString &text, const std::vector<int> &advances)
-{
-    std::vector<int16_t> out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int bytes = TextEncoding::toCp932(text.mid(i, 1)).size();
-        const int advance = i < qsizetype(advances.size()) ? advances[i] : 0;
-        out.push_back(clamp16(advance));
-        for (int b = 1; b < bytes; ++b)
-            out.push_back(0);
-    }
-    return out;
-}
-
 } // namespace
 
 WmfRecorder::~WmfRecorder()
@@ -87,10 +72,8 @@ bool WmfRecorder::begin(const QString &path, const QSize &size)
         m_failed = true;
     append(U_WMRSETWINDOWORG_set(point16(0, 0)));
     append(U_WMRSETWINDOWEXT_set(point16(size.width(), size.height())));
-    append(U_WMRSETBKMODE_set(U_TRANSPARENT));
-    append(U_WMRSETTEXTALIGN_set(U_TA_BASELINE | U_TA_LEFT));
-    append(U_WMRSETPOLYFILLMODE_set(U_WINDING));
     append(U_WMRSAVEDC_set());
+    writeDeviceDefaults();
     return !m_failed;
 }
 
@@ -103,6 +86,14 @@ bool WmfRecorder::finish()
     const bool ok = !m_failed && wmf_finish(m_track) == 0;
     release();
     return ok;
+}
+
+// Written again after every restore: some readers reset them with the device context.
+void WmfRecorder::writeDeviceDefaults()
+{
+    append(U_WMRSETBKMODE_set(U_TRANSPARENT));
+    append(U_WMRSETTEXTALIGN_set(U_TA_BASELINE | U_TA_LEFT));
+    append(U_WMRSETPOLYFILLMODE_set(U_WINDING));
 }
 
 void WmfRecorder::append(char *record)
@@ -126,7 +117,8 @@ void WmfRecorder::selectPen(const MetaPen &pen)
     uint32_t handle = 0;
     const U_PEN logPen = U_PEN_set(pen.visible ? U_PS_SOLID : U_PS_NULL,
                                    uint16_t(std::max(1, pen.width)), colourRef(pen.colour));
-    replaceObject(m_pen, wcreatepenindirect_set(&handle, m_handles, logPen), handle);
+    char *record = wcreatepenindirect_set(&handle, m_handles, logPen);
+    replaceObject(m_pen, record, handle);
 }
 
 void WmfRecorder::selectBrush(const MetaBrush &brush)
@@ -134,7 +126,8 @@ void WmfRecorder::selectBrush(const MetaBrush &brush)
     uint32_t handle = 0;
     const U_WLOGBRUSH logBrush =
         U_WLOGBRUSH_set(brush.visible ? U_BS_SOLID : U_BS_NULL, colourRef(brush.colour), 0);
-    replaceObject(m_brush, wcreatebrushindirect_set(&handle, m_handles, logBrush), handle);
+    char *record = wcreatebrushindirect_set(&handle, m_handles, logBrush);
+    replaceObject(m_brush, record, handle);
 }
 
 void WmfRecorder::selectFont(const MetaFont &font)
@@ -173,14 +166,14 @@ void WmfRecorder::writeEllipse(const QRect &box)
     append(U_WMRELLIPSE_set(rect16(box)));
 }
 
+// Without advances: readers split a text with advances into single bytes, which breaks every
+// double-byte character; the font's own advances lay it out as the chart did.
 void WmfRecorder::writeText(const QPoint &baselineStart, const QString &text,
-                            const std::vector<int> &advances)
+                            const std::vector<int> &)
 {
     const QByteArray bytes = TextEncoding::toCp932(text).left(0x7FFF);
-    std::vector<int16_t> dx = byteAdvances(text, advances);
-    dx.resize(bytes.size(), 0);
     append(U_WMREXTTEXTOUT_set(point16(baselineStart.x(), baselineStart.y()), int16_t(bytes.size()),
-                               0, bytes.constData(), dx.data(),
+                               0, bytes.constData(), nullptr,
                                U_RECT16_set(point16(0, 0), point16(0, 0))));
 }
 
@@ -188,6 +181,7 @@ void WmfRecorder::writeClip(const std::optional<QRect> &rect)
 {
     append(U_WMRRESTOREDC_set(-1));
     append(U_WMRSAVEDC_set());
+    writeDeviceDefaults();
     if (rect)
         append(U_WMRINTERSECTCLIPRECT_set(rect16(*rect)));
 }

@@ -27,6 +27,7 @@ protected:
     void writeClip(const std::optional<QRect> &rect) override;
 
 private:
+    void writeDeviceDefaults();
     void append(char *record);
     void replaceObject(std::optional<uint32_t> &handle, char *createRecord, uint32_t newHandle);
     void release();
