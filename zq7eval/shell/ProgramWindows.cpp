@@ -1,13 +1,17 @@
 #include "shell/ProgramWindows.h"
 
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/GraphInfoPanel.h"
 #include "boards/forms/BoardSetupGroup.h"
 #include "console/ConsolePage.h"
 #include "shell/MainMenu.h"
+#include "shell/PageControl.h"
 #include "shell/PortGroup.h"
 #include "shell/TopPanel.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -29,7 +33,7 @@ void showModeless(QWidget &window)
 
 ProgramWindows::ProgramWindows(const QString &programFilePath)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
-      HexKeyForm1(MainForm.link()),
+      Pictures(nullptr, pictureSources()), HexKeyForm1(MainForm.link()),
       Out8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
                     &MainForm),
       In8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
@@ -43,6 +47,7 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
                      &QWidget::show);
     connectBoardWindows();
     connectToolWindows();
+    connectPictureWindows();
 }
 
 void ProgramWindows::connectBoardWindows()
@@ -72,4 +77,30 @@ void ProgramWindows::show()
 {
     MainForm.show();
     Caution1Form.show();
+}
+
+GraphPictures::Sources ProgramWindows::pictureSources()
+{
+    return {[this] { return MainForm.airMonitorPage().shownChart(); },
+            // The chart of the monitor mode: none while the console page is shown.
+            [this] {
+                return MainForm.pageControl().airMonitorShown()
+                           ? MainForm.airMonitorPage().shownChart()
+                           : nullptr;
+            },
+            [this] { return MainForm.graphInfoPanel().Edit5()->text(); },
+            [this] { return MainForm.settings().ClipBoardImageType; }};
+}
+
+void ProgramWindows::connectPictureWindows()
+{
+    const GraphPopupMenu &popup = MainForm.airMonitorPage().menu();
+    QObject::connect(MainForm.mainMenu().ImageViewer1, &QAction::triggered, &ImageViewForm1,
+                     [this] { ImageViewForm1.open(); });
+    QObject::connect(popup.Saveimagefile2, &QAction::triggered, &Pictures,
+                     [this] { Pictures.Saveimagefile2Click(); });
+    QObject::connect(popup.Printgraph2, &QAction::triggered, &Pictures,
+                     [this] { Pictures.Printgraph2Click(); });
+    QObject::connect(popup.Copytoclipboard1, &QAction::triggered, &Pictures,
+                     [this] { Pictures.Copytoclipboard1Click(); });
 }

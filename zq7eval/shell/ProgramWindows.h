@@ -5,6 +5,8 @@
 #include "console/ConversionForm.h"
 #include "console/HexKeyForm.h"
 #include "link/ComSetDialog.h"
+#include "pictures/GraphPictures.h"
+#include "pictures/ImageView1.h"
 #include "shell/Caution1.h"
 #include "shell/MainForm.h"
 #include "shell/VerBox.h"
@@ -23,6 +25,8 @@ public:
 
     TMainForm MainForm;
     TCaution1Form Caution1Form;
+    TImageViewForm1 ImageViewForm1{nullptr};
+    GraphPictures Pictures;
     THexKeyForm1 HexKeyForm1;
     TOut8BoardForm Out8BoardForm;
     TIn8BoardForm In8BoardForm;
@@ -33,4 +37,6 @@ public:
 private:
     void connectBoardWindows();
     void connectToolWindows();
+    void connectPictureWindows();
+    GraphPictures::Sources pictureSources();
 };

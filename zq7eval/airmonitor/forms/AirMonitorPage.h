@@ -48,6 +48,8 @@ public:
 
     ChartView *Chart1() const { return m_chart1; }
     ChartView *Chart2() const { return m_chart2; }
+    // The chart of the sub-page being shown.
+    ChartView *shownChart() const;
     QTabWidget *PageControl2() const { return m_pageControl2; }
     bool freqPageShown() const;
 
@@ -104,7 +106,6 @@ private:
     void setBarMarker(MarkerKind kind, int index);
     QString freqText(int channel) const;
     QString measuringFreqText() const;
-    ChartView *shownChart() const;
     void resetLevelAxis(ChartView *chart);
     void recolourLevels();
     void recolourSamples();
