@@ -2,6 +2,7 @@
 
 #include "widgets/Lamp.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -23,6 +24,36 @@ void LampButton::setActive(bool on)
     m_active = on;
     update();
     emit activeChanged(on);
+}
+
+void LampButton::setIndicatorOnly(bool indicatorOnly)
+{
+    m_indicatorOnly = indicatorOnly;
+    setFocusPolicy(indicatorOnly ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void LampButton::mousePressEvent(QMouseEvent *event)
+{
+    if (m_indicatorOnly)
+        event->ignore();
+    else
+        QPushButton::mousePressEvent(event);
+}
+
+void LampButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_indicatorOnly)
+        event->ignore();
+    else
+        QPushButton::mouseReleaseEvent(event);
+}
+
+void LampButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_indicatorOnly)
+        event->ignore();
+    else
+        QPushButton::mouseDoubleClickEvent(event);
 }
 
 QSize LampButton::sizeHint() const

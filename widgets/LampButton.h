@@ -4,7 +4,8 @@
 #include <QPushButton>
 
 // A push button that carries a lamp beside its caption (the line-signal and command-mode
-// buttons). The lamp is set by the program, not by clicking.
+// buttons). The lamp is set by the program, not by clicking. An indicator-only button (the
+// line-signal lamps) shows its hint on hover but takes no click, key or focus.
 class LampButton : public QPushButton
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
 
     bool active() const { return m_active; }
     void setActive(bool on);
+    void setIndicatorOnly(bool indicatorOnly);
 
     QSize sizeHint() const override;
 
@@ -24,8 +26,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QColor m_onColour;
     bool m_active = false;
+    bool m_indicatorOnly = false;
 };

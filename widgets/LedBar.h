@@ -18,8 +18,6 @@ public:
 
     explicit LedBar(QWidget *parent = nullptr);
 
-    int minimum() const { return m_min; }
-    int maximum() const { return m_max; }
     int value() const { return m_value; }
     Style style() const { return m_style; }
 

@@ -2,7 +2,20 @@
 
 #include <QMouseEvent>
 
-RunningTimeCounter::RunningTimeCounter(QWidget *parent) : QLabel(parent)
+#include <chrono>
+
+namespace {
+
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+RunningTimeCounter::RunningTimeCounter(QWidget *parent)
+    : QLabel(parent), m_clock(steadyMilliseconds)
 {
     setAlignment(Qt::AlignCenter);
     setFrameShape(QFrame::Panel);
@@ -23,9 +36,15 @@ RunningTimeCounter::RunningTimeCounter(QWidget *parent) : QLabel(parent)
     reset();
 }
 
+void RunningTimeCounter::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    reset();
+}
+
 void RunningTimeCounter::reset()
 {
-    m_clock.start();
+    m_start = m_clock();
     m_tick.start();
     showElapsed();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
+
+#include <functional>
 
 // Hours, minutes and seconds since start; a click sets it back to zero and it counts on.
 class RunningTimeCounter : public QLabel
@@ -10,10 +11,15 @@ class RunningTimeCounter : public QLabel
     Q_OBJECT
 
 public:
+    // Milliseconds from any fixed point that only moves forward.
+    using Clock = std::function<qint64()>;
+
     explicit RunningTimeCounter(QWidget *parent = nullptr);
 
+    // Counts by another clock from now on, starting again at zero.
+    void setClock(Clock clock);
     void reset();
-    qint64 elapsedSeconds() const { return m_clock.elapsed() / 1000; }
+    qint64 elapsedSeconds() const { return (m_clock() - m_start) / 1000; }
     static QString format(qint64 seconds);
 
 signals:
@@ -25,6 +31,7 @@ protected:
 private:
     void showElapsed();
 
-    QElapsedTimer m_clock;
+    Clock m_clock;
+    qint64 m_start = 0;
     QTimer m_tick;
 };

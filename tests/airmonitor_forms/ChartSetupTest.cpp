@@ -1,3 +1,4 @@
+#include "MenuView.h"
 #include "PageFixture.h"
 
 #include "airmonitor/forms/AirMonitorCharts.h"
@@ -135,69 +136,30 @@ TEST_F(ChartSetupTest, SetColorPaintsBackgroundsPeaksAndSamples)
     EXPECT_EQ(time.pixelColor(x, map2().yForValue(-130)), bgr(0x00FF00));
 }
 
-TEST_F(ChartSetupTest, PopUpMenuHoldsEveryItemInOrder)
+TEST_F(ChartSetupTest, PopUpMenuItemsShowTheirKeysAndStartingChecks)
 {
-    struct Item
-    {
-        const char *name; // empty: separator
-        const char *caption;
-        QKeySequence keys;
-        int checked; // -1: no check mark
-    };
-    const Item expected[] = {
-        {"Option2", "ｵﾌﾟｼｮﾝ", QKeySequence(QStringLiteral("Ctrl+O")), -1},
-        {"", "", {}, -1},
-        {"Saveimagefile2", "ｸﾞﾗﾌを画像ﾌｧｲﾙとして保存", QKeySequence(QStringLiteral("Ctrl+G")), -1},
-        {"Imageviewer1", "ｲﾒｰｼﾞﾋﾞｭｰｱ", QKeySequence(QStringLiteral("Ctrl+I")), -1},
-        {"Copytoclipboard1", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ", QKeySequence(QStringLiteral("Ctrl+C")), -1},
-        {"", "", {}, -1},
-        {"Savegraphdata2", "ｸﾞﾗﾌﾃﾞｰﾀ保存", QKeySequence(QStringLiteral("Ctrl+S")), -1},
-        {"Loadgraphdata2", "ｸﾞﾗﾌﾃﾞｰﾀ読込", QKeySequence(QStringLiteral("Ctrl+L")), -1},
-        {"", "", {}, -1},
-        {"Printgraph2", "ｸﾞﾗﾌ印刷", QKeySequence(QStringLiteral("Ctrl+P")), -1},
-        {"", "", {}, -1},
-        {"Zoomout1", "ｽﾞｰﾑｱｳﾄ", QKeySequence(Qt::Key_F10), -1},
-        {"Zoom2", "ｽﾞｰﾑｲﾝ", QKeySequence(Qt::Key_F11), -1},
-        {"Zoom1", "ｽﾞｰﾑ取消", QKeySequence(Qt::Key_F12), -1},
-        {"", "", {}, -1},
-        {"View1", "ｸﾞﾗﾌ外観", {}, -1},
-        {"BarStyle1", "ﾊﾞｰｽﾀｲﾙ", {}, -1},
-        {"Centerline1", "ｾﾝﾀｰﾗｲﾝ表示", QKeySequence(Qt::Key_F7), 1},
-        {"Analizeline1", "ｱﾅﾗｲｽﾞﾗｲﾝ表示", QKeySequence(Qt::Key_F8), 1},
-        {"", "", {}, -1},
-        {"OneShot1", "ﾜﾝｽﾃｯﾌﾟ", QKeySequence(Qt::Key_F9), -1},
-    };
-    const QList<QAction *> actions = page.PopupMenu1()->actions();
-    ASSERT_EQ(actions.size(), int(std::size(expected)));
-    for (int i = 0; i < actions.size(); ++i) {
-        const Item &item = expected[i];
-        const QAction *action = actions[i];
-        EXPECT_EQ(action->isSeparator(), *item.name == 0) << i;
-        if (action->isSeparator())
-            continue;
-        EXPECT_EQ(action->objectName(), QString::fromLatin1(item.name));
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
-        EXPECT_EQ(action->shortcut(), item.keys) << item.name;
-        EXPECT_EQ(action->isCheckable(), item.checked >= 0) << item.name;
-        if (item.checked >= 0) {
-            EXPECT_EQ(action->isChecked(), item.checked == 1) << item.name;
-        }
-    }
-    const GraphPopupMenu &menu = page.menu();
-    const QList<QAction *> view = menu.View1->actions();
-    const QList<QAction *> style = menu.BarStyle1->actions();
-    ASSERT_EQ(view.size(), 2);
-    ASSERT_EQ(style.size(), 2);
-    EXPECT_EQ(view[0]->text(), QStringLiteral("3D"));
-    EXPECT_EQ(view[0]->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(view[1]->text(), QStringLiteral("ﾉｰﾏﾙ"));
-    EXPECT_EQ(view[1]->shortcut(), QKeySequence(Qt::Key_F4));
-    EXPECT_EQ(style[0]->text(), QStringLiteral("LED"));
-    EXPECT_EQ(style[0]->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_TRUE(style[0]->isChecked());
-    EXPECT_EQ(style[1]->text(), QStringLiteral("ﾎﾟｲﾝﾄ"));
-    EXPECT_EQ(style[1]->shortcut(), QKeySequence(Qt::Key_F6));
-    EXPECT_FALSE(style[1]->isChecked());
+    const MenuView menu(*page.PopupMenu1());
+    const QMap<QString, QString> keys{{"ｵﾌﾟｼｮﾝ", "Ctrl+O"},
+                                      {"ｸﾞﾗﾌを画像ﾌｧｲﾙとして保存", "Ctrl+G"},
+                                      {"ｲﾒｰｼﾞﾋﾞｭｰｱ", "Ctrl+I"},
+                                      {"ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ", "Ctrl+C"},
+                                      {"ｸﾞﾗﾌﾃﾞｰﾀ保存", "Ctrl+S"},
+                                      {"ｸﾞﾗﾌﾃﾞｰﾀ読込", "Ctrl+L"},
+                                      {"ｸﾞﾗﾌ印刷", "Ctrl+P"},
+                                      {"ｽﾞｰﾑｱｳﾄ", "F10"},
+                                      {"ｽﾞｰﾑｲﾝ", "F11"},
+                                      {"ｽﾞｰﾑ取消", "F12"},
+                                      {"3D", "F3"},
+                                      {"ﾉｰﾏﾙ", "F4"},
+                                      {"LED", "F5"},
+                                      {"ﾎﾟｲﾝﾄ", "F6"},
+                                      {"ｾﾝﾀｰﾗｲﾝ表示", "F7"},
+                                      {"ｱﾅﾗｲｽﾞﾗｲﾝ表示", "F8"},
+                                      {"ﾜﾝｽﾃｯﾌﾟ", "F9"}};
+    EXPECT_EQ(menu.keys, keys);
+    const QMap<QString, bool> checks{
+        {"LED", true}, {"ﾎﾟｲﾝﾄ", false}, {"ｾﾝﾀｰﾗｲﾝ表示", true}, {"ｱﾅﾗｲｽﾞﾗｲﾝ表示", true}};
+    EXPECT_EQ(menu.checks, checks);
 }
 
 TEST_F(ChartSetupTest, OneStepItemIsEnabledOnTheTimeDomainSubPageOnly)

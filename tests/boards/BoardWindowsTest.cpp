@@ -241,7 +241,7 @@ TEST_F(OutputWindowTest, ClosingThePortSwitchesContinuousSendingOff)
 {
     toggle()->click();
     ASSERT_TRUE(runUntil([&] { return framesTaken() >= 2; }));
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     EXPECT_FALSE(link().port().isOpen());
     EXPECT_FALSE(toggle()->status());
     EXPECT_EQ(toggle()->text(), "送信");

@@ -1,7 +1,7 @@
 #include "ProgramOnSimulator.h"
 #include "console/ConsolePage.h"
 #include "console/ConsoleScreen.h"
-#include "link/PortController.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
 #include "sim/Simulator.h"
@@ -53,8 +53,10 @@ TEST_F(ConsoleEndToEndTest, ChannelQueryShowsEchoAnswerAndStatusBar)
     typeAndEnter("@CH");
     ASSERT_TRUE(runUntil([&] { return shown() == "@CH\n*CH=0A\n"; })) << shown().toStdString();
     EXPECT_EQ(sim->received(), "@CH\r\n");
+    // The screen shows the answer as it arrives; the parser reads it byte by byte after that.
+    EXPECT_TRUE(runUntil([&] { return main().statusText(2) == "Value > $0Ah ( 10 )"; }))
+        << main().statusText(2).toStdString();
     EXPECT_EQ(main().statusText(1), "Response > CH");
-    EXPECT_EQ(main().statusText(2), "Value > $0Ah ( 10 )");
     EXPECT_EQ(page().inputLine().itemText(0), "@CH");
 }
 
@@ -62,7 +64,7 @@ TEST_F(ConsoleEndToEndTest, ModeAnswerTxPutsTheConsoleIntoTxBehaviour)
 {
     typeAndEnter("@MD TX");
     ASSERT_TRUE(runUntil([&] { return link().linkMode() == LinkMode::TX; }));
-    EXPECT_TRUE(main().topPanel().VrPowerButton7->active());
+    EXPECT_TRUE(main().topPanel().Panel4->VrPowerButton7->active());
     QTest::mouseClick(page().findChild<QPushButton *>("SpeedButton4"), Qt::LeftButton);
 
     // No answers come in TX mode, yet every line goes out, and none joins the history.

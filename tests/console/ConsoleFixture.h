@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingUi.h"
+#include "SimulatorSupport.h"
 #include "console/ConsolePage.h"
 #include "console/ConsoleScreen.h"
 #include "link/IdleDriver.h"
@@ -10,15 +11,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 // The console page on an open link: a real pseudo-terminal with the simulator as the module,
@@ -28,21 +26,17 @@ class ConsoleFixture : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        zq7sim::Options options;
-        options.linkPath = dir.filePath("ttyZQ7");
-        sim = std::make_unique<zq7sim::Simulator>(options);
-        QString error;
-        ASSERT_TRUE(sim->start(&error)) << error.toStdString();
+        sim = startSimulator(dir);
+        ASSERT_TRUE(sim);
         port.settings().port = sim->linkPath();
         port.open();
         link.linkOpened(false);
-        control("SpeedButton1")->setEnabled(true); // as opening the port does
+        page.EnableControlGroup(ControlGroup::LinkControls, true);
         page.resize(510, 560);
         page.show();
         page.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-        ASSERT_TRUE(waitUntil([&] { return sim->sent().endsWith("*EI=01\r\n"); }));
+        ASSERT_TRUE(runUntil([&] { return sim->sent().endsWith("*EI=01\r\n"); }));
         waitForQueueEmpty();
         clickButton("SpeedButton4");
         sim->clearLog();
@@ -64,31 +58,14 @@ protected:
         QTest::keyClick(&page, Qt::Key(key), modifiers);
     }
 
-    // Runs the event loop as the program does (it blocks when idle, which lets the idle pump
-    // start) until the condition holds or five seconds have passed.
-    static bool waitUntil(const std::function<bool()> &condition)
-    {
-        if (condition())
-            return true;
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (condition())
-                loop.quit();
-        });
-        check.start(1);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec();
-        return condition();
-    }
     void waitForQueueEmpty()
     {
-        ASSERT_TRUE(waitUntil([&] { return link.TxCount() == 0 && link.TxReady(); }));
+        ASSERT_TRUE(runUntil([&] { return link.TxCount() == 0 && link.TxReady(); }));
     }
     // Waits until the module has taken exactly `bytes` since the log was cleared.
     void expectWire(const QByteArray &bytes)
     {
-        EXPECT_TRUE(waitUntil([&] { return sim->received() == bytes; }))
+        EXPECT_TRUE(runUntil([&] { return sim->received() == bytes; }))
             << "wire: " << sim->received().toStdString();
     }
     // Sends `line` from the input line with the send button and waits until the module has
@@ -98,12 +75,12 @@ protected:
         const QByteArray wire = sim->received() + line.toLatin1() + "\r\n";
         page.inputLine().setEditText(line);
         clickButton("SpeedButton1");
-        ASSERT_TRUE(waitUntil([&] { return sim->received() == wire; }));
+        ASSERT_TRUE(runUntil([&] { return sim->received() == wire; }));
     }
     // Waits until the screen shows `text` (output reaches it at the next refresh).
     void expectScreen(const QString &text)
     {
-        EXPECT_TRUE(waitUntil([&] { return shown() == text; }))
+        EXPECT_TRUE(runUntil([&] { return shown() == text; }))
             << "screen: " << shown().left(200).toStdString()
             << "\nwanted: " << text.left(200).toStdString();
     }

@@ -1,4 +1,5 @@
 #include "ConsoleFixture.h"
+#include "MenuView.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -26,7 +27,7 @@ protected:
     {
         const QByteArray before = sim->sent();
         sim->inject(bytes);
-        ASSERT_TRUE(waitUntil([&] { return sim->sent() == before + bytes; }));
+        ASSERT_TRUE(runUntil([&] { return sim->sent() == before + bytes; }));
     }
     void putCaretAtStart()
     {
@@ -79,13 +80,41 @@ TEST_F(ConsolePageTest, ShiftF8ClearsHistoryButTheLastLineIsNotAddedAgain)
     EXPECT_EQ(historyItems(), QStringList{"@EI"});
 }
 
-TEST_F(ConsolePageTest, EnterAndF9SendAndTheLineStays)
+// Keys reach the input line by two roads: a real keyboard's go to the combo box, which has the
+// focus; others go straight to its line edit. Each key must act once by either road.
+enum class KeyRoad
+{
+    ComboBox,
+    LineEdit
+};
+
+std::string keyRoadName(const testing::TestParamInfo<KeyRoad> &info)
+{
+    return info.param == KeyRoad::ComboBox ? "ComboBox" : "LineEdit";
+}
+
+template <typename Fixture>
+class KeyRoadTest : public Fixture, public testing::WithParamInterface<KeyRoad>
+{
+protected:
+    QWidget *keyTarget()
+    {
+        if (GetParam() == KeyRoad::ComboBox)
+            return &this->page.inputLine();
+        return this->lineEdit();
+    }
+};
+
+using CommandKeyTest = KeyRoadTest<ConsolePageTest>;
+
+TEST_P(CommandKeyTest, EnterSendsTheLineOnceThenF9AgainAndTheLineStays)
 {
     lineEdit()->clear();
-    QTest::keyClicks(lineEdit(), "@CH");
-    QTest::keyClick(lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(keyTarget(), "@CH");
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
     expectWire("@CH\r\n");
     waitForQueueEmpty();
+    expectScreen("@CH\n*CH=00\n");
     pressKey(Qt::Key_F9);
     expectWire("@CH\r\n@CH\r\n");
     EXPECT_EQ(lineEdit()->text(), "@CH");
@@ -93,18 +122,41 @@ TEST_F(ConsolePageTest, EnterAndF9SendAndTheLineStays)
     expectScreen("@CH\n*CH=00\n@CH\n*CH=00\n");
 }
 
-// A real keyboard's keys go to the combo box, which has the focus, not to its line edit.
-TEST_F(ConsolePageTest, EnterAtTheFocusedInputLineSendsOnce)
+INSTANTIATE_TEST_SUITE_P(Roads, CommandKeyTest,
+                         testing::Values(KeyRoad::ComboBox, KeyRoad::LineEdit), keyRoadName);
+
+// The ways besides the mouse (the test below) that check "Hex": the keyboard from "Text", and a
+// plain state change as assistive technology makes it.
+struct HexChoice
 {
-    lineEdit()->clear();
-    QTest::keyClicks(&page.inputLine(), "@CH");
-    QTest::keyClick(&page.inputLine(), Qt::Key_Return);
-    expectWire("@CH\r\n");
-    waitForQueueEmpty();
-    expectScreen("@CH\n*CH=00\n");
-    EXPECT_EQ(sim->received(), "@CH\r\n");
-    EXPECT_EQ(lineEdit()->text(), "@CH");
+    const char *name;
+    void (*check)(QRadioButton *text, QRadioButton *hex);
+};
+
+class HexChoiceTest : public ConsoleFixture, public testing::WithParamInterface<HexChoice>
+{
+};
+
+TEST_P(HexChoiceTest, NextOutputShowsInHex)
+{
+    const auto buttons = control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>();
+    ASSERT_EQ(buttons.at(1)->text(), "Hex");
+    GetParam().check(buttons.at(0), buttons.at(1));
+    ASSERT_TRUE(buttons.at(1)->isChecked());
+    send("@UI");
+    expectScreen("4055490D0A\n2A55493D303030300D0A");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HexChoiceTest,
+    testing::Values(HexChoice{"ArrowKey",
+                              [](QRadioButton *text, QRadioButton *) {
+                                  text->setFocus();
+                                  QTest::keyClick(text, Qt::Key_Right);
+                              }},
+                    HexChoice{"SetChecked",
+                              [](QRadioButton *, QRadioButton *hex) { hex->setChecked(true); }}),
+    [](const testing::TestParamInfo<HexChoice> &info) { return std::string(info.param.name); });
 
 TEST_F(ConsolePageTest, HexModeShowsSentLineWithBreakAndReceivedBytesWithout)
 {
@@ -164,18 +216,18 @@ TEST_F(ConsolePageTest, ThirtyOneLinesDisableCodeDisplay)
     for (int i = 1; i <= 30; ++i)
         lines += "line " + QByteArray::number(i) + "\r\n";
     receive(lines);
-    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit1") == "30"; }));
+    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit1") == "30"; }));
     EXPECT_TRUE(control("VrDemoButton48")->isEnabled());
     EXPECT_EQ(field("LabeledEdit2"), QString::number(lines.size()));
     receive("line 31");
-    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit1") == "31"; }));
+    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit1") == "31"; }));
     EXPECT_FALSE(control("VrDemoButton48")->isEnabled());
 }
 
 TEST_F(ConsolePageTest, WrappedLinesCountAsDisplayed)
 {
     receive(QByteArray(2000, 'w'));
-    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "2000"; }));
+    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit2") == "2000"; }));
     EXPECT_GT(field("LabeledEdit1").toInt(), 10);
     EXPECT_FALSE(control("VrDemoButton48")->isEnabled());
 }
@@ -185,18 +237,18 @@ TEST_F(ConsolePageTest, TheChangeToThirtyThousandAndOneCharactersClearsTheScreen
     // The bulk arrives as the link hands received text over; the last bytes come from the module.
     page.ScreenAppend(QString(29999, 'a'), ScreenSource::Received);
     receive("b");
-    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "30000"; }));
+    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit2") == "30000"; }));
     receive("c");
-    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "0"; }));
+    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit2") == "0"; }));
     receive("d");
     expectScreen("d");
     clickButton("SpeedButton4");
     page.ScreenAppend(QString(29000, 'e') + "\r\n" + QString(998, 'f'), ScreenSource::Received);
     expectScreen(QString(29000, 'e') + "\n" + QString(998, 'f'));
-    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit2") == "30000"; }));
+    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit2") == "30000"; }));
     receive("g");
     expectScreen("");
-    EXPECT_TRUE(waitUntil([&] { return field("LabeledEdit1") == "0"; }));
+    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit1") == "0"; }));
     EXPECT_EQ(field("LabeledEdit2"), "0");
     EXPECT_TRUE(control("VrDemoButton48")->isEnabled());
 }
@@ -217,7 +269,7 @@ TEST_F(ConsolePageTest, CodeDisplayWhileHeldThenTheSavedTextComesBack)
 TEST_F(ConsolePageTest, ClosedLinkSendsNothing)
 {
     link.linkClosed();
-    control("SpeedButton1")->setEnabled(false); // as closing the port does
+    page.EnableControlGroup(ControlGroup::LinkControls, false);
     pressKey(Qt::Key_F9);
     QTest::keyClick(lineEdit(), Qt::Key_Return);
     clickButton("SpeedButton1");
@@ -250,33 +302,28 @@ protected:
     {
         ConsolePageTest::SetUp();
         send("@MD BI");
-        ASSERT_TRUE(waitUntil([&] { return link.linkMode() == LinkMode::BI; }));
+        ASSERT_TRUE(runUntil([&] { return link.linkMode() == LinkMode::BI; }));
         clickButton("SpeedButton4");
         sim->clearLog();
     }
 };
 
-TEST_F(BinaryModeTest, EveryKeySendsOneByteAndShowsIt)
+using BinaryKeyTest = KeyRoadTest<BinaryModeTest>;
+
+TEST_P(BinaryKeyTest, EveryKeySendsOneByteOnceAndShowsIt)
 {
-    QTest::keyClicks(lineEdit(), "ab1");
+    QTest::keyClicks(keyTarget(), "ab1");
     expectWire("ab1");
     expectScreen("ab1");
     EXPECT_EQ(lineEdit()->text(), "");
     EXPECT_EQ(page.inputLine().count(), 0);
-    QTest::keyClick(lineEdit(), Qt::Key_Return);
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
     expectWire("ab1\r\n");
     expectScreen("ab1\n");
 }
 
-TEST_F(BinaryModeTest, KeysAtTheFocusedInputLineAreSentOnce)
-{
-    QTest::keyClicks(&page.inputLine(), "ab");
-    expectWire("ab");
-    expectScreen("ab");
-    EXPECT_EQ(lineEdit()->text(), "");
-    QTest::keyClick(&page.inputLine(), Qt::Key_Return);
-    expectWire("ab\r\n");
-}
+INSTANTIATE_TEST_SUITE_P(Roads, BinaryKeyTest,
+                         testing::Values(KeyRoad::ComboBox, KeyRoad::LineEdit), keyRoadName);
 
 TEST_F(BinaryModeTest, HexModeShowsTypedCharacterAsCode)
 {
@@ -316,7 +363,7 @@ TEST_P(FontDialogTest, ApplyAndOkGiveTheFontToTheFocusedScreenOrField)
     if (QString(GetParam().focused) == "AdvComboBox1")
         target = lineEdit();
     target->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return target->hasFocus(); }));
+    ASSERT_TRUE(runUntil([&] { return target->hasFocus(); }));
     const QFont before = target->font();
     control<QAction>("Font1")->trigger();
     auto *dialog = page.findChild<QFontDialog *>("FontDialog1");
@@ -388,16 +435,19 @@ TEST(ConsoleScreenTest, CollectedOutputEndsAsPieceByPieceOutput)
     EXPECT_EQ(collected.textCursor().position(), pieceByPiece.textCursor().position());
 }
 
-TEST_F(ConsolePageTest, PopupMenuHoldsEveryItemWithItsKey)
+TEST_F(ConsolePageTest, PopupMenuItemsShowTheirKeys)
 {
-    QStringList items;
-    for (QAction *action : page.PopupMenu2()->actions())
-        items << action->objectName() + " " + action->text() + " " + action->shortcut().toString();
-    EXPECT_EQ(items,
-              (QStringList{"N15 ｽｸﾘｰﾝの文字を全て選択 F3", "N14 ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ F4",
-                           "Clearmonitor1 ｽｸﾘｰﾝ消去 F7", "Clearcommandline1 ｲﾝﾌﾟｯﾄﾗｲﾝ消去 F8",
-                           "N16 ｲﾝﾌﾟｯﾄﾗｲﾝ全消去 Shift+F8", "N10 送信 F9", "N18  ",
-                           "Font1 ﾌｫﾝﾄ設定 ", "N13 ｽｸﾘｰﾝｶﾗｰ "}));
+    const MenuView menu(*page.PopupMenu2());
+    const QMap<QString, QString> keys{{"ｽｸﾘｰﾝの文字を全て選択", "F3"},
+                                      {"ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ", "F4"},
+                                      {"ｽｸﾘｰﾝ消去", "F7"},
+                                      {"ｲﾝﾌﾟｯﾄﾗｲﾝ消去", "F8"},
+                                      {"ｲﾝﾌﾟｯﾄﾗｲﾝ全消去", "Shift+F8"},
+                                      {"送信", "F9"},
+                                      {"ﾌｫﾝﾄ設定", ""},
+                                      {"ｽｸﾘｰﾝｶﾗｰ", ""}};
+    EXPECT_EQ(menu.keys, keys);
+    EXPECT_TRUE(menu.checks.isEmpty());
 }
 
 } // namespace

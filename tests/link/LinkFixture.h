@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +56,7 @@ protected:
     {
         const int expected = link.ring().Count() + int(bytes.size());
         sim->inject(bytes);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return link.ring().Count() >= expected; }, 5000));
+        ASSERT_TRUE(runUntil([&] { return link.ring().Count() >= expected; }));
     }
 
     bool moduleReceived(const QByteArray &bytes)

@@ -41,7 +41,7 @@ TEST_P(ParserTest, ResponseFedByteByByteThroughThePump)
     EXPECT_EQ(panel2, c.panel2);
     EXPECT_EQ(link.TxReady(), c.txReady);
     EXPECT_EQ(events, c.events);
-    EXPECT_EQ(link.parser().ParserState(), 0);
+    EXPECT_EQ(link.parser().ParserState(), ResponseParser::Idle);
 }
 
 const QString Hex10 = "Value > $0Ah ( 10 )";
@@ -192,7 +192,7 @@ TEST_F(LinkFixture, RecoveryEmptiesRingAndLink)
     EXPECT_EQ(link.ring().Count(), 0);
     EXPECT_TRUE(link.TxReady());
     EXPECT_FALSE(link.ConsoleOrigin());
-    EXPECT_EQ(link.parser().ParserState(), 0);
+    EXPECT_EQ(link.parser().ParserState(), ResponseParser::Idle);
 }
 
 TEST_F(LinkFixture, PwIsKindThirtyFive)
@@ -234,8 +234,7 @@ TEST_F(LinkFixture, MoreBytesThanTheRingHoldsAreNotLost)
         expected << QString("level %1").arg(i);
     }
     sim->inject(stream);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return port.bytesAvailable() + link.ring().Count() >= 800; }, 5000));
+    ASSERT_TRUE(runUntil([&] { return port.bytesAvailable() + link.ring().Count() >= 800; }));
     while (link.ring().Count() > 0 || port.bytesAvailable() > 0)
         link.IdlePump();
     EXPECT_EQ(events, expected);

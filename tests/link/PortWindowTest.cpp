@@ -1,8 +1,8 @@
 #include "LinkTestSupport.h"
 #include "ProgramOnSimulator.h"
-#include "link/PortController.h"
 #include "module/CHPlan.h"
 #include "shell/MainMenu.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
 #include "sim/Simulator.h"
@@ -37,9 +37,11 @@ protected:
     {
         auto fake = std::make_unique<FakeModemLines>();
         FakeModemLines &lines = *fake;
-        ports().ComPort1().setModemLines(std::move(fake));
+        main().ComPort1().setModemLines(std::move(fake));
         return lines;
     }
+
+    QWidget *sendButton() { return main().findChild<QWidget *>("SpeedButton1"); }
 
     QString screen;
 };
@@ -53,15 +55,17 @@ TEST_F(PortWindowTest, OpeningSendsEachLineAfterTheAnswerAndCapturesChannelAndEi
               (QStringList{"> @MDCD", "< *MD=CD", "> @CH", "< *CH=0A", "> @EI", "< *EI=05"}));
     EXPECT_EQ(link().capture().SavedChannel(), 0x0A);
     EXPECT_EQ(link().capture().SavedEI(), 0x05);
-    EXPECT_TRUE(top().AbLED1->status());
+    EXPECT_TRUE(ports().AbLED1->status());
     EXPECT_TRUE(top().VrPowerButton1->active());
-    EXPECT_FALSE(top().VrPowerButton7->active());
+    EXPECT_TRUE(top().VrPowerButton1->isEnabled());
+    EXPECT_TRUE(sendButton()->isEnabled());
+    EXPECT_FALSE(ports().VrPowerButton7->active());
     EXPECT_TRUE(main().pageControl().isVisible());
     EXPECT_TRUE(main().pageControl().isTabVisible(1));
     EXPECT_FALSE(top().ComboBox5->isEnabled());
     EXPECT_EQ(main().statusText(0), "Port: " + sim->linkPath() + " / Rate: 19200 bps");
-    EXPECT_EQ(top().VrDemoButton3->text(), "ttyZQ7 ﾎﾟｰﾄ");
-    EXPECT_EQ(top().VrDemoButton3->toolTip(), sim->linkPath());
+    EXPECT_EQ(ports().VrDemoButton3->text(), "ttyZQ7 ﾎﾟｰﾄ");
+    EXPECT_EQ(ports().VrDemoButton3->toolTip(), sim->linkPath());
     EXPECT_EQ(main().statusText(1), "Response > EI");
     EXPECT_EQ(main().statusText(2), "Value > $05h ( 5 )");
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
@@ -88,18 +92,18 @@ TEST_F(PortWindowTest, TypedModeCommandSwitchesToTxAndTheButtonReturnsToCd)
     link().CommandOut(1, "@MD TX");
     ASSERT_TRUE(runUntil([&] { return link().linkMode() == LinkMode::TX; }));
 
-    EXPECT_TRUE(top().VrPowerButton7->active());
+    EXPECT_TRUE(ports().VrPowerButton7->active());
     EXPECT_FALSE(top().VrPowerButton1->active());
     EXPECT_FALSE(main().pageControl().isTabVisible(1));
-    EXPECT_FALSE(top().VrDemoButton3->isEnabled());
-    EXPECT_FALSE(top().VrDemoButton2->isEnabled());
+    EXPECT_FALSE(ports().VrDemoButton3->isEnabled());
+    EXPECT_FALSE(ports().VrDemoButton2->isEnabled());
 
     QTest::mouseClick(top().VrPowerButton1, Qt::LeftButton);
     EXPECT_EQ(link().linkMode(), LinkMode::CD);
     EXPECT_TRUE(top().VrPowerButton1->active());
-    EXPECT_FALSE(top().VrPowerButton7->active());
+    EXPECT_FALSE(ports().VrPowerButton7->active());
     EXPECT_TRUE(main().pageControl().isTabVisible(1));
-    EXPECT_TRUE(top().VrDemoButton3->isEnabled());
+    EXPECT_TRUE(ports().VrDemoButton3->isEnabled());
     EXPECT_TRUE(main().mainMenu().SetCom->isEnabled());
     ASSERT_TRUE(runUntil([&] { return sim->received().endsWith("@MD CD\r\n"); }));
 }
@@ -116,14 +120,14 @@ TEST_F(PortWindowTest, ClosingTheWindowGivesBackChannelAndEiApart)
     ASSERT_GE(log.size(), 2u);
     const auto apart = log.back().time - log.front().time;
     EXPECT_GE(apart, std::chrono::milliseconds(240));
-    EXPECT_FALSE(ports().ComPort1().isOpen());
+    EXPECT_FALSE(main().ComPort1().isOpen());
 }
 
 TEST_F(PortWindowTest, ClosingWithoutCapturedValuesSendsNothing)
 {
     chooseModel(0);
     sim->dropCommands(3);
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return sim->received() == "@MDCD\r\n"; }));
     main().close();
     EXPECT_EQ(sim->received(), "@MDCD\r\n");
@@ -133,13 +137,15 @@ TEST_F(PortWindowTest, PortButtonClosesWithTheFullReset)
 {
     chooseModel(0);
     openLink();
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
 
-    EXPECT_FALSE(ports().ComPort1().isOpen());
-    EXPECT_FALSE(top().AbLED1->status());
+    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(ports().AbLED1->status());
     EXPECT_EQ(main().statusText(0), "");
     EXPECT_FALSE(main().pageControl().isVisible());
     EXPECT_TRUE(top().ComboBox5->isEnabled());
+    EXPECT_FALSE(top().VrPowerButton1->isEnabled());
+    EXPECT_FALSE(sendButton()->isEnabled());
     EXPECT_EQ(link().TxCount(), 0);
 }
 
@@ -151,8 +157,8 @@ TEST_F(PortWindowTest, LineDropEndsTheProgramWithoutRestoreCommands)
     sim->clearLog();
     lines.state.dsr = false;
     ASSERT_TRUE(runUntil([&] { return ui.ended; }));
-    EXPECT_EQ(ui.messages, QStringList{PortController::LineDropped});
-    EXPECT_FALSE(top().VrPowerButton5->active());
+    EXPECT_EQ(ui.messages, QStringList{PortGroup::LineDropped});
+    EXPECT_FALSE(ports().VrPowerButton5->active());
     EXPECT_EQ(sim->received(), "");
 }
 
@@ -161,11 +167,14 @@ TEST_F(PortWindowTest, DsrDropAfterTheSettingsButtonIsIgnored)
     chooseModel(0);
     FakeModemLines &lines = fakeModemLines();
     openLink();
-    QTest::mouseClick(top().VrDemoButton2, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton2, Qt::LeftButton);
     lines.state.dsr = false;
     ports().ComPort1DSRChange(false);
     EXPECT_FALSE(ui.ended);
     EXPECT_FALSE(main().pageControl().isVisible());
+    // Only the command-mode button follows the link here; the rest of group 1 stays as it was.
+    EXPECT_FALSE(top().VrPowerButton1->isEnabled());
+    EXPECT_TRUE(sendButton()->isEnabled());
 }
 
 // A line still waiting for its answer when the port was closed for its settings must not hold
@@ -178,10 +187,10 @@ TEST_F(PortWindowTest, ReopeningAfterTheSettingsButtonSendsTheOpeningSequence)
     link().markTxReady();
     link().CommandOut(1, "@DI");
     ASSERT_TRUE(runUntil([&] { return sim->received().endsWith("@DI\r\n"); }));
-    QTest::mouseClick(top().VrDemoButton2, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton2, Qt::LeftButton);
     sim->clearLog();
 
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     runUntil([&] { return sim->received().endsWith("@EI\r\n"); });
     EXPECT_EQ(sim->received(), "@MDCD\r\n@CH\r\n@EI\r\n");
 }
@@ -190,18 +199,18 @@ TEST_F(PortWindowTest, PortWithDsrOffIsClosedAgain)
 {
     chooseModel(0);
     fakeModemLines().state.dsr = false;
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
-    EXPECT_EQ(ui.messages, QStringList{PortController::DsrOff});
-    EXPECT_FALSE(ports().ComPort1().isOpen());
-    EXPECT_FALSE(top().AbLED1->status());
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
+    EXPECT_EQ(ui.messages, QStringList{PortGroup::DsrOff});
+    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(ports().AbLED1->status());
 }
 
 TEST_F(PortWindowTest, PortThatCannotBeOpenedIsReported)
 {
     chooseModel(0);
-    ports().ComPort1().settings().port = dir.filePath("missing");
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
-    EXPECT_EQ(ui.messages, QStringList{PortController::OpenFailed});
+    main().ComPort1().settings().port = dir.filePath("missing");
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
+    EXPECT_EQ(ui.messages, QStringList{PortGroup::OpenFailed});
     EXPECT_EQ(ui.beeps, 2); // the caution window's and this one
     EXPECT_FALSE(main().pageControl().isVisible());
 }
@@ -223,7 +232,7 @@ TEST_F(PortWindowTest, PortButtonWithoutModelShowsTheCautionAgain)
 {
     ports().VrDemoButton3Click();
     EXPECT_TRUE(windows->Caution1Form.isVisible());
-    EXPECT_FALSE(ports().ComPort1().isOpen());
+    EXPECT_FALSE(main().ComPort1().isOpen());
 }
 
 } // namespace

@@ -38,7 +38,9 @@ class TcpLinkTest : public testing::Test
 protected:
     void SetUp() override
     {
-        sim = startSimulator(dir, 0);
+        zq7sim::Options options;
+        options.tcpPort = 0;
+        sim = startSimulator(dir, options);
         ASSERT_TRUE(sim);
         ASSERT_TRUE(sim->tcpPort());
         QObject::connect(&tcp, &TcpLink::consoleLine, [this](const QString &l) { lines << l; });

@@ -1,7 +1,6 @@
 #include "ProgramOnSimulator.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
-#include "link/PortController.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
@@ -69,10 +68,3 @@ TEST_F(PageSwitchTest, AirMonitorReadsTheModuleAndTheConsoleGivesItsSettingsBack
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,26 +1,34 @@
+#include "EventLoop.h"
+#include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
-#include "platform/TextEncoding.h"
 #include "shell/MainMenu.h"
+#include "shell/PageControl.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
+#include "widgets/LampButton.h"
 #include "widgets/RunningTimeCounter.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QImage>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -28,26 +36,9 @@ namespace {
 class StartupTest : public ::testing::Test
 {
 protected:
-    QString programPath() const { return dir.filePath("zq7eval"); }
-    QString settingsPath() const { return dir.filePath("zq7eval.ini"); }
-
-    void writeSettings(const QString &text)
-    {
-        QFile f(settingsPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(TextEncoding::toCp932(text));
-    }
-    void writeIcon(const QString &name)
-    {
-        QImage icon(16, 16, QImage::Format_RGB32);
-        icon.fill(Qt::blue);
-        ASSERT_TRUE(icon.save(dir.filePath(name), "PNG"));
-    }
-    QString settingsText() const
-    {
-        QFile f(settingsPath());
-        return f.open(QIODevice::ReadOnly) ? TextEncoding::fromCp932(f.readAll()) : QString();
-    }
+    QString programPath() const { return dir.programPath(); }
+    void writeSettings(const QString &text) { ASSERT_TRUE(dir.writeSettings(text)); }
+    void writeIcon() { ASSERT_TRUE(dir.writeIcon()); }
     static void acknowledge(ProgramWindows &windows)
     {
         windows.show();
@@ -62,14 +53,18 @@ protected:
     }
 
     RecordingUi ui;
-    QTemporaryDir dir;
+    ProgramFolder dir;
 };
 
 TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
 {
-    writeIcon("icon.png");
+    writeIcon();
     writeSettings("[Information]\r\ndestination=Japan\r\n"
-                  "[Application]\r\nAppTitle=ZQ-7 評価\r\nAppIcon=icon.png\r\n");
+                  "[Application]\r\nAppTitle=ZQ-7 評価\r\nAppIcon=icon.png\r\n"
+                  "[HelpResource]\r\nHelpImage1=icon.png\r\n");
+    ASSERT_TRUE(
+        QFile::copy(qEnvironmentVariable("ZQ7_SOURCE_DIR") + "/tests/fixtures/version/full.bin",
+                    programPath()));
     ProgramWindows windows(programPath());
     windows.show();
     TMainForm &main = windows.MainForm;
@@ -81,7 +76,7 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
     EXPECT_EQ(windows.Caution1Form.destinationLabel()->text(), " Place of destination : Japan");
     EXPECT_FALSE(main.isEnabled());
     EXPECT_FALSE(top.ComboBox5->isEnabled());
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "ZQ-7 評価");
+    EXPECT_EQ(QGuiApplication::applicationName(), "ZQ-7 評価");
     EXPECT_EQ(main.windowTitle(), "     ZQ-7　8接点ボード　評価プログラム");
     EXPECT_EQ(top.ComboBox5->placeholderText(), "ﾓﾃﾞﾙ名を選んで下さい。");
     EXPECT_EQ(top.ComboBox5->currentIndex(), -1);
@@ -94,31 +89,32 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
     EXPECT_FALSE(windows.Caution1Form.isVisible());
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(top.ComboBox5->isEnabled());
-    EXPECT_FALSE(top.VrDemoButton3->isEnabled());
+    EXPECT_FALSE(top.Panel4->VrDemoButton3->isEnabled());
     EXPECT_FALSE(main.pageControl().isVisible());
     EXPECT_EQ(main.size(), QSize(510, 728));
     EXPECT_EQ(main.statusText(4), "Varodyne , INC.   ");
     EXPECT_EQ(main.findChild<QWidget *>("SpeedButton1")->cursor().pixmap().toImage(),
               QPixmap(":/cursors/ZQ7_2").toImage());
-    EXPECT_EQ(top.VrDemoButton3->cursor().pixmap().toImage(), QPixmap(":/cursors/ZQ7_4").toImage());
+    EXPECT_EQ(top.Panel4->VrDemoButton3->cursor().pixmap().toImage(),
+              QPixmap(":/cursors/ZQ7_4").toImage());
 }
 
 TEST_F(StartupTest, ChoosingAModelSetsCaptionAndEnablesThePortButtons)
 {
-    writeIcon("icon.png");
+    writeIcon();
     writeSettings("[Application]\r\nFormCaption=ZQ-7 評価\r\nAppIcon=icon.png\r\n");
     ProgramWindows windows(programPath());
     TMainForm &main = windows.MainForm;
     ASSERT_EQ(main.topPanel().ComboBox5->count(), 48);
-    EXPECT_FALSE(main.topPanel().VrDemoButton3->isEnabledTo(&main));
+    EXPECT_FALSE(main.topPanel().Panel4->VrDemoButton3->isEnabledTo(&main));
     acknowledge(windows);
 
     main.topPanel().ComboBox5->setCurrentIndex(8);
     main.ComboBox5Change(8);
     EXPECT_EQ(main.windowTitle(), "ZQ-7 評価 for ZQ7-LAN    429MHz ( Uses TCP/IP )");
     EXPECT_EQ(main.plan().LinkKind, "TCP/IP");
-    EXPECT_TRUE(main.topPanel().VrDemoButton3->isEnabled());
-    EXPECT_TRUE(main.topPanel().VrDemoButton2->isEnabled());
+    EXPECT_TRUE(main.topPanel().Panel4->VrDemoButton3->isEnabled());
+    EXPECT_TRUE(main.topPanel().Panel4->VrDemoButton2->isEnabled());
 
     main.ComboBox5Change(21);
     EXPECT_EQ(main.windowTitle(), "ZQ-7 評価 for ZQ7R-USB   434MHz");
@@ -129,13 +125,13 @@ TEST_F(StartupTest, ChoosingAModelSetsCaptionAndEnablesThePortButtons)
 
 TEST_F(StartupTest, SettingsFileIsRewrittenInTheProgramsLayout)
 {
-    writeIcon("icon.png");
+    writeIcon();
     writeSettings("; comment\r\n[Graph color]\r\n  c1Main = 255 \r\n\r\n"
                   "[Application]\r\nAppIcon=icon.png\r\nFormCaption=評価\r\n");
     ProgramWindows windows(programPath());
     EXPECT_EQ(windows.MainForm.settings().graphColours.c1Main, 255);
-    EXPECT_EQ(settingsText(), "[Graph color]\r\nc1Main=255\r\n\r\n"
-                              "[Application]\r\nAppIcon=icon.png\r\nFormCaption=評価\r\n\r\n");
+    EXPECT_EQ(dir.settingsText(), "[Graph color]\r\nc1Main=255\r\n\r\n"
+                                  "[Application]\r\nAppIcon=icon.png\r\nFormCaption=評価\r\n\r\n");
 }
 
 // A start without a settings file (or with one that cannot be written back) reports the problem
@@ -143,11 +139,12 @@ TEST_F(StartupTest, SettingsFileIsRewrittenInTheProgramsLayout)
 TEST_F(StartupTest, MissingIconAndUnwritableSettingsAreReportedAndStartUpGoesOn)
 {
     ProgramWindows windows(dir.filePath("no-such-folder/zq7eval"));
-    ASSERT_EQ(ui.errors.size(), 2) << ui.errors.join("\n").toStdString();
+    ASSERT_EQ(ui.errors.size(), 3) << ui.errors.join("\n").toStdString();
     EXPECT_TRUE(ui.errors[0].contains("zq7eval.ini"));
-    EXPECT_TRUE(ui.errors[1].contains("Error !!"));
+    EXPECT_TRUE(ui.errors[1].contains("アイコン"));
+    EXPECT_TRUE(ui.errors[2].contains("画像ファイル")); // the version box's picture
     EXPECT_EQ(windows.MainForm.topPanel().ComboBox5->count(), 48);
-    EXPECT_EQ(windows.MainForm.topPanel().VrDemoButton3->text(), "COM1 ﾎﾟｰﾄ");
+    EXPECT_EQ(windows.MainForm.topPanel().Panel4->VrDemoButton3->text(), "COM1 ﾎﾟｰﾄ");
 }
 
 TEST_F(StartupTest, ChartsStartEmptyAtTheFloorInTheSettingsColours)
@@ -171,13 +168,20 @@ TEST_F(StartupTest, ChartsStartEmptyAtTheFloorInTheSettingsColours)
     EXPECT_FALSE(windows.MainForm.graphInfoPanel().Edit4()->text().isEmpty());
 }
 
-TEST_F(StartupTest, RunningTimeCounterStartsAgainFromZeroOnClick)
+TEST_F(StartupTest, RunningTimeCounterCountsHoursAndStartsAgainFromZeroOnClick)
 {
     writeSettings("");
     ProgramWindows windows(programPath());
+    acknowledge(windows);
     auto *counter = windows.MainForm.topPanel().AbOpHourCounter1;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter->text() == "0:00:01"; }, 3000));
-    windows.MainForm.AbOpHourCounter1Click();
+    qint64 now = 50'000;
+    counter->setClock([&now] { return now; });
+    EXPECT_EQ(counter->text(), "0:00:00");
+    now += 1'999;
+    EXPECT_TRUE(runUntil([&] { return counter->text() == "0:00:01"; }));
+    now += (100 * 3600 + 2 * 60 + 4) * 1000;
+    EXPECT_TRUE(runUntil([&] { return counter->text() == "100:02:05"; }));
+    QTest::mouseClick(counter, Qt::LeftButton);
     EXPECT_EQ(counter->text(), "0:00:00");
 }
 
@@ -190,11 +194,101 @@ TEST_F(StartupTest, CloseMenuEndsTheProgramAtOnce)
     EXPECT_EQ(ui.exitCode, 0);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+TEST_F(StartupTest, CautionWindowIgnoresEscAndCloseAndNeverLeavesTheMainWindowDisabled)
 {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    writeIcon("icon.png");
+    writeSettings("[Application]\r\nAppIcon=icon.png\r\n");
+    ProgramWindows windows(programPath());
+    windows.show();
+    TCaution1Form &caution = windows.Caution1Form;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caution));
+
+    QTest::keyClick(&caution, Qt::Key_Escape);
+    caution.close();
+    EXPECT_TRUE(caution.isVisible());
+    EXPECT_FALSE(windows.MainForm.isEnabled());
+
+    QTest::mouseClick(caution.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    EXPECT_FALSE(caution.isVisible());
+    EXPECT_TRUE(windows.MainForm.isEnabled());
+
+    // Shown again (the port button with no model chosen), then hidden without "O K".
+    caution.show();
+    EXPECT_FALSE(windows.MainForm.isEnabled());
+    caution.hide();
+    EXPECT_TRUE(windows.MainForm.isEnabled());
+    EXPECT_TRUE(windows.MainForm.topPanel().ComboBox5->isEnabled());
 }
+
+// Qt's platforms append the application's display name to every window title when one is set;
+// the main window and the message boxes must show exactly their own titles.
+TEST_F(StartupTest, WindowTitlesAreTheCaptionsAndMessageBoxesCarryTheAppTitle)
+{
+    writeIcon("icon.png");
+    writeSettings("[Application]\r\nAppTitle=ZQ-7 評価\r\nFormCaption=ZQ-7 評価\r\n"
+                  "AppIcon=icon.png\r\n");
+    ProgramWindows windows(programPath());
+    acknowledge(windows);
+    TMainForm &main = windows.MainForm;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QString caption = "     ZQ-7　8接点ボード　評価プログラム";
+    EXPECT_EQ(main.windowTitle(), caption);
+    EXPECT_EQ(main.windowHandle()->title(), caption);
+    main.ComboBox5Change(21);
+    EXPECT_EQ(main.windowHandle()->title(), "ZQ-7 評価 for ZQ7R-USB   434MHz");
+    EXPECT_EQ(QGuiApplication::applicationName(), "ZQ-7 評価");
+    // Without a display name of its own the application answers with its name; a set one
+    // would show here.
+    QGuiApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    QGuiApplication::setApplicationName("ZQ-7 評価");
+
+    QString boxTitle;
+    QString boxWindowTitle;
+    std::function<void()> readAndCloseTheBox = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, readAndCloseTheBox);
+            return;
+        }
+        boxTitle = box->windowTitle();
+        boxWindowTitle = box->windowHandle()->title();
+        box->accept();
+    };
+    QTimer::singleShot(0, readAndCloseTheBox);
+    Ui::setHandler(nullptr); // the program's own message box
+    Ui::message("テスト");
+    Ui::setHandler(&ui);
+    EXPECT_EQ(boxTitle, "ZQ-7 評価");
+    EXPECT_EQ(boxWindowTitle, "ZQ-7 評価");
+}
+
+TEST_F(StartupTest, TopPanelHintsAndLampsShowTheirHintOnHoverButTakeNoClick)
+{
+    writeIcon("icon.png");
+    writeSettings("[Application]\r\nAppIcon=icon.png\r\n");
+    ProgramWindows windows(programPath());
+    acknowledge(windows);
+    TopPanel &top = windows.MainForm.topPanel();
+    windows.MainForm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.MainForm));
+    EXPECT_EQ(top.AbOpHourCounter1->toolTip(), "ｶｳﾝﾀｰ：　ｸﾘｯｸすると時間がﾘｾｯﾄされます。");
+    EXPECT_EQ(top.VrPowerButton1->toolTip(), "ｺﾏﾝﾄﾞﾓｰﾄﾞにします。");
+
+    const std::pair<LampButton *, QString> lamps[] = {{top.VrPowerButton5, "DSR信号線の状態"},
+                                                      {top.VrPowerButton6, "CTS信号線の状態"},
+                                                      {top.VrPowerButton7, "DTR信号線の状態"}};
+    for (const auto &[lamp, hint] : lamps) {
+        SCOPED_TRACE(lamp->objectName().toStdString());
+        QSignalSpy clicks(lamp, &QAbstractButton::clicked);
+        QTest::mouseMove(lamp);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::text() == hint; }))
+            << QToolTip::text().toStdString();
+        QTest::mouseClick(lamp, Qt::LeftButton);
+        EXPECT_EQ(clicks.count(), 0);
+        EXPECT_FALSE(lamp->active());
+        QToolTip::hideText();
+    }
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimulatorSupport.h"
 #include "sim/RawClient.h"
 #include "sim/Simulator.h"
 
@@ -22,11 +23,8 @@ class SimFixture : public ::testing::Test
 protected:
     void startSim(zq7sim::Options options = {})
     {
-        ASSERT_TRUE(dir.isValid());
-        options.linkPath = dir.filePath("ttyZQ7");
-        sim = std::make_unique<zq7sim::Simulator>(options);
-        QString error;
-        ASSERT_TRUE(sim->start(&error)) << error.toStdString();
+        sim = startSimulator(dir, options);
+        ASSERT_TRUE(sim);
         client = std::make_unique<zq7sim::RawClient>(sim->linkPath());
         ASSERT_TRUE(client->isOpen());
     }

@@ -2,13 +2,12 @@
 
 #include "ProgramFolder.h"
 #include "SimulatorSupport.h"
-#include "link/PortController.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -22,11 +21,11 @@ public:
     bool start()
     {
         sim = startSimulator(dir);
-        if (!sim || !prepareProgramFolder(dir, sim->linkPath())) {
+        if (!sim || !dir.prepareForPort(sim->linkPath())) {
             std::fprintf(stderr, "cannot set up the simulator or the program folder\n");
             return false;
         }
-        windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
+        windows = std::make_unique<ProgramWindows>(dir.programPath());
         windows->show();
         windows->Caution1Form.findChild<QPushButton *>("BitBtn1")->click();
         TopPanel &top = windows->MainForm.topPanel();
@@ -40,10 +39,10 @@ public:
         return true;
     }
 
-    ModuleLink &link() { return windows->MainForm.portController().link(); }
-    QPushButton *portButton() { return windows->MainForm.topPanel().VrDemoButton3; }
+    ModuleLink &link() { return windows->MainForm.link(); }
+    QPushButton *portButton() { return windows->MainForm.topPanel().Panel4->VrDemoButton3; }
 
-    QTemporaryDir dir;
+    ProgramFolder dir;
     std::unique_ptr<zq7sim::Simulator> sim;
     std::unique_ptr<ProgramWindows> windows;
 };

@@ -1,20 +1,51 @@
 #pragma once
 
+#include "platform/TextEncoding.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
-// A program folder for the main window: a settings file naming the port (followed by
-// `extraSettings`), and the icon.
-inline bool prepareProgramFolder(const QTemporaryDir &dir, const QString &portPath,
-                                 const QByteArray &extraSettings = {})
+// A program folder of its own for a test: the program file's path, its settings file (written
+// in the program's code page, as a user's editor would) and its icon.
+class ProgramFolder : public QTemporaryDir
 {
-    QImage icon(16, 16, QImage::Format_RGB32);
-    icon.fill(Qt::blue);
-    QFile settings(dir.filePath("zq7eval.ini"));
-    if (!icon.save(dir.filePath("icon.png"), "PNG") || !settings.open(QIODevice::WriteOnly))
-        return false;
-    settings.write("[ComPort1]\r\nPort=" + portPath.toLocal8Bit() +
-                   "\r\n[Application]\r\nAppIcon=icon.png\r\n" + extraSettings);
-    return true;
-}
+public:
+    QString programPath() const { return filePath(QStringLiteral("zq7eval")); }
+    QString settingsPath() const { return filePath(QStringLiteral("zq7eval.ini")); }
+
+    bool writeSettings(const QString &text) const
+    {
+        QFile file(settingsPath());
+        return file.open(QIODevice::WriteOnly) && file.write(TextEncoding::toCp932(text)) >= 0 &&
+               file.flush();
+    }
+    QString settingsText() const
+    {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? TextEncoding::fromCp932(file.readAll()) : QString();
+    }
+    bool writeIcon(const QString &name = QStringLiteral("icon.png")) const
+    {
+        QImage icon(16, 16, QImage::Format_RGB32);
+        icon.fill(Qt::blue);
+        return icon.save(filePath(name), "PNG");
+    }
+    // Tests run with the source folder named; benchmarks may go without version information.
+    bool writeVersionedProgramFile() const
+    {
+        const QString sourceDir = qEnvironmentVariable("ZQ7_SOURCE_DIR");
+        return sourceDir.isEmpty() ||
+               QFile::copy(sourceDir + QStringLiteral("/tests/fixtures/version/full.bin"),
+                           programPath());
+    }
+    // Settings that name the port (followed by `extraSettings`), the icon they name (also the
+    // version box's picture), and a program file that carries version information.
+    bool prepareForPort(const QString &portPath, const QString &extraSettings = {}) const
+    {
+        return writeIcon() && writeVersionedProgramFile() &&
+               writeSettings(QStringLiteral("[ComPort1]\r\nPort=") + portPath +
+                             QStringLiteral("\r\n[Application]\r\nAppIcon=icon.png\r\n") +
+                             extraSettings);
+    }
+};

@@ -3,13 +3,13 @@
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "SimulatorSupport.h"
-#include "link/PortController.h"
+#include "shell/PageControl.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,16 +26,18 @@ class ProgramOnSimulator : public testing::Test
 protected:
     void SetUp() override
     {
-        sim = startSimulator(dir, serverPort);
+        zq7sim::Options options;
+        options.tcpPort = serverPort;
+        sim = startSimulator(dir, options);
         ASSERT_TRUE(sim);
         zq7sim::ModuleState state;
         state.channel = moduleChannel;
         state.ei = moduleEi;
         sim->setModuleState(state);
-        ASSERT_TRUE(prepareProgramFolder(dir, sim->linkPath(), extraSettings));
+        ASSERT_TRUE(dir.prepareForPort(sim->linkPath(), QString::fromUtf8(extraSettings)));
         addSettings();
 
-        windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
+        windows = std::make_unique<ProgramWindows>(dir.programPath());
         windows->show();
         QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>("BitBtn1"),
                           Qt::LeftButton);
@@ -43,8 +45,8 @@ protected:
 
     TMainForm &main() { return windows->MainForm; }
     TopPanel &top() { return main().topPanel(); }
-    PortController &ports() { return main().portController(); }
-    ModuleLink &link() { return ports().link(); }
+    PortGroup &ports() { return *top().Panel4; }
+    ModuleLink &link() { return main().link(); }
 
     void chooseModel(int position)
     {
@@ -56,7 +58,7 @@ protected:
     // answered and the module's channel and EI captured.
     void openLink()
     {
-        QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+        QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
         ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
     }
 
@@ -68,7 +70,7 @@ protected:
     QByteArray extraSettings;
     std::optional<int> serverPort; // the serial server's port, when a test class wants it
     RecordingUi ui;
-    QTemporaryDir dir;
+    ProgramFolder dir;
     std::unique_ptr<zq7sim::Simulator> sim;
     std::unique_ptr<ProgramWindows> windows;
 };

@@ -1,46 +1,32 @@
 #pragma once
 
+#include "EventLoop.h"
 #include "sim/Simulator.h"
 
-#include <QByteArray>
-#include <QEventLoop>
+#include <QDebug>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
-// Runs the event loop (so that it blocks between events, as the program's does) until the
-// condition holds or the time is up.
-inline bool runUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(2);
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (condition())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    check.start();
-    if (!condition())
-        loop.exec();
-    return condition();
-}
-
-// The simulator on a pseudo-terminal whose link lies in `dir`, with the serial server on
-// `tcpPort` when one is given (0: any free port); null when it cannot start.
+// The simulator with `options` on a pseudo-terminal whose link lies in `dir`; null, with the
+// reason in the log, when it cannot start.
 inline std::unique_ptr<zq7sim::Simulator> startSimulator(const QTemporaryDir &dir,
-                                                         std::optional<int> tcpPort = {})
+                                                         zq7sim::Options options = {})
 {
-    zq7sim::Options options;
-    options.linkPath = dir.filePath("ttyZQ7");
-    options.tcpPort = tcpPort;
+    if (!dir.isValid()) {
+        qWarning() << "no temporary folder for the simulator's link";
+        return nullptr;
+    }
+    options.linkPath = dir.filePath(QStringLiteral("ttyZQ7"));
     auto sim = std::make_unique<zq7sim::Simulator>(options);
-    return dir.isValid() && sim->start() ? std::move(sim) : nullptr;
+    QString error;
+    if (!sim->start(&error)) {
+        qWarning() << "simulator:" << error;
+        return nullptr;
+    }
+    return sim;
 }
 
 // Lines the module took ("> ") and sent ("< "), in the order they crossed the wire.
@@ -58,15 +44,4 @@ inline QStringList conversation(const std::vector<zq7sim::LogEntry> &log)
         }
     }
     return lines;
-}
-
-// Every byte the serial server took on its TCP connection, in order.
-inline QByteArray serverInput(const std::vector<zq7sim::LogEntry> &log)
-{
-    QByteArray bytes;
-    for (const auto &entry : log) {
-        if (entry.direction == zq7sim::Direction::ServerIn)
-            bytes += entry.bytes;
-    }
-    return bytes;
 }

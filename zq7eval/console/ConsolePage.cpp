@@ -2,6 +2,7 @@
 
 #include "console/ConsoleDialogs.h"
 #include "console/ConsoleScreen.h"
+#include "console/HexKeyForm.h"
 #include "console/ScreenRules.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
@@ -101,8 +102,11 @@ QWidget *ConsolePage::buildScreenRow()
         modeRow->addWidget(item);
     }
     m_screenMode->button(0)->setChecked(true);
-    connect(m_screenMode, &QButtonGroup::idClicked, this,
-            [this](int index) { m_screen->setHexMode(index == 1); });
+    // The mode follows the checked button, whether mouse, keys or assistive technology chose it.
+    connect(m_screenMode, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked)
+            m_screen->setHexMode(index == 1);
+    });
 
     auto *counters = new QWidget;
     auto *counterColumn = new QVBoxLayout(counters);
@@ -190,7 +194,9 @@ QWidget *ConsolePage::buildOtherPartsRow()
     auto *row = new QWidget;
     auto *grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(makeButton("AbColBitBtn7", QStringLiteral("16進ﾃﾞｰﾀ送信")), 0, 0);
+    QPushButton *binaryCode = makeButton("AbColBitBtn7", QStringLiteral("16進ﾃﾞｰﾀ送信"));
+    connect(binaryCode, &QPushButton::clicked, this, &ConsolePage::AbColBitBtn7Click);
+    grid->addWidget(binaryCode, 0, 0);
     QPushButton *linkIdCheck = makeButton("AbColBitBtn2", QStringLiteral("ﾘﾝｸID確認"));
     connect(linkIdCheck, &QPushButton::clicked, this, &ConsolePage::AbColBitBtn2Click);
     grid->addWidget(linkIdCheck, 0, 1);
@@ -258,6 +264,14 @@ void ConsolePage::refreshInputLength()
     m_inputLength->setText(QString::number(m_inputLine->currentText().size()));
 }
 
+void ConsolePage::EnableControlGroup(ControlGroup group, bool enabled)
+{
+    if (group == ControlGroup::LinkControls)
+        m_sendButton->setEnabled(enabled);
+    else if (group == ControlGroup::ConsolePage)
+        setEnabled(enabled);
+}
+
 void ConsolePage::SpeedButton1Click()
 {
     if (!m_sendButton->isEnabled())
@@ -286,6 +300,12 @@ void ConsolePage::N16Click()
 {
     m_inputLine->clear();
     m_inputLine->clearEditText();
+}
+
+void ConsolePage::AbColBitBtn7Click()
+{
+    if (m_hexKeyForm)
+        m_hexKeyForm->showCentred();
 }
 
 void ConsolePage::VrDemoButton47Click()

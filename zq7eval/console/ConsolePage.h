@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/InputHistory.h"
+#include "link/ControlGroup.h"
 #include "link/ScreenOutput.h"
 
 #include <QWidget>
@@ -17,6 +18,7 @@ class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class THexKeyForm1;
 
 // The console page (TabSheet4): the screen, the screen-mode group, the counters, the input line
 // with its history, the send and clear buttons, the code display and the console's pop-up menu
@@ -36,15 +38,20 @@ public:
     QComboBox &inputLine() const { return *m_inputLine; }
     // The board setup group belongs to the board windows' side; it goes below the buttons.
     void placeBoardSetupGroup(QWidget *group);
+    // The binary code window that "16進ﾃﾞｰﾀ送信" shows.
+    void setHexKeyForm(THexKeyForm1 *form) { m_hexKeyForm = form; }
 
     // Console colours in the settings file's format 0x00BBGGRR.
     void setColours(int fontColour, int backColour);
     void ScreenAppend(const QString &text, ScreenSource source);
     void refreshInputLength();
+    // The page's part of a control group: the send button, or the whole page.
+    void EnableControlGroup(ControlGroup group, bool enabled);
 
     void SpeedButton1Click();
     void SpeedButton4Click();
     void SpeedButton7Click();
+    void AbColBitBtn7Click();
     void VrDemoButton47Click();
     void VrDemoButton48MouseDown();
     void VrDemoButton48MouseUp();
@@ -82,4 +89,5 @@ private:
     QPushButton *m_sendButton = nullptr;
     QPushButton *m_codeButton = nullptr;
     QMenu *m_popupMenu = nullptr;
+    THexKeyForm1 *m_hexKeyForm = nullptr;
 };

@@ -25,7 +25,6 @@ public:
     // The screen's and the input line's font.
     static QFont consoleFont();
 
-    bool hexMode() const { return m_hex; }
     void setHexMode(bool hex) { m_hex = hex; }
     void setColours(const QColor &text, const QColor &background);
     void setBackground(const QColor &background);

@@ -3,13 +3,14 @@
 #include "link/ModuleLink.h"
 
 #include <QAbstractEventDispatcher>
-#include <QThread>
+#include <QDeadlineTimer>
+#include <QScopedValueRollback>
 
 IdleDriver::IdleDriver(ModuleLink &link, QObject *parent) : QObject(parent), m_link(link)
 {
-    m_passes.setInterval(0);
-    connect(&m_passes, &QTimer::timeout, this, &IdleDriver::runPass);
-    connect(&m_link, &ModuleLink::pumpWanted, &m_passes, qOverload<>(&QTimer::start));
+    m_batches.setInterval(0);
+    connect(&m_batches, &QTimer::timeout, this, &IdleDriver::runBatch);
+    connect(&m_link, &ModuleLink::pumpWanted, this, &IdleDriver::wake);
     if (auto *dispatcher = QAbstractEventDispatcher::instance(thread()))
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                 &IdleDriver::onAboutToBlock);
@@ -17,14 +18,39 @@ IdleDriver::IdleDriver(ModuleLink &link, QObject *parent) : QObject(parent), m_l
 
 void IdleDriver::onAboutToBlock()
 {
-    if (!m_passes.isActive() && m_link.hasPendingWork())
-        m_passes.start();
+    if (!m_batches.isActive() && m_link.hasPendingWork())
+        m_batches.start();
 }
 
-void IdleDriver::runPass()
+// Restarting a running timer costs a timer registration; bytes often arrive while it runs.
+void IdleDriver::wake()
 {
-    if (m_link.IdlePump())
-        m_passes.stop();
-    else
-        m_passes.start();
+    if (!m_batches.isActive())
+        m_batches.start();
+}
+
+void IdleDriver::runBatch()
+{
+    // A reply handler that waits handles events, this timer's among them; the outer batch
+    // decides when to stop.
+    if (m_inBatch)
+        return;
+    const QScopedValueRollback inBatch(m_inBatch, true);
+    if (runPasses())
+        m_batches.stop();
+    else if (!m_batches.isActive())
+        m_batches.start();
+}
+
+// True when the pump answered Done, false when the budget ran out first.
+bool IdleDriver::runPasses()
+{
+    const QDeadlineTimer budget(BatchBudgetMs);
+    do {
+        for (int i = 0; i < PassesPerClockLook; ++i) {
+            if (m_link.IdlePump())
+                return true;
+        }
+    } while (!budget.hasExpired());
+    return false;
 }

@@ -93,10 +93,11 @@ void ModuleLink::updateThrottle()
     }
 }
 
-// Bytes the ring could not hold stay in the port until the parser has made room.
+// Bytes the ring could not hold stay in the port until the ring has run empty; then they come
+// in as one piece, not one byte per pass, so the screen gets them in pieces worth inserting.
 void ModuleLink::pullBacklog()
 {
-    if (m_port.isOpen() && !m_ring.isFull() && m_port.bytesAvailable() > 0)
+    if (m_ring.Count() == 0 && m_port.isOpen() && m_port.bytesAvailable() > 0)
         ComPort1RxChar(m_port.bytesAvailable());
 }
 

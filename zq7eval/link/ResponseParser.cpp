@@ -62,7 +62,7 @@ QByteArray ResponseParser::prData() const
 
 void ResponseParser::reset()
 {
-    m_state = 0;
+    m_state = Idle;
     m_code.truncate(0);
     m_valueText.truncate(0);
     m_payloadIndex = 0;
@@ -101,79 +101,76 @@ int ResponseParser::DecodeValue(const QString &code, const QString &text, int n,
 void ResponseParser::runState(ReceiveRing &ring, ParserEvents &events)
 {
     switch (m_state) {
-    case 0:
+    case Idle:
         m_code.truncate(0);
         m_valueText.truncate(0);
         m_payloadIndex = 0;
-        m_state = asChar(ring.TakeByte()) == QLatin1Char('*') ? 1 : 0;
+        m_state = asChar(ring.TakeByte()) == QLatin1Char('*') ? CodeFirst : Idle;
         break;
-    case 1:
-    case 2:
-        appendTaken(ring, m_code, m_state + 1);
+    case CodeFirst:
+        appendTaken(ring, m_code, CodeSecond);
         break;
-    case 3:
-        m_state = asChar(ring.TakeByte()) == QLatin1Char('=') ? 4 : 0;
+    case CodeSecond:
+        appendTaken(ring, m_code, EqualsSign);
         break;
-    case 4:
+    case EqualsSign:
+        m_state = asChar(ring.TakeByte()) == QLatin1Char('=') ? Classify : Idle;
+        break;
+    case Classify:
         m_kind = ClassifyResponse(m_code, events);
         afterClassify();
         break;
-    case 10:
-    case 11:
-    case 20:
-    case 21:
+    case DsSkipFirst:
+    case DsSkipSecond:
+    case DcSkipFirst:
+    case DcSkipSecond:
         ring.TakeByte();
-        ++m_state;
+        m_state = State(m_state + 1);
         break;
-    case 12:
-    case 22:
-    case 30:
+    case DataLengthHigh:
+    case DcLengthHigh:
+    case PrLengthHigh:
         m_valueText.truncate(0);
-        appendTaken(ring, m_valueText, m_state + 1);
+        appendTaken(ring, m_valueText, State(m_state + 1));
         break;
-    case 13:
-    case 23:
-    case 31:
-        appendTaken(ring, m_valueText, m_state + 1);
+    case DataLengthLow:
+    case DcLengthLow:
+    case PrLengthLow:
+    case UiValue1:
+    case UiValue2:
+    case UiValue3:
+    case UiValue4:
+    case ValueFirst:
+    case ValueSecond:
+        appendTaken(ring, m_valueText, State(m_state + 1));
         break;
-    case 14:
-    case 24:
-    case 32:
-        startPayload(events, m_state + 1);
+    case DataLengthDecode:
+    case DcLengthDecode:
+    case PrLengthDecode:
+        startPayload(events, State(m_state + 1));
         break;
-    case 15:
+    case DataCollect:
         collectDataByte(ring, events);
         break;
-    case 25:
-        collectStoredByte(ring, events, m_dcStore.data(), DcStoreSize, m_dcStored, 26);
+    case DcCollect:
+        collectStoredByte(ring, events, m_dcStore.data(), DcStoreSize, m_dcStored, DcComplete);
         break;
-    case 26:
-        m_state = 0;
+    case DcComplete:
+        m_state = Idle;
         break;
-    case 33:
-        collectStoredByte(ring, events, m_prStore.data(), PrStoreSize, m_prStored, 0);
+    case PrCollect:
+        collectStoredByte(ring, events, m_prStore.data(), PrStoreSize, m_prStored, Idle);
         break;
-    case 40:
-    case 41:
-    case 42:
-    case 43:
-    case 90:
-    case 91:
-        appendTaken(ring, m_valueText, m_state + 1);
-        break;
-    case 44:
+    case UiDecode:
         finishValue(events, 4);
         break;
-    case 92:
+    case ValueDecode:
         finishValue(events, 2);
-        break;
-    default:
-        m_state = 0;
         break;
     }
 }
 
-void ResponseParser::appendTaken(ReceiveRing &ring, QString &text, int next)
+void ResponseParser::appendTaken(ReceiveRing &ring, QString &text, State next)
 {
     text.append(asChar(ring.TakeByte()));
     m_state = next;
@@ -183,37 +180,37 @@ void ResponseParser::afterClassify()
 {
     switch (m_kind) {
     case ResponseTables::KindDS:
-        m_state = 10;
+        m_state = DsSkipFirst;
         break;
     case ResponseTables::KindDR:
-        m_state = 12;
+        m_state = DataLengthHigh;
         break;
     case ResponseTables::KindDC:
-        m_state = 20;
+        m_state = DcSkipFirst;
         break;
     case ResponseTables::KindPR:
-        m_state = 30;
+        m_state = PrLengthHigh;
         break;
     case ResponseTables::KindUI:
-        m_state = 40;
+        m_state = UiValue1;
         break;
     case ResponseTables::UnknownKind:
-        m_state = 0;
+        m_state = Idle;
         break;
     default:
-        m_state = 90;
+        m_state = ValueFirst;
         break;
     }
 }
 
-void ResponseParser::startPayload(ParserEvents &events, int next)
+void ResponseParser::startPayload(ParserEvents &events, State next)
 {
     m_payloadLength = DecodeValue(m_code, m_valueText, 2, events);
     m_payloadIndex = 0;
     m_valueText.truncate(0);
-    if (next == 25)
+    if (next == DcCollect)
         m_dcStored = 0;
-    if (next == 33)
+    if (next == PrCollect)
         m_prStored = 0;
     m_state = next;
 }
@@ -222,7 +219,7 @@ void ResponseParser::collectDataByte(ReceiveRing &ring, ParserEvents &events)
 {
     if (m_payloadLength == 0) {
         events.answerHandled(false);
-        m_state = 0;
+        m_state = Idle;
         return;
     }
     m_dataPayload[m_payloadIndex++] = quint8(ring.TakeByte());
@@ -230,7 +227,7 @@ void ResponseParser::collectDataByte(ReceiveRing &ring, ParserEvents &events)
         return;
     m_payloadIndex = 0;
     m_lastPayloadLength = m_payloadLength;
-    m_state = 0;
+    m_state = Idle;
     events.OnDataResponse(DataPayload());
     events.answerHandled(true);
 }
@@ -238,12 +235,12 @@ void ResponseParser::collectDataByte(ReceiveRing &ring, ParserEvents &events)
 // DC and PR data are taken by count like DS and DR data but stored apart; what does not fit
 // the store is taken and dropped.
 void ResponseParser::collectStoredByte(ReceiveRing &ring, ParserEvents &events, quint8 *store,
-                                       int storeSize, int &stored, int completeState)
+                                       int storeSize, int &stored, State completeState)
 {
     if (m_payloadLength == 0) {
         stored = 0;
         events.answerHandled(false);
-        m_state = 0;
+        m_state = Idle;
         return;
     }
     const quint8 byte = quint8(ring.TakeByte());
@@ -259,7 +256,7 @@ void ResponseParser::collectStoredByte(ReceiveRing &ring, ParserEvents &events, 
 void ResponseParser::finishValue(ParserEvents &events, int n)
 {
     const int value = DecodeValue(m_code, m_valueText, n, events);
-    m_state = 0;
+    m_state = Idle;
     events.DispatchReply(m_kind, value);
     m_valueText.truncate(0);
     events.answerHandled(true);

@@ -30,8 +30,43 @@ public:
     static constexpr int DcStoreSize = 256;
     static constexpr int PrStoreSize = 152;
 
-    int ParserState() const { return m_state; }
-    const QString &ResponseCode() const { return m_code; }
+    // The parser's states under the numbers of its state table: each framing has a block of its
+    // own (DS 10, DC 20, PR 30, UI 40, two-character values 90).
+    enum State
+    {
+        Idle = 0,
+        CodeFirst = 1,
+        CodeSecond = 2,
+        EqualsSign = 3,
+        Classify = 4,
+        DsSkipFirst = 10,
+        DsSkipSecond = 11,
+        DataLengthHigh = 12, // DR starts here
+        DataLengthLow = 13,
+        DataLengthDecode = 14,
+        DataCollect = 15,
+        DcSkipFirst = 20,
+        DcSkipSecond = 21,
+        DcLengthHigh = 22,
+        DcLengthLow = 23,
+        DcLengthDecode = 24,
+        DcCollect = 25,
+        DcComplete = 26,
+        PrLengthHigh = 30,
+        PrLengthLow = 31,
+        PrLengthDecode = 32,
+        PrCollect = 33,
+        UiValue1 = 40,
+        UiValue2 = 41,
+        UiValue3 = 42,
+        UiValue4 = 43,
+        UiDecode = 44,
+        ValueFirst = 90,
+        ValueSecond = 91,
+        ValueDecode = 92
+    };
+
+    State ParserState() const { return m_state; }
     int ResponseKind() const { return m_kind; }
     // The data of the last complete DS or DR response.
     QByteArray DataPayload() const;
@@ -50,15 +85,15 @@ public:
 
 private:
     void runState(ReceiveRing &ring, ParserEvents &events);
-    void appendTaken(ReceiveRing &ring, QString &text, int next);
-    void startPayload(ParserEvents &events, int next);
+    void appendTaken(ReceiveRing &ring, QString &text, State next);
+    void startPayload(ParserEvents &events, State next);
     void afterClassify();
     void collectDataByte(ReceiveRing &ring, ParserEvents &events);
     void collectStoredByte(ReceiveRing &ring, ParserEvents &events, quint8 *store, int storeSize,
-                           int &stored, int completeState);
+                           int &stored, State completeState);
     void finishValue(ParserEvents &events, int n);
 
-    int m_state = 0;
+    State m_state = Idle;
     QString m_code;
     QString m_valueText;
     int m_kind = 0;

@@ -2,10 +2,14 @@
 
 QString hexForm(const QString &text)
 {
-    QString result;
-    result.reserve(text.size() * 2);
-    for (const QChar c : text)
-        result += QStringLiteral("%1").arg(c.unicode() & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    QString result(text.size() * 2, Qt::Uninitialized);
+    QChar *out = result.data();
+    for (const QChar c : text) {
+        const int byte = c.unicode() & 0xFF;
+        *out++ = QLatin1Char(Digits[byte >> 4]);
+        *out++ = QLatin1Char(Digits[byte & 0x0F]);
+    }
     return result;
 }
 

@@ -6,12 +6,6 @@ void SettingsCapture::arm()
     m_stepPending = false;
 }
 
-void SettingsCapture::setIdle()
-{
-    m_state = State::Idle;
-    m_stepPending = false;
-}
-
 void SettingsCapture::channelReply(int value)
 {
     if (m_state != State::Armed || m_stepPending)

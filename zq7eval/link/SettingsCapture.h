@@ -16,9 +16,7 @@ public:
         EiTaken
     };
 
-    State state() const { return m_state; }
     void arm();
-    void setIdle();
 
     void channelReply(int value);
     void eiReply(int value);

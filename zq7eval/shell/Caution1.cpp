@@ -2,6 +2,7 @@
 
 #include "platform/Ui.h"
 
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -88,8 +89,15 @@ void TCaution1Form::FormShow()
 
 void TCaution1Form::BitBtn1Click()
 {
+    accept();
+}
+
+void TCaution1Form::reject() {}
+
+void TCaution1Form::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
     m_mainWindow->show();
     m_mainWindow->setEnabled(true);
     emit acknowledged();
-    close();
 }

@@ -17,12 +17,17 @@ public:
 
     QLabel *destinationLabel() const { return m_destination; }
 
+    // Esc and close requests are refused: only "O K" leaves this window.
+    void reject() override;
+
 signals:
-    // "O K" was pressed: the main window may now be used.
+    // The window is gone ("O K", or hidden by any other road): the main window may now be used.
     void acknowledged();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // However the window disappears, the main window is never left disabled behind it.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void FormCreate(const QString &destination);

@@ -4,12 +4,14 @@
 #include "airmonitor/forms/GraphInfoPanel.h"
 #include "boards/forms/BoardSetupGroup.h"
 #include "console/ConsolePage.h"
-#include "link/PortController.h"
 #include "module/CommandSet.h"
 #include "platform/IniFile.h"
+#include "platform/Shell.h"
 #include "platform/Ui.h"
 #include "shell/Cursors.h"
 #include "shell/MainMenu.h"
+#include "shell/PageControl.h"
+#include "shell/PortGroup.h"
 #include "shell/StatusPanels.h"
 #include "shell/TopPanel.h"
 #include "widgets/Lamp.h"
@@ -25,13 +27,10 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int ConsolePageIndex = 0;
-constexpr int AirMonitorPageIndex = 1;
 constexpr int hintDisplayMs = 5000;
 
 } // namespace
@@ -48,37 +47,35 @@ TMainForm::TMainForm(const QString &programFilePath, QWidget *parent)
     setMaximumSize(1024, 736);
     move(0, 0);
     setEnabled(false);
-    m_ports = new PortController(this);
     buildWindow();
     FormCreate();
     connectHandlers();
 }
 
+// The widgets hold the link and the port; they go first, while both still exist.
 TMainForm::~TMainForm()
 {
-    m_ports->FormDestroy();
+    m_port.close();
+    m_link.tcp().close();
+    delete takeCentralWidget();
 }
 
 void TMainForm::buildWindow()
 {
     m_menu = new MainMenu(menuBar());
-    m_top = new TopPanel;
-
-    m_pageControl = new QTabWidget;
-    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
-    m_consolePage = new ConsolePage(m_ports->link());
+    m_consolePage = new ConsolePage(m_link);
     m_boardSetup = new BoardSetupGroup(
-        m_ports->link(), [this] { return m_settings.UserIDCheckCode; },
+        m_link, [this] { return m_settings.UserIDCheckCode; },
         [this](const QString &line) { m_consolePage->inputLine().setEditText(line); });
     m_consolePage->placeBoardSetupGroup(m_boardSetup);
     m_airMonitorPage = new AirMonitorPage;
+    m_pageControl = new PageControl(m_consolePage, m_airMonitorPage);
+    m_top = new TopPanel(m_link, m_plan, *m_pageControl);
+    m_airMonitorPage->shareMenuItems(m_menu->Option1, m_menu->ImageViewer1);
     m_graphInfo =
         new GraphInfoPanel(*m_airMonitorPage, [this] { return m_top->ComboBox5->currentText(); });
     m_graphInfo->hide();
     m_top->addRightHandWidget(m_graphInfo);
-    m_pageControl->addTab(m_consolePage, QStringLiteral("ｺﾝﾄﾛｰﾙ&&ﾃｽﾄ  "));
-    m_pageControl->addTab(m_airMonitorPage, QStringLiteral(" ｴｱｰﾓﾆﾀ  "));
-    m_pageControl->hide();
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
@@ -108,16 +105,17 @@ void TMainForm::FormCreate()
 {
     applyLayout(ConsoleWidth);
     assignCursors();
-    m_ports->loadPortSettings(m_paths.SettingsPath);
-    m_top->AbLED1->setStatus(false);
-    m_top->VrPowerButton5->setActive(false);
-    m_top->VrPowerButton6->setActive(false);
-    m_top->VrPowerButton7->setActive(false);
+    PortGroup &ports = *m_top->Panel4;
+    ports.loadPortSettings(m_paths.SettingsPath);
+    ports.AbLED1->setStatus(false);
+    ports.VrPowerButton5->setActive(false);
+    ports.VrPowerButton6->setActive(false);
+    ports.VrPowerButton7->setActive(false);
     m_airMonitorPage->initialiseCharts();
     readSettings();
     m_consolePage->setColours(m_settings.consoleColours.Font, m_settings.consoleColours.Back);
     m_airMonitorPage->setColor(m_settings.graphColours);
-    m_ports->link().setCpuPower(m_settings.CPUpower);
+    m_link.setCpuPower(m_settings.CPUpower);
     loadIcon();
     fillModelSelector();
     m_graphInfo->setDateNow();
@@ -126,13 +124,13 @@ void TMainForm::FormCreate()
         if (!w->toolTip().isEmpty())
             w->setToolTipDuration(hintDisplayMs);
     }
-    m_pageLeft = ConsolePageIndex;
+    m_pageLeft = PageControl::ConsoleIndex;
 }
 
 void TMainForm::assignCursors()
 {
     Cursors::load();
-    AbLED1StatusChanged(m_top->AbLED1->status());
+    m_top->Panel4->AbLED1StatusChanged(m_top->Panel4->AbLED1->status());
     m_pageControl->setCursor(Cursors::slot(5));
     m_airMonitorPage->PageControl2()->setCursor(Cursors::slot(5));
     // Controls that later parts of the window add get theirs as soon as they exist.
@@ -151,7 +149,9 @@ void TMainForm::readSettings()
     Ui::guarded([this] {
         IniFile ini(m_paths.SettingsPath);
         m_settings = MainSettings::read(ini);
-        QGuiApplication::setApplicationDisplayName(m_settings.AppTitle);
+        // The name, not the display name: Qt's platforms append a display name to every window
+        // title, and the captions must stand alone.
+        QGuiApplication::setApplicationName(m_settings.AppTitle);
         ini.updateFile();
     });
 }
@@ -181,33 +181,47 @@ void TMainForm::fillModelSelector()
 
 void TMainForm::connectHandlers()
 {
-    m_ports->attach({this,
-                     &m_plan,
-                     m_top->ComboBox5,
-                     m_top->AbLED1,
-                     m_top->VrDemoButton3,
-                     m_top->VrDemoButton2,
-                     m_top->VrPowerButton5,
-                     m_top->VrPowerButton6,
-                     m_top->VrPowerButton7,
-                     m_top->VrPowerButton1,
-                     m_pageControl,
-                     m_consolePage,
-                     m_menu->SetCom,
-                     [this](int panel, const QString &text) { setStatusText(panel, text); },
-                     {},
-                     {}});
+    PortGroup *ports = m_top->Panel4;
+    connect(ports, &PortGroup::portStatusChanged, this,
+            [this](const QString &text) { setStatusText(0, text); });
+    connect(ports, &PortGroup::controlGroupEnabled, this, &TMainForm::EnableControlGroup);
+    connect(ports, &PortGroup::controlGroupEnabled, m_consolePage,
+            &ConsolePage::EnableControlGroup);
+    connect(ports, &PortGroup::linkOpenChanged, m_consolePage, &ConsolePage::refreshInputLength);
+    connect(m_menu->SetCom, &QAction::triggered, this,
+            [ports] { Ui::guarded([ports] { ports->VrDemoButton2Click(); }); });
+    connectLink();
     connect(m_top->ComboBox5, &QComboBox::activated, this, &TMainForm::ComboBox5Change);
-    connect(m_top->AbColBitBtn11, &QPushButton::clicked, this, &TMainForm::AbColBitBtn11Click);
-    connect(m_top->AbLED1, &Lamp::statusChanged, this, &TMainForm::AbLED1StatusChanged);
+    // The reload switch acts when it is switched on, by any means, and switches itself off.
+    connect(m_top->AbColBitBtn11, &SwitchButton::statusChanged, this, [this](bool on) {
+        if (on)
+            AbColBitBtn11Click();
+    });
     connect(m_top->AbOpHourCounter1, &RunningTimeCounter::clicked, this,
             &TMainForm::AbOpHourCounter1Click);
     connect(m_pageControl, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
     connect(m_menu->Closet1, &QAction::triggered, this, &TMainForm::Closet1Click);
+    connect(m_menu->HelpFolder1, &QAction::triggered, this, &TMainForm::HelpFolder1Click);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (QMenu *menu = currentPopupMenu())
             menu->popup(mapToGlobal(pos));
     });
+}
+
+void TMainForm::connectLink()
+{
+    connect(&m_link, &ModuleLink::beepRequested, this, [] { Ui::beep(); });
+    connect(&m_link, &ModuleLink::fatalError, this, [](const QString &text) { Ui::fatal(text); });
+    connect(&m_link, &ModuleLink::responseShown, this,
+            [this](const QString &text) { setStatusText(1, text); });
+    connect(&m_link, &ModuleLink::valueShown, this,
+            [this](const QString &text) { setStatusText(2, text); });
+}
+
+void TMainForm::EnableControlGroup(ControlGroup group, bool enabled)
+{
+    if (group == ControlGroup::PortButtonsAndMenu)
+        m_menu->SetCom->setEnabled(enabled);
 }
 
 void TMainForm::applyLayout(int width)
@@ -221,8 +235,8 @@ void TMainForm::ComboBox5Change(int position)
         return;
     m_airMonitorPage->SetupFreqChart(m_plan);
     m_airMonitorPage->SetupTimeChart(m_plan);
-    m_top->VrDemoButton3->setEnabled(true);
-    m_top->VrDemoButton2->setEnabled(true);
+    m_top->Panel4->VrDemoButton3->setEnabled(true);
+    m_top->Panel4->VrDemoButton2->setEnabled(true);
     const QString name = m_top->ComboBox5->itemText(position);
     m_plan.LinkKind = CHPlan::linkKindOf(name);
     QString caption = m_settings.FormCaption + QStringLiteral(" for ") + name;
@@ -244,9 +258,8 @@ void TMainForm::AbColBitBtn11Click()
 
 void TMainForm::PageControl1Change(int index)
 {
-    const bool airMonitor = index == AirMonitorPageIndex;
-    ModuleLink &link = m_ports->link();
-    link.setPendingData(PendingData::PendingNone);
+    const bool airMonitor = index == PageControl::AirMonitorIndex;
+    m_link.setPendingData(PendingData::PendingNone);
     m_menu->SetCom->setEnabled(false);
     setGraphMenuItemsEnabled(false);
     m_top->Panel4->setEnabled(false);
@@ -259,9 +272,9 @@ void TMainForm::PageControl1Change(int index)
         m_top->Panel4->setEnabled(true);
         m_top->Panel7->setEnabled(true);
         m_menu->SetCom->setEnabled(true);
-        link.setMonitorMode(MonitorMode::MonitorOff);
+        m_link.setMonitorMode(MonitorMode::MonitorOff);
     }
-    if (m_pageLeft == AirMonitorPageIndex && !airMonitor)
+    if (m_pageLeft == PageControl::AirMonitorIndex && !airMonitor)
         giveBackModuleSettings();
     m_pageLeft = index;
 }
@@ -270,16 +283,16 @@ void TMainForm::PageControl1Change(int index)
 // listened to while it measures.
 void TMainForm::enterAirMonitor()
 {
-    ModuleLink &link = m_ports->link();
     applyLayout(AirMonitorWidth);
     setGraphMenuItemsEnabled(true);
-    link.armCapture();
-    link.queueInWireOrder({CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
+    m_link.armCapture();
+    m_link.queueInWireOrder(
+        {CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
     if (m_airMonitorPage->freqPageShown()) {
-        link.setMonitorMode(MonitorMode::MonitorFreq);
+        m_link.setMonitorMode(MonitorMode::MonitorFreq);
         m_airMonitorPage->setFreqThreshold(-100);
     } else {
-        link.setMonitorMode(MonitorMode::MonitorTime);
+        m_link.setMonitorMode(MonitorMode::MonitorTime);
         m_airMonitorPage->setTimeThreshold(-100);
     }
 }
@@ -288,14 +301,13 @@ void TMainForm::enterAirMonitor()
 // its own settings instead of being set to channel 0 and EI 0.
 void TMainForm::giveBackModuleSettings()
 {
-    ModuleLink &link = m_ports->link();
-    const SettingsCapture &capture = link.capture();
+    const SettingsCapture &capture = m_link.capture();
     QStringList lines;
     if (capture.channelCaptured())
         lines << CommandSet::setChannel(capture.SavedChannel());
     if (capture.eiCaptured())
         lines << CommandSet::setEi(capture.SavedEI());
-    link.queueInWireOrder(lines);
+    m_link.queueInWireOrder(lines);
 }
 
 void TMainForm::setGraphMenuItemsEnabled(bool enabled)
@@ -308,14 +320,8 @@ void TMainForm::setGraphMenuItemsEnabled(bool enabled)
 
 QMenu *TMainForm::currentPopupMenu() const
 {
-    return m_pageControl->isVisible() && m_pageControl->currentIndex() == AirMonitorPageIndex
-               ? m_airMonitorPage->PopupMenu1()
-               : m_consolePage->PopupMenu2();
-}
-
-void TMainForm::AbLED1StatusChanged(bool on)
-{
-    m_top->VrDemoButton3->setCursor(Cursors::slot(on ? 1 : 4));
+    return m_pageControl->airMonitorShown() ? m_airMonitorPage->PopupMenu1()
+                                            : m_consolePage->PopupMenu2();
 }
 
 void TMainForm::AbOpHourCounter1Click()
@@ -328,8 +334,14 @@ void TMainForm::Closet1Click()
     Ui::endApplication(0);
 }
 
+// The shell's answer is not checked: a missing folder shows nothing of the program's own.
+void TMainForm::HelpFolder1Click()
+{
+    Shell::openFolder(m_paths.ExeDir + QStringLiteral("Help"));
+}
+
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    m_ports->FormClose();
+    m_link.restoreModuleSettings();
     event->accept();
 }

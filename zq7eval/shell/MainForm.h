@@ -1,18 +1,21 @@
 #pragma once
 
+#include "link/ControlGroup.h"
+#include "link/IdleDriver.h"
+#include "link/ModuleLink.h"
+#include "link/SerialPort.h"
 #include "module/CHPlan.h"
 #include "shell/Settings.h"
 
 #include <QMainWindow>
 
 class QMenu;
-class QTabWidget;
 class AirMonitorPage;
 class BoardSetupGroup;
 class ConsolePage;
 class GraphInfoPanel;
 class MainMenu;
-class PortController;
+class PageControl;
 class StatusPanels;
 class TopPanel;
 
@@ -34,30 +37,27 @@ public:
     explicit TMainForm(const QString &programFilePath, QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    const ProgramPaths &paths() const { return m_paths; }
     const MainSettings &settings() const { return m_settings; }
     CHPlan &plan() { return m_plan; }
     TopPanel &topPanel() { return *m_top; }
-    QTabWidget &pageControl() { return *m_pageControl; }
+    PageControl &pageControl() { return *m_pageControl; }
     MainMenu &mainMenu() { return *m_menu; }
     AirMonitorPage &airMonitorPage() { return *m_airMonitorPage; }
     GraphInfoPanel &graphInfoPanel() { return *m_graphInfo; }
-    PortController &portController() { return *m_ports; }
+    SerialPort &ComPort1() { return m_port; }
+    ModuleLink &link() { return m_link; }
     ConsolePage &consolePage() { return *m_consolePage; }
     BoardSetupGroup &boardSetupGroup() { return *m_boardSetup; }
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
 
-    // Whether a model has been chosen in the selector.
-    bool modelChosen() const { return m_plan.isPosition(m_plan.selectedPosition()); }
-
     void ComboBox5Change(int position);
     void AbColBitBtn11Click();
     void PageControl1Change(int index);
-    void AbLED1StatusChanged(bool on);
     void AbOpHourCounter1Click();
     void Closet1Click();
+    void HelpFolder1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +70,8 @@ private:
     void loadIcon();
     void fillModelSelector();
     void connectHandlers();
+    void connectLink();
+    void EnableControlGroup(ControlGroup group, bool enabled);
     void applyLayout(int width);
     void setGraphMenuItemsEnabled(bool enabled);
     void enterAirMonitor();
@@ -79,10 +81,12 @@ private:
     ProgramPaths m_paths;
     MainSettings m_settings;
     CHPlan m_plan;
+    SerialPort m_port;
+    ModuleLink m_link{m_port};
+    IdleDriver m_driver{m_link};
     TopPanel *m_top = nullptr;
     MainMenu *m_menu = nullptr;
-    PortController *m_ports = nullptr;
-    QTabWidget *m_pageControl = nullptr;
+    PageControl *m_pageControl = nullptr;
     ConsolePage *m_consolePage = nullptr;
     AirMonitorPage *m_airMonitorPage = nullptr;
     GraphInfoPanel *m_graphInfo = nullptr;

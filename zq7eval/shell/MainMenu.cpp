@@ -35,5 +35,6 @@ MainMenu::MainMenu(QMenuBar *bar) : QObject(bar)
     QMenu *help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ"));
     HelpFolder1 =
         addItem(help, "HelpFolder1", QStringLiteral("ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く"), QKeySequence(Qt::Key_F1));
+    N1 = addItem(help, "N1", QStringLiteral("-------------------"));
     Version1 = addItem(help, "Version1", QStringLiteral("ﾊﾞｰｼﾞｮﾝ"));
 }

@@ -18,5 +18,6 @@ public:
     QAction *SetCom;
     QAction *Option1;
     QAction *HelpFolder1;
+    QAction *N1;
     QAction *Version1;
 };

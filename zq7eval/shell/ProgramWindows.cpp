@@ -1,14 +1,21 @@
 #include "shell/ProgramWindows.h"
 
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/GraphInfoPanel.h"
 #include "boards/forms/BoardSetupGroup.h"
 #include "console/ConsolePage.h"
-#include "link/PortController.h"
 #include "platform/IniFile.h"
 #include "platform/Ui.h"
+#include "shell/MainMenu.h"
+#include "shell/PageControl.h"
+#include "shell/PortGroup.h"
 #include "shell/Settings.h"
 #include "shell/TopPanel.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -29,20 +36,25 @@ void showModeless(QWidget &window)
 
 ProgramWindows::ProgramWindows(const QString &programFilePath)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
-      IPSettingForm1(Caution2Form,
-                     [this](int ms) { MainForm.portController().link().WaitTime(ms); }),
-      Out8BoardForm(MainForm.portController().link(), boardIdOf(MainForm),
-                    MainForm.settings().UserIDCheckCode, &MainForm),
-      In8BoardForm(MainForm.portController().link(), boardIdOf(MainForm),
-                   MainForm.settings().UserIDCheckCode, &MainForm),
-      m_serverConnection(MainForm.portController().link(), IPSettingForm1, Caution2Form)
+      Pictures(nullptr, pictureSources()),
+      IPSettingForm1(Caution2Form, [this](int ms) { MainForm.link().WaitTime(ms); }),
+      HexKeyForm1(MainForm.link()), Out8BoardForm(MainForm.link(), boardIdOf(MainForm),
+                                                  MainForm.settings().UserIDCheckCode, &MainForm),
+      In8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
+                   &MainForm),
+      VerBoxForm(MainForm.paths(), programFilePath),
+      ComSetDlg(MainForm.ComPort1().settings(), MainForm.paths().SettingsPath),
+      m_serverConnection(MainForm.link(), IPSettingForm1, Caution2Form)
 {
     QObject::connect(&Caution1Form, &TCaution1Form::acknowledged, &MainForm,
                      [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
-    MainForm.portController().setCautionWindow([this] { Caution1Form.show(); });
+    QObject::connect(MainForm.topPanel().Panel4, &PortGroup::cautionWanted, &Caution1Form,
+                     &QWidget::show);
     createAddressDialog();
-    MainForm.portController().setServerConnection(&m_serverConnection);
+    MainForm.topPanel().Panel4->setServerConnection(&m_serverConnection);
     connectBoardWindows();
+    connectToolWindows();
+    connectPictureWindows();
 }
 
 void ProgramWindows::connectBoardWindows()
@@ -52,7 +64,7 @@ void ProgramWindows::connectBoardWindows()
                      [this] { showModeless(In8BoardForm); });
     QObject::connect(&console, &ConsolePage::outputBoardWindowWanted, &Out8BoardForm,
                      [this] { showModeless(Out8BoardForm); });
-    QObject::connect(&MainForm.portController(), &PortController::linkOpenChanged, &Out8BoardForm,
+    QObject::connect(MainForm.topPanel().Panel4, &PortGroup::linkOpenChanged, &Out8BoardForm,
                      [this](bool open) {
                          if (!open)
                              Out8BoardForm.linkClosed();
@@ -77,8 +89,43 @@ void ProgramWindows::createAddressDialog()
                               });
 }
 
+void ProgramWindows::connectToolWindows()
+{
+    MainForm.consolePage().setHexKeyForm(&HexKeyForm1);
+    QObject::connect(MainForm.topPanel().VrDemoButton1, &QPushButton::clicked, &ConversionForm1,
+                     &TConversionForm1::showModal);
+    QObject::connect(MainForm.mainMenu().Version1, &QAction::triggered, &VerBoxForm,
+                     [this] { VerBoxForm.showOver(MainForm); });
+}
+
 void ProgramWindows::show()
 {
     MainForm.show();
     Caution1Form.show();
+}
+
+GraphPictures::Sources ProgramWindows::pictureSources()
+{
+    return {[this] { return MainForm.airMonitorPage().shownChart(); },
+            // The chart of the monitor mode: none while the console page is shown.
+            [this] {
+                return MainForm.pageControl().airMonitorShown()
+                           ? MainForm.airMonitorPage().shownChart()
+                           : nullptr;
+            },
+            [this] { return MainForm.graphInfoPanel().Edit5()->text(); },
+            [this] { return MainForm.settings().ClipBoardImageType; }};
+}
+
+void ProgramWindows::connectPictureWindows()
+{
+    const GraphPopupMenu &popup = MainForm.airMonitorPage().menu();
+    QObject::connect(MainForm.mainMenu().ImageViewer1, &QAction::triggered, &ImageViewForm1,
+                     [this] { ImageViewForm1.open(); });
+    QObject::connect(popup.Saveimagefile2, &QAction::triggered, &Pictures,
+                     [this] { Pictures.Saveimagefile2Click(); });
+    QObject::connect(popup.Printgraph2, &QAction::triggered, &Pictures,
+                     [this] { Pictures.Printgraph2Click(); });
+    QObject::connect(popup.Copytoclipboard1, &QAction::triggered, &Pictures,
+                     [this] { Pictures.Copytoclipboard1Click(); });
 }

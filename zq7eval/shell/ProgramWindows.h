@@ -2,14 +2,22 @@
 
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
+#include "console/ConversionForm.h"
+#include "console/HexKeyForm.h"
 #include "link/Caution2.h"
+#include "link/ComSetDialog.h"
 #include "link/IPSetting1.h"
 #include "link/ServerConnection.h"
+#include "pictures/GraphPictures.h"
+#include "pictures/ImageView1.h"
 #include "shell/Caution1.h"
 #include "shell/MainForm.h"
+#include "shell/VerBox.h"
 
 // Every window of the program, created at start-up in the program's fixed order (the main
 // window first, so its settings are read before any other window exists) and kept until the end.
+// The tool windows have no parent widget: the main window's look-ups of its controls by name
+// must not find theirs.
 class ProgramWindows
 {
 public:
@@ -20,16 +28,25 @@ public:
 
     TMainForm MainForm;
     TCaution1Form Caution1Form;
+    TImageViewForm1 ImageViewForm1{nullptr};
+    GraphPictures Pictures;
     // Before the address dialog, which shows it; it reads no settings, so the order of the
     // settings file's readers stays the program's.
     TCaution2Form Caution2Form;
     TIPSettingForm1 IPSettingForm1;
+    THexKeyForm1 HexKeyForm1;
     TOut8BoardForm Out8BoardForm;
     TIn8BoardForm In8BoardForm;
+    TVerBoxForm VerBoxForm;
+    TConversionForm1 ConversionForm1;
+    TComSetDlg ComSetDlg;
 
 private:
     void createAddressDialog();
     void connectBoardWindows();
+    void connectToolWindows();
+    void connectPictureWindows();
+    GraphPictures::Sources pictureSources();
 
     ServerConnection m_serverConnection;
 };

@@ -27,9 +27,10 @@ QString StatusPanels::text(int panel) const
     return panel >= 0 && panel < int(m_panels.size()) ? m_panels[panel]->text() : QString();
 }
 
+// Replies repeat the same texts many times a second; an unchanged text is left alone.
 void StatusPanels::setText(int panel, const QString &text)
 {
-    if (panel >= 0 && panel < int(m_panels.size()))
+    if (panel >= 0 && panel < int(m_panels.size()) && m_panels[panel]->text() != text)
         m_panels[panel]->setText(text);
 }
 

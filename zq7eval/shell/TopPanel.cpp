@@ -1,6 +1,8 @@
 #include "shell/TopPanel.h"
 
-#include "widgets/Lamp.h"
+#include "link/ModuleLink.h"
+#include "platform/Ui.h"
+#include "shell/PortGroup.h"
 #include "widgets/LampButton.h"
 #include "widgets/RunningTimeCounter.h"
 #include "widgets/SwitchButton.h"
@@ -31,19 +33,10 @@ QFrame *groupFrame(const char *name)
     return frame;
 }
 
-// The line-signal lamps show state only; a click on them does nothing.
-LampButton *signalLamp(const char *name, const QString &caption)
-{
-    auto *lamp = named(new LampButton(caption), name);
-    lamp->setFocusPolicy(Qt::NoFocus);
-    lamp->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lamp->setMinimumWidth(58);
-    return lamp;
-}
-
 } // namespace
 
-TopPanel::TopPanel(QWidget *parent) : QWidget(parent)
+TopPanel::TopPanel(ModuleLink &link, CHPlan &plan, PageControl &pages, QWidget *parent)
+    : QWidget(parent), m_link(link)
 {
     setObjectName(QStringLiteral("Panel1"));
     setFixedHeight(panelHeight);
@@ -52,12 +45,19 @@ TopPanel::TopPanel(QWidget *parent) : QWidget(parent)
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(3);
     left->addWidget(buildModelRow());
-    left->addWidget(buildPortGroup());
+    Panel4 = new PortGroup(link, plan, *ComboBox5, pages);
+    left->addWidget(Panel4);
     left->addWidget(buildCommandModeGroup());
 
     m_columns = new QHBoxLayout(this);
     m_columns->setContentsMargins(4, 3, 4, 3);
     m_columns->addLayout(left, 0);
+
+    connect(Panel4, &PortGroup::controlGroupEnabled, this, &TopPanel::EnableControlGroup);
+    connect(Panel4, &PortGroup::linkOpenChanged, this, &TopPanel::onLinkOpenChanged);
+    connect(&m_link, &ModuleLink::linkModeChanged, this, &TopPanel::onLinkModeChanged);
+    connect(VrPowerButton1, &QPushButton::clicked, this,
+            [this] { Ui::guarded([this] { VrPowerButton1Click(); }); });
 }
 
 void TopPanel::addRightHandWidget(QWidget *widget)
@@ -73,7 +73,7 @@ QWidget *TopPanel::buildModelRow()
 
     AbOpHourCounter1 = named(new RunningTimeCounter, "AbOpHourCounter1");
     AbOpHourCounter1->setFixedWidth(92);
-    AbOpHourCounter1->setToolTip(QStringLiteral("起動からの経過時間"));
+    AbOpHourCounter1->setToolTip(QStringLiteral("ｶｳﾝﾀｰ：　ｸﾘｯｸすると時間がﾘｾｯﾄされます。"));
 
     ComboBox5 = named(new QComboBox, "ComboBox5");
     // A list, not a text field: free text can never stand where a model position is expected.
@@ -95,33 +95,6 @@ QWidget *TopPanel::buildModelRow()
     return row;
 }
 
-QFrame *TopPanel::buildPortGroup()
-{
-    Panel4 = groupFrame("Panel4");
-    auto *layout = new QHBoxLayout(Panel4);
-    layout->setContentsMargins(4, 2, 4, 2);
-
-    AbLED1 = named(new Lamp(nullptr, QColor(40, 220, 60)), "AbLED1");
-    AbLED1->setToolTip(QStringLiteral("COMﾎﾟｰﾄの状態"));
-    VrDemoButton3 = named(new QPushButton(QStringLiteral("COM1 ﾎﾟｰﾄ")), "VrDemoButton3");
-    VrDemoButton3->setMinimumWidth(120);
-    VrDemoButton3->setEnabled(false);
-    VrDemoButton2 = named(new QPushButton(QStringLiteral("ｾｯﾄ")), "VrDemoButton2");
-    VrDemoButton2->setEnabled(false);
-    VrPowerButton5 = signalLamp("VrPowerButton5", QStringLiteral("DSR"));
-    VrPowerButton6 = signalLamp("VrPowerButton6", QStringLiteral("CTS"));
-    VrPowerButton7 = signalLamp("VrPowerButton7", QStringLiteral("DTR"));
-
-    layout->addWidget(AbLED1);
-    layout->addWidget(VrDemoButton3, 1);
-    layout->addWidget(VrDemoButton2);
-    layout->addSpacing(6);
-    layout->addWidget(VrPowerButton5);
-    layout->addWidget(VrPowerButton6);
-    layout->addWidget(VrPowerButton7);
-    return Panel4;
-}
-
 QFrame *TopPanel::buildCommandModeGroup()
 {
     auto *row = new QFrame;
@@ -133,6 +106,7 @@ QFrame *TopPanel::buildCommandModeGroup()
     modeLayout->setContentsMargins(4, 2, 4, 2);
     VrPowerButton1 = named(new LampButton(QStringLiteral("ｺﾏﾝﾄﾞ ﾓｰﾄﾞ")), "VrPowerButton1");
     VrPowerButton1->setMinimumWidth(130);
+    VrPowerButton1->setToolTip(QStringLiteral("ｺﾏﾝﾄﾞﾓｰﾄﾞにします。"));
     VrPowerButton1->setEnabled(false);
     modeLayout->addWidget(VrPowerButton1);
 
@@ -142,4 +116,29 @@ QFrame *TopPanel::buildCommandModeGroup()
     layout->addStretch(1);
     layout->addWidget(VrDemoButton1);
     return row;
+}
+
+void TopPanel::VrPowerButton1Click()
+{
+    m_link.returnToCommandMode();
+    Panel4->EnableControlGroup(ControlGroup::PortButtonsAndMenu, true);
+}
+
+void TopPanel::EnableControlGroup(ControlGroup group, bool enabled)
+{
+    if (group == ControlGroup::LinkControls)
+        VrPowerButton1->setEnabled(enabled);
+}
+
+// The command-mode button is usable exactly while the link is open, and the link opens in CD.
+void TopPanel::onLinkOpenChanged(bool open)
+{
+    VrPowerButton1->setEnabled(open);
+    if (open)
+        VrPowerButton1->setActive(true);
+}
+
+void TopPanel::onLinkModeChanged(LinkMode mode)
+{
+    VrPowerButton1->setActive(mode == LinkMode::CD);
 }

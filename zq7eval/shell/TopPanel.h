@@ -1,47 +1,52 @@
 #pragma once
 
+#include "link/ControlGroup.h"
+
 #include <QWidget>
 
+class CHPlan;
+class LampButton;
+class ModuleLink;
+class PageControl;
+class PortGroup;
 class QComboBox;
 class QFrame;
 class QHBoxLayout;
 class QPushButton;
-class Lamp;
-class LampButton;
 class RunningTimeCounter;
 class SwitchButton;
+enum class LinkMode;
 
 // The main window's fixed top panel (Panel1): running-time counter, model selector, reload
 // button, the port group (Panel4), the command-mode group (Panel7) and the conversion button.
-// It only holds the controls; the main window and the link wire their handlers.
+// It holds the command-mode button's handler; the port group holds its own.
 class TopPanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TopPanel(QWidget *parent = nullptr);
+    TopPanel(ModuleLink &link, CHPlan &plan, PageControl &pages, QWidget *parent = nullptr);
 
     // Places a widget at the right-hand end of the panel (the Air monitor's graph fields).
     void addRightHandWidget(QWidget *widget);
 
+    void VrPowerButton1Click();
+
     RunningTimeCounter *AbOpHourCounter1;
     QComboBox *ComboBox5;
     SwitchButton *AbColBitBtn11;
-    QFrame *Panel4;
-    Lamp *AbLED1;
-    QPushButton *VrDemoButton3;
-    QPushButton *VrDemoButton2;
-    LampButton *VrPowerButton5;
-    LampButton *VrPowerButton6;
-    LampButton *VrPowerButton7;
+    PortGroup *Panel4;
     QFrame *Panel7;
     LampButton *VrPowerButton1;
     QPushButton *VrDemoButton1;
 
 private:
     QWidget *buildModelRow();
-    QFrame *buildPortGroup();
     QFrame *buildCommandModeGroup();
+    void EnableControlGroup(ControlGroup group, bool enabled);
+    void onLinkOpenChanged(bool open);
+    void onLinkModeChanged(LinkMode mode);
 
+    ModuleLink &m_link;
     QHBoxLayout *m_columns;
 };

@@ -72,14 +72,6 @@ void ChartModel::setBarWidthPercent(int s, int percent)
     emit changed();
 }
 
-void ChartModel::setBarOutline(int s, bool on)
-{
-    if (s < 0 || s >= seriesCount())
-        return;
-    m_series[s].barOutline = on;
-    emit changed();
-}
-
 void ChartModel::setAreaLines(int s, bool visible, const QColor &colour)
 {
     if (s < 0 || s >= seriesCount())

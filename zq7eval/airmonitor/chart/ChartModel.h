@@ -80,7 +80,6 @@ public:
     void fillValues(int s, int first, int last, double value);
     void setSeriesColour(int s, const QColor &colour);
     void setBarWidthPercent(int s, int percent);
-    void setBarOutline(int s, bool on);
     void setAreaLines(int s, bool visible, const QColor &colour);
     void setPointMarkers(int s, bool visible, const QColor &colour);
 

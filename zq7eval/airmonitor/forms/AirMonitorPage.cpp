@@ -129,12 +129,19 @@ void AirMonitorPage::connectMenu()
     connect(m.Zoom2, &QAction::triggered, this, &AirMonitorPage::Zoom2Click);
     connect(m.Zoomout1, &QAction::triggered, this, &AirMonitorPage::Zoomout1Click);
     connect(m.Zoom1, &QAction::triggered, this, &AirMonitorPage::Zoom1Click);
-    connect(m.Analizeline1, &QAction::triggered, this, &AirMonitorPage::Analizeline1Click);
-    connect(m.Centerline1, &QAction::triggered, this, &AirMonitorPage::Centerline1Click);
+    // Checkable items follow their state, however it changed.
+    connect(m.Analizeline1, &QAction::toggled, this, &AirMonitorPage::Analizeline1Click);
+    connect(m.Centerline1, &QAction::toggled, this, &AirMonitorPage::Centerline1Click);
     connect(m.N3D1, &QAction::triggered, this, &AirMonitorPage::N3D1Click);
     connect(m.Normal1, &QAction::triggered, this, &AirMonitorPage::Normal1Click);
-    connect(m.LED1, &QAction::triggered, this, &AirMonitorPage::LED1Click);
-    connect(m.Point1, &QAction::triggered, this, &AirMonitorPage::Point1Click);
+    connect(m.LED1, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            LED1Click();
+    });
+    connect(m.Point1, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            Point1Click();
+    });
     // One step exists on the time-domain sub-page only.
     m.OneShot1->setEnabled(false);
     connect(m_pageControl2, &QTabWidget::currentChanged, this,
@@ -480,14 +487,10 @@ void AirMonitorPage::Normal1Click()
 
 void AirMonitorPage::LED1Click()
 {
-    m_menu.LED1->setChecked(true);
-    m_menu.Point1->setChecked(false);
     m_abBar1->setStyle(LedBar::Style::Led);
 }
 
 void AirMonitorPage::Point1Click()
 {
-    m_menu.Point1->setChecked(true);
-    m_menu.LED1->setChecked(false);
     m_abBar1->setStyle(LedBar::Style::Point);
 }

@@ -40,9 +40,16 @@ public:
     void setColor(const GraphColours &colours);
     QMenu *PopupMenu1() const { return m_menu.PopupMenu1; }
     const GraphPopupMenu &menu() const { return m_menu; }
+    // See GraphPopupMenu::shareItems.
+    void shareMenuItems(QAction *option, QAction *imageViewer)
+    {
+        m_menu.shareItems(option, imageViewer);
+    }
 
     ChartView *Chart1() const { return m_chart1; }
     ChartView *Chart2() const { return m_chart2; }
+    // The chart of the sub-page being shown.
+    ChartView *shownChart() const;
     QTabWidget *PageControl2() const { return m_pageControl2; }
     bool freqPageShown() const;
 
@@ -51,7 +58,6 @@ public:
     void showPeak(int channel, int level);
     void showSample(int index, int level);
     double freqThreshold() const { return m_freqThreshold; }
-    double timeThreshold() const { return m_timeThreshold; }
     void setFreqThreshold(double threshold);
     void setTimeThreshold(double threshold);
 
@@ -100,7 +106,6 @@ private:
     void setBarMarker(MarkerKind kind, int index);
     QString freqText(int channel) const;
     QString measuringFreqText() const;
-    ChartView *shownChart() const;
     void resetLevelAxis(ChartView *chart);
     void recolourLevels();
     void recolourSamples();

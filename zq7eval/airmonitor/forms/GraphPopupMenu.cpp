@@ -1,5 +1,7 @@
 #include "GraphPopupMenu.h"
 
+#include <QActionGroup>
+
 namespace {
 
 QAction *addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys)
@@ -28,6 +30,17 @@ QMenu *addSubMenu(QMenu *menu, const char *name, const QString &caption)
 }
 
 } // namespace
+
+void GraphPopupMenu::shareItems(QAction *option, QAction *imageViewer)
+{
+    const auto replace = [this](QAction *&item, QAction *shared) {
+        PopupMenu1->insertAction(item, shared);
+        delete item;
+        item = shared;
+    };
+    replace(Option2, option);
+    replace(Imageviewer1, imageViewer);
+}
 
 GraphPopupMenu::GraphPopupMenu(QWidget *parent) : PopupMenu1(new QMenu(parent))
 {
@@ -58,6 +71,10 @@ GraphPopupMenu::GraphPopupMenu(QWidget *parent) : PopupMenu1(new QMenu(parent))
     BarStyle1 = addSubMenu(m, "BarStyle1", QStringLiteral("ﾊﾞｰｽﾀｲﾙ"));
     LED1 = addCheckItem(BarStyle1, "LED1", QStringLiteral("LED"), Qt::Key_F5, true);
     Point1 = addCheckItem(BarStyle1, "Point1", QStringLiteral("ﾎﾟｲﾝﾄ"), Qt::Key_F6, false);
+    // One bar style is always chosen: choosing the chosen one again keeps it.
+    auto *barStyles = new QActionGroup(PopupMenu1);
+    barStyles->addAction(LED1);
+    barStyles->addAction(Point1);
     Centerline1 = addCheckItem(m, "Centerline1", QStringLiteral("ｾﾝﾀｰﾗｲﾝ表示"), Qt::Key_F7, true);
     Analizeline1 =
         addCheckItem(m, "Analizeline1", QStringLiteral("ｱﾅﾗｲｽﾞﾗｲﾝ表示"), Qt::Key_F8, true);

@@ -10,6 +10,11 @@ struct GraphPopupMenu
 {
     explicit GraphPopupMenu(QWidget *parent);
 
+    // Puts the main window's own "ｵﾌﾟｼｮﾝ" and "ｲﾒｰｼﾞﾋﾞｭｰｱ" items in the places of Option2 and
+    // Imageviewer1, which then point to them: one action per key, since Qt fires nothing for a
+    // key that two actions of one window claim.
+    void shareItems(QAction *option, QAction *imageViewer);
+
     QMenu *PopupMenu1;
     QAction *Option2;
     QAction *Saveimagefile2;

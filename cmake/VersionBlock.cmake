@@ -1,0 +1,134 @@
+# cmake -DVERSION=1.2.3 -DOUTPUT=file.cpp -P VersionBlock.cmake
+#
+# Writes a C++ file that places the program's VS_VERSIONINFO block (fixed file information, the
+# strings of one translation, the translation table) in a section of its own, so that the
+# program can read its version back out of its own file as the version box does.
+
+# The strings of the block; every text is plain ASCII.
+set(translation_language 0411) # Japanese
+set(translation_code_page 04B0) # Unicode
+set(string_names CompanyName FileDescription FileVersion InternalName LegalCopyright
+                 OriginalFileName ProductName ProductVersion Comments)
+
+string(REPLACE "." ";" parts "${VERSION}")
+list(LENGTH parts part_count)
+while(part_count LESS 4)
+    list(APPEND parts 0)
+    math(EXPR part_count "${part_count} + 1")
+endwhile()
+list(GET parts 0 major)
+list(GET parts 1 minor)
+list(GET parts 2 patch)
+list(GET parts 3 tweak)
+set(four_part_version "${major}.${minor}.${patch}.${tweak}")
+
+set(CompanyName "Varodyne , INC.")
+set(FileDescription "ZQ-7 8 Contact Board Evaluation software program")
+set(FileVersion "${four_part_version}")
+set(InternalName "zq7eval")
+set(LegalCopyright "Copyright (C) Varodyne , INC.")
+set(OriginalFileName "zq7eval")
+set(ProductName "zq7eval")
+set(ProductVersion "${four_part_version}")
+set(Comments "ZQ-7 radio data module and 8-contact board evaluation")
+
+# Little-endian hexadecimal of a number of `bytes` bytes.
+function(le_hex value bytes out)
+    set(hex "")
+    foreach(i RANGE 1 ${bytes})
+        math(EXPR byte "(${value} >> ((${i} - 1) * 8)) & 255" OUTPUT_FORMAT HEXADECIMAL)
+        string(SUBSTRING "${byte}" 2 -1 digits)
+        string(LENGTH "${digits}" n)
+        if(n EQUAL 1)
+            set(digits "0${digits}")
+        endif()
+        string(APPEND hex "${digits}")
+    endforeach()
+    set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# UTF-16LE of an ASCII text with its terminating zero.
+function(utf16_hex text out)
+    string(HEX "${text}" hex)
+    string(REGEX REPLACE "(..)" "\\100" hex "${hex}")
+    set(${out} "${hex}0000" PARENT_SCOPE)
+endfunction()
+
+# Zero bytes that bring `hex` to a multiple of four bytes.
+function(pad_hex hex out)
+    string(LENGTH "${hex}" n)
+    math(EXPR missing "(4 - (${n} / 2) % 4) % 4")
+    set(padded "${hex}")
+    if(missing GREATER 0)
+        foreach(i RANGE 1 ${missing})
+            string(APPEND padded "00")
+        endforeach()
+    endif()
+    set(${out} "${padded}" PARENT_SCOPE)
+endfunction()
+
+# One node: length, value length (in characters for text, in bytes otherwise), type, key, value,
+# children; the value and the children each start on a four-byte boundary.
+function(node key value_hex value_length type children out)
+    utf16_hex("${key}" key_hex)
+    # Boundaries count from the node's start: six header bytes stand in until the length is known.
+    set(body "000000000000${key_hex}")
+    pad_hex("${body}" body)
+    string(APPEND body "${value_hex}")
+    set(joined "")
+    foreach(child IN LISTS children)
+        if(NOT joined STREQUAL "")
+            pad_hex("${joined}" joined)
+        endif()
+        string(APPEND joined "${child}")
+    endforeach()
+    if(NOT joined STREQUAL "")
+        pad_hex("${body}" body)
+        string(APPEND body "${joined}")
+    endif()
+    string(LENGTH "${body}" n)
+    math(EXPR length "${n} / 2")
+    le_hex(${length} 2 length_hex)
+    le_hex(${value_length} 2 value_length_hex)
+    le_hex(${type} 2 type_hex)
+    string(SUBSTRING "${body}" 12 -1 body)
+    set(${out} "${length_hex}${value_length_hex}${type_hex}${body}" PARENT_SCOPE)
+endfunction()
+
+set(strings "")
+foreach(name IN LISTS string_names)
+    utf16_hex("${${name}}" value_hex)
+    string(LENGTH "${${name}}" chars)
+    math(EXPR chars "${chars} + 1")
+    node("${name}" "${value_hex}" ${chars} 1 "" string_node)
+    list(APPEND strings "${string_node}")
+endforeach()
+string(TOLOWER "${translation_language}${translation_code_page}" table_key)
+node("${table_key}" "" 0 1 "${strings}" string_table)
+node("StringFileInfo" "" 0 1 "${string_table}" string_file_info)
+
+le_hex(0x${translation_language} 2 language_hex)
+le_hex(0x${translation_code_page} 2 code_page_hex)
+node("Translation" "${language_hex}${code_page_hex}" 4 0 "" translation)
+node("VarFileInfo" "" 0 1 "${translation}" var_file_info)
+
+math(EXPR version_ms "(${major} << 16) | ${minor}")
+math(EXPR version_ls "(${patch} << 16) | ${tweak}")
+set(fixed "")
+# signature, structure version, file version, product version, flags mask, flags, OS
+# (32-bit Windows NT), type (application), subtype, date
+foreach(dword 0xFEEF04BD 0x00010000 ${version_ms} ${version_ls} ${version_ms} ${version_ls}
+              0x3F 0 0x00040004 1 0 0 0)
+    le_hex(${dword} 4 dword_hex)
+    string(APPEND fixed "${dword_hex}")
+endforeach()
+node("VS_VERSION_INFO" "${fixed}" 52 0 "${string_file_info};${var_file_info}" block)
+
+string(REGEX REPLACE "(..)" "0x\\1," bytes "${block}")
+file(WRITE "${OUTPUT}"
+"// Generated by cmake/VersionBlock.cmake from the project version ${VERSION}.
+[[gnu::used, gnu::aligned(4), gnu::section(\".zq7_version\")]] extern const unsigned char
+    zq7VersionBlock[] = {
+    ${bytes}
+};
+")

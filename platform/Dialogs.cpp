@@ -1,0 +1,63 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+
+namespace Dialogs {
+
+namespace {
+
+FileAnswer saveAnswer;
+FileAnswer openAnswer;
+PrinterAnswer printerAnswer;
+
+QString startPath(const FileRequest &request)
+{
+    return request.proposedName.isEmpty() ? request.folder
+                                          : QDir(request.folder).filePath(request.proposedName);
+}
+
+} // namespace
+
+QString askSaveFile(const FileRequest &request)
+{
+    if (saveAnswer)
+        return saveAnswer(request);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
+                                        startPath(request), request.filter);
+}
+
+QString askOpenFile(const FileRequest &request)
+{
+    if (openAnswer)
+        return openAnswer(request);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
+                                        startPath(request), request.filter);
+}
+
+bool askPrinter(QPrinter &printer)
+{
+    if (printerAnswer)
+        return printerAnswer(printer);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void setSaveFileAnswer(FileAnswer answer)
+{
+    saveAnswer = std::move(answer);
+}
+
+void setOpenFileAnswer(FileAnswer answer)
+{
+    openAnswer = std::move(answer);
+}
+
+void setPrinterAnswer(PrinterAnswer answer)
+{
+    printerAnswer = std::move(answer);
+}
+
+} // namespace Dialogs

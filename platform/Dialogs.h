@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+
+// The common dialogs (file save, file open, print) behind one seam, so that tests answer them
+// instead of blocking on them.
+namespace Dialogs {
+
+struct FileRequest
+{
+    QString title;
+    QString folder;       // start folder
+    QString proposedName; // file name shown at the start (save dialogs)
+    QString filter;       // "Description (*.ext)"
+};
+
+// The chosen path, or an empty string when the user cancelled. A save dialog asks before it
+// overwrites an existing file.
+QString askSaveFile(const FileRequest &request);
+QString askOpenFile(const FileRequest &request);
+// Shows the print dialog for printer; false when the user cancelled.
+bool askPrinter(QPrinter &printer);
+
+// Test answers; an empty function restores the real dialog.
+using FileAnswer = std::function<QString(const FileRequest &)>;
+using PrinterAnswer = std::function<bool(QPrinter &)>;
+void setSaveFileAnswer(FileAnswer answer);
+void setOpenFileAnswer(FileAnswer answer);
+void setPrinterAnswer(PrinterAnswer answer);
+
+} // namespace Dialogs

@@ -1,0 +1,156 @@
+#include "InstallFixture.h"
+
+#include <QCheckBox>
+
+#include <sys/stat.h>
+
+namespace {
+
+using InstallStepTest = InstallFixture;
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+TEST_F(InstallStepTest, CopiesTheFolderReportsSuccessAndEnds)
+{
+    writePicture(picturePath());
+    writeSettings(QStringLiteral("Japan"));
+    writeSource();
+    install();
+
+    EXPECT_EQ(readFile(installedFile("zq7eval.ini")), readFile(sourceFile("zq7eval.ini")));
+    EXPECT_EQ(readFile(installedFile("Help/使い方.html")), "<p>help</p>");
+    EXPECT_EQ(ui.messages, QStringList({" デスクトップにインストールされました "}));
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join('\n').toStdString();
+    EXPECT_TRUE(ui.ended);
+    EXPECT_EQ(ui.exitCode, 0);
+}
+
+TEST_F(InstallStepTest, InstallingTwiceOverwritesAndReportsSuccess)
+{
+    writePicture(picturePath());
+    writeSettings(QStringLiteral("Europe"));
+    writeSource("first");
+    // A write-protected file from the first install is replaced all the same.
+    setMode(sourceFile("Help/使い方.html"), 0444);
+    install();
+    writeFile(installedFile("zq7eval.ini"), "changed by the program");
+
+    writeSource("second");
+    RecordingUi secondRun;
+    install();
+
+    EXPECT_EQ(readFile(installedFile("zq7eval.ini")), "second");
+    EXPECT_EQ(readFile(installedFile("Help/使い方.html")), "<p>help</p>");
+    EXPECT_EQ(secondRun.messages, QStringList({"  Installation Completed !! "}));
+    EXPECT_TRUE(secondRun.errors.isEmpty()) << secondRun.errors.join('\n').toStdString();
+    EXPECT_EQ(secondRun.exitCode, 0);
+}
+
+TEST_F(InstallStepTest, WriteProtectedSettingsFileBecomesWritableKeepingItsOtherBits)
+{
+    const struct
+    {
+        mode_t source;
+        mode_t installed;
+    } cases[] = {{0444, 0644}, {0440, 0640}, {0400, 0600}, {0555, 0755}, {0664, 0664}};
+    writePicture(picturePath());
+    writeSettings(QStringLiteral("Europe"));
+    for (const auto &c : cases) {
+        writeSource();
+        setMode(sourceFile("zq7eval.ini"), c.source);
+        RecordingUi run;
+        install();
+        EXPECT_EQ(modeOf(installedFile("zq7eval.ini")), c.installed) << std::oct << c.source;
+        EXPECT_EQ(modeOf(sourceFile("zq7eval.ini")), c.source) << "the source stays as it is";
+        EXPECT_EQ(run.messages, QStringList({"  Installation Completed !! "}));
+    }
+}
+
+TEST_F(InstallStepTest, OnlyTheJapaneseVariantWithTheBoxCheckedOpensTheInstalledFolder)
+{
+    const struct
+    {
+        const char *place;
+        bool checked;
+        bool opened;
+    } cases[] = {{"Japan", true, true}, {"Japan", false, false}, {"Europe", true, false}};
+    writePicture(picturePath());
+    writeSource();
+    for (const auto &c : cases) {
+        writeSettings(QString::fromLatin1(c.place));
+        opened.paths.clear();
+        RecordingUi run;
+        start().findChild<QCheckBox *>("CheckBox1")->setChecked(c.checked);
+        click("AbColBitBtn4");
+        click("AbColBitBtn2");
+        EXPECT_EQ(opened.paths, c.opened ? QStringList({desktop + "/Kit/Eval"}) : QStringList())
+            << c.place << " " << c.checked;
+        EXPECT_EQ(run.messages.size(), 1);
+    }
+}
+
+TEST_F(InstallStepTest, MissingSourceFolderReportsFailureOnly)
+{
+    const struct
+    {
+        const char *place;
+        const char *failure;
+    } cases[] = {{"Japan", "　失敗しました !! フォルダがありません　"},
+                 {"Europe", "Failed !! Can not find the folder."}};
+    writePicture(picturePath());
+    for (const auto &c : cases) {
+        writeSettings(QString::fromLatin1(c.place));
+        RecordingUi run;
+        install();
+        EXPECT_EQ(run.messages, QStringList({QString::fromUtf8(c.failure)}));
+        ASSERT_EQ(run.errors.size(), 1);
+        EXPECT_TRUE(run.errors[0].contains(package + "/Eval")) << run.errors[0].toStdString();
+        EXPECT_TRUE(run.ended);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(opened.paths.isEmpty());
+        EXPECT_TRUE(QFileInfo(desktop + "/Kit").isDir()) << "the destination stays created";
+        EXPECT_FALSE(QFileInfo::exists(desktop + "/Kit/Eval"));
+    }
+}
+
+TEST_F(InstallStepTest, ACopyThatFailsPartwayIsAFailure)
+{
+    writePicture(picturePath());
+    writeSettings(QStringLiteral("Japan"));
+    writeSource();
+    // A folder left where the copy must put a file stops the copy after some files are in.
+    QDir().mkpath(installedFile("Help/使い方.html"));
+    install();
+
+    EXPECT_EQ(ui.messages, QStringList({"　失敗しました !! フォルダがありません　"}));
+    ASSERT_EQ(ui.errors.size(), 1);
+    EXPECT_TRUE(ui.errors[0].contains(installedFile("Help/使い方.html")))
+        << ui.errors[0].toStdString();
+    EXPECT_TRUE(opened.paths.isEmpty());
+    EXPECT_EQ(ui.exitCode, 1);
+}
+
+TEST_F(InstallStepTest, CancelEndsWithoutCopying)
+{
+    writePicture(picturePath());
+    writeSettings(QStringLiteral("Japan"));
+    writeSource();
+    start();
+    click("AbColBitBtn4");
+    click("AbColBitBtn1");
+
+    EXPECT_TRUE(ui.ended);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(desktop + "/Kit"));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: its contents, then Install run from the unpacked tree
+# onto a fresh desktop, then the installed program started from there.
+# Usage: PackageTest.sh <cpack> <build folder> <folder holding generic/ with the driver plugin>
+set -euo pipefail
+cpack=$1
+build=$2
+plugins=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect_line() { grep -qxF -- "$2" "$1" || { cat "$1" >&2; fail "no line \"$2\" in $1"; }; }
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$(ls "$work"/out/*.deb)
+
+dpkg-deb --contents "$deb" | awk '{print $1, $6}' >"$work/contents"
+for entry in ./opt/zq7eval/Install ./opt/zq7eval/Install.ini ./opt/zq7eval/install.jpg \
+             ./opt/zq7eval/zq7eval/zq7eval ./opt/zq7eval/zq7eval/zq7eval.png \
+             ./opt/zq7eval/zq7eval/about.png ./opt/zq7eval/zq7eval/Help/ \
+             ./usr/share/applications/zq7eval-install.desktop \
+             ./usr/share/icons/hicolor/64x64/apps/zq7eval-install.png; do
+    grep -q " $entry\$" "$work/contents" || { cat "$work/contents" >&2; fail "$entry not in the package"; }
+done
+expect_line "$work/contents" "-r--r--r-- ./opt/zq7eval/zq7eval/zq7eval.ini"
+dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "Depends lacks Qt Widgets"
+
+dpkg -x "$deb" "$work/root"
+entry=$work/root/usr/share/applications/zq7eval-install.desktop
+expect_line "$entry" "Exec=/opt/zq7eval/Install"
+expect_line "$entry" "Path=/opt/zq7eval"
+
+# A session of our own: its home, its desktop, no display.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=offscreen
+export QT_PLUGIN_PATH=$plugins QT_QPA_GENERIC_PLUGINS=zq7driver
+mkdir -p "$HOME/Desktop"
+package=$work/root/opt/zq7eval
+(cd "$package" && ZQ7_DRIVE="click:AbColBitBtn4 click:AbColBitBtn2" timeout 60 ./Install) \
+    >"$work/install.out" || fail "Install ended with $?: $(cat "$work/install.out")"
+expect_line "$work/install.out" "window:プログラム　インストーラ"
+expect_line "$work/install.out" "box:Install: デスクトップにインストールされました "
+expect_line "$work/install.out" "open:$HOME/Desktop/ZQ-7/zq7eval"
+[ "$(grep -c '^box:' "$work/install.out")" = 1 ] || fail "more than the one message: $(cat "$work/install.out")"
+
+installed=$HOME/Desktop/ZQ-7/zq7eval
+[ "$(stat -c %a "$installed/zq7eval.ini")" = 644 ] || fail "installed settings file is not writable"
+cmp -s "$installed/zq7eval.ini" "$package/zq7eval/zq7eval.ini" || fail "settings file differs"
+diff -r "$package/zq7eval" "$installed" || fail "the installed folder differs from the package's"
+
+# The installed program reads its own settings (its title is AppTitle) and rewrites them at start.
+(cd "$work" && ZQ7_DRIVE="click:BitBtn1 quit" timeout 60 "$installed/zq7eval") \
+    >"$work/program.out" || fail "zq7eval ended with $?: $(cat "$work/program.out")"
+expect_line "$work/program.out" "app:ZQ-7 8接点ボード評価ﾌﾟﾛｸﾞﾗﾑ"
+! grep '^box:' "$work/program.out" || fail "zq7eval showed a message at start"
+cmp -s "$installed/zq7eval.ini" "$package/zq7eval/zq7eval.ini" && fail "zq7eval did not rewrite its settings file"
+echo "package checked: $(basename "$deb"), $(stat -c %s "$deb") bytes"

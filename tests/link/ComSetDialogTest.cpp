@@ -1,0 +1,163 @@
+#include "link/ComSetDialog.h"
+#include "RecordingUi.h"
+#include "link/PortSettings.h"
+#include "platform/IniFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The dialog bound to a port's settings, with a settings file of its own and the ports COM3,
+// COM10 and COM1 in the system.
+class ComSetDialogTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        dialog.show();
+    }
+
+    QComboBox *selector(int number)
+    {
+        return dialog.findChild<QComboBox *>(QStringLiteral("ComComboBox%1").arg(number));
+    }
+    void choose(int number, const QString &text)
+    {
+        QComboBox *box = selector(number);
+        ASSERT_GE(box->findText(text), 0) << text.toStdString();
+        box->setCurrentIndex(box->findText(text));
+    }
+    void click(const char *name)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton *>(name), Qt::LeftButton);
+    }
+    static QStringList items(const QComboBox *box)
+    {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->itemText(i);
+        return list;
+    }
+    QString savedKey(const char *key)
+    {
+        return IniFile::readKey(settingsPath, "ComPort1", key, "missing");
+    }
+
+    RecordingUi ui;
+    QTemporaryDir dir;
+    QString settingsPath = dir.filePath("zq7eval.ini");
+    PortSettings port;
+    TComSetDlg dialog{port, settingsPath, [] { return QStringList{"COM3", "COM10", "COM1"}; }};
+};
+
+TEST_F(ComSetDialogTest, ListsShowTheSettingsWithPortsSortedAsText)
+{
+    EXPECT_EQ(dialog.windowTitle(), "COM port setup dialog");
+    EXPECT_EQ(items(selector(1)), QStringList({"COM1", "COM10", "COM3"}));
+    const QStringList shown{selector(1)->currentText(), selector(2)->currentText(),
+                            selector(3)->currentText(), selector(4)->currentText(),
+                            selector(5)->currentText(), selector(6)->currentText()};
+    EXPECT_EQ(shown, QStringList({"COM1", "19200", "8", "1", "None", "Hardware"}));
+    EXPECT_EQ(items(selector(2)), PortSettings::BaudRates);
+    EXPECT_EQ(items(selector(6)), QStringList({"Hardware", "Software", "None", "Custom"}));
+}
+
+TEST_F(ComSetDialogTest, PortTheSystemDoesNotListIsOfferedAtItsPlace)
+{
+    dialog.hide();
+    port.port = "COM2";
+    dialog.show();
+    EXPECT_EQ(items(selector(1)), QStringList({"COM1", "COM10", "COM2", "COM3"}));
+    EXPECT_EQ(selector(1)->currentText(), "COM2");
+}
+
+TEST_F(ComSetDialogTest, EditEnableGatesTheLineSettingsAndIsKept)
+{
+    const auto enabled = [&] {
+        QList<bool> states;
+        for (int i = 1; i <= 6; ++i)
+            states << selector(i)->isEnabled();
+        return states;
+    };
+    EXPECT_EQ(enabled(), QList<bool>({true, true, false, false, false, false}));
+    dialog.findChild<QCheckBox *>("CheckBox1")->setChecked(true);
+    EXPECT_EQ(enabled(), QList<bool>({true, true, true, true, true, true}));
+    click("CancelBtn");
+    dialog.show();
+    EXPECT_TRUE(dialog.findChild<QCheckBox *>("CheckBox1")->isChecked());
+    EXPECT_EQ(enabled(), QList<bool>({true, true, true, true, true, true}));
+}
+
+TEST_F(ComSetDialogTest, OkAppliesEveryChoiceAtOnce)
+{
+    dialog.findChild<QCheckBox *>("CheckBox1")->setChecked(true);
+    choose(1, "COM10");
+    choose(2, "115200");
+    choose(5, "Even");
+    choose(6, "None");
+    click("OKBtn");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(port.port, "COM10");
+    EXPECT_EQ(port.baudRate, "115200");
+    EXPECT_EQ(port.parity, "Even");
+    EXPECT_EQ(port.flowControl, "None");
+    EXPECT_EQ(savedKey("BaudRate"), "missing"); // OK does not write the file
+}
+
+TEST_F(ComSetDialogTest, CancelAndEscLeaveThePortAsItWas)
+{
+    choose(2, "9600");
+    click("CancelBtn");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(port.baudRate, "19200");
+    EXPECT_EQ(selector(2)->currentText(), "19200");
+
+    dialog.show();
+    choose(1, "COM3");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(port.port, "COM1");
+}
+
+TEST_F(ComSetDialogTest, SaveThenCancelKeepsTheSavedValues)
+{
+    choose(1, "COM3");
+    choose(2, "38400");
+    click("Button1");
+    EXPECT_EQ(ui.messages, QStringList{"Saved to initial setting file."});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(savedKey("Port"), "COM3");
+    EXPECT_EQ(savedKey("BaudRate"), "38400");
+    EXPECT_EQ(savedKey("FlowControl"), "Hardware");
+
+    click("CancelBtn");
+    EXPECT_EQ(port.port, "COM3");
+    EXPECT_EQ(port.baudRate, "38400");
+    EXPECT_EQ(savedKey("BaudRate"), "38400");
+    PortSettings reloaded;
+    reloaded.load(settingsPath);
+    EXPECT_EQ(reloaded.port, "COM3");
+}
+
+TEST_F(ComSetDialogTest, SaveThatCannotWriteReportsItAndKeepsTheChoiceApplied)
+{
+    TComSetDlg unwritable(port, dir.filePath("missing/zq7eval.ini"), [] { return QStringList(); });
+    unwritable.show();
+    auto *baud = unwritable.findChild<QComboBox *>("ComComboBox2");
+    baud->setCurrentIndex(baud->findText("57600"));
+    QTest::mouseClick(unwritable.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(ui.errors.size(), 1);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(port.baudRate, "57600");
+    EXPECT_TRUE(unwritable.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// Takes the pictures of the tool windows shown in the README: the binary code window after a few
+// codes, the conversion window, the COM port dialog and the version box of the built program
+// (its delivered settings, picture and version information). Run it under Xvfb from the build's
+// bin folder. Usage: tool_screenshots <output folder>
+
+#include "console/ConversionForm.h"
+#include "console/HexKeyForm.h"
+#include "link/ComSetDialog.h"
+#include "link/ModuleLink.h"
+#include "link/PortSettings.h"
+#include "link/SerialPort.h"
+#include "shell/VerBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+bool save(QWidget &window, const QString &path)
+{
+    window.show();
+    QTest::qWait(100);
+    return window.grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    bool ok = true;
+
+    SerialPort port;
+    ModuleLink link(port);
+    THexKeyForm1 hexKey(link);
+    hexKey.resize(900, 520);
+    hexKey.show();
+    hexKey.AbColBitBtn5Click(QStringLiteral("4"));
+    hexKey.AbColBitBtn5Click(QStringLiteral("1"));
+    hexKey.AbColBitBtn19Click();
+    ok &= save(hexKey, folder.filePath(QStringLiteral("tool-binary-code.png")));
+
+    TConversionForm1 conversion;
+    conversion.findChild<QSpinBox *>(QStringLiteral("AbNumSpin4"))->setValue(2026);
+    ok &= save(conversion, folder.filePath(QStringLiteral("tool-conversion.png")));
+
+    PortSettings settings;
+    TComSetDlg comSet(settings, QString(), [] {
+        return QStringList{QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")};
+    });
+    comSet.findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
+    ok &= save(comSet, folder.filePath(QStringLiteral("tool-com-setup.png")));
+
+    const QString program = QApplication::applicationDirPath() + QStringLiteral("/zq7eval");
+    TVerBoxForm verBox(ProgramPaths::forProgram(program), program);
+    ok &= save(verBox, folder.filePath(QStringLiteral("tool-version-box.png")));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ImageSel1.h"
+
+#include <QObject>
+
+#include <functional>
+
+class ChartView;
+
+// The Air monitor's picture handlers: the shown chart saved as EMF, WMF, BMP or JPEG, printed,
+// or copied to the clipboard as the options' clipboard image type says. Every picture comes
+// from the chart's one render path.
+class GraphPictures : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Sources
+    {
+        std::function<ChartView *()> shownChart;       // the chart of the shown sub-page
+        std::function<ChartView *()> monitorModeChart; // nullptr on the console page
+        std::function<QString()> fileName;             // the file-name box Edit5
+        std::function<int()> clipboardImageType;       // 0 EMF, 1 WMF, 2 BMP
+    };
+
+    GraphPictures(QWidget *owner, Sources sources);
+
+    TImageSelectForm1 *imageSelectForm() const { return m_imageSelect; }
+
+    void Saveimagefile2Click();
+    void Printgraph2Click();
+    void Copytoclipboard1Click();
+
+private:
+    void save(ChartView &chart, TImageSelectForm1::ImageType type, const QString &path);
+
+    Sources m_sources;
+    TImageSelectForm1 *m_imageSelect;
+};

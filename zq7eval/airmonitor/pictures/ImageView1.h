@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ShownPicture.h"
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+// The picture area of the image viewer: the picture centred, scaled down in proportion when it
+// is larger than the area, never scaled up. A click asks for a file.
+class PictureArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureArea(QWidget *parent);
+
+    void setPicture(const ShownPicture &picture);
+    const ShownPicture &picture() const { return m_picture; }
+    QRectF pictureRect() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    ShownPicture m_picture;
+};
+
+// The image viewer: shows a saved EMF, WMF, BMP or JPEG picture again. It keeps its picture
+// between openings until it is closed.
+class TImageViewForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TImageViewForm1(QWidget *owner);
+
+    // The main window's "ｲﾒｰｼﾞﾋﾞｭｰｱ": the opening size, then shown beside the program.
+    void open();
+
+    void ToolButton1Click();
+    void ToolButton3Click();
+    void CopytoclipBoard1Click();
+
+    QToolButton *ToolButton1;
+    QToolButton *ToolButton2;
+    QToolButton *ToolButton3;
+    PictureArea *Image1;
+    QMenu *PopupMenu1;
+    QAction *CopytoclipBoard1;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void FormClose();
+    void loadPicture(const QString &path);
+};

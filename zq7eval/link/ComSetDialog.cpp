@@ -1,0 +1,169 @@
+#include "link/ComSetDialog.h"
+
+#include "link/PortSettings.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum Selector
+{
+    Port,
+    BaudRate,
+    DataBits,
+    StopBits,
+    Parity,
+    FlowControl
+};
+
+const char *const SelectorLabels[] = {"Port",      "Baudrate", "Data bits",
+                                      "Stop bits", "Parity",   "Flow control"};
+
+QStringList sortedAsText(QStringList names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    names.removeDuplicates();
+    return names;
+}
+
+void fill(QComboBox *box, const QStringList &choices, const QString &current)
+{
+    box->clear();
+    box->addItems(choices);
+    box->setCurrentIndex(box->findText(current));
+}
+
+} // namespace
+
+TComSetDlg::TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister listPorts,
+                       QWidget *parent)
+    : QDialog(parent), m_port(ComPort1), m_settingsPath(std::move(settingsPath)),
+      m_listPorts(std::move(listPorts))
+{
+    setObjectName(QStringLiteral("ComSetDlg"));
+    setWindowTitle(Caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto *selectors = new QGridLayout;
+    for (int i = 0; i < int(m_selectors.size()); ++i) {
+        m_selectors[i] = new QComboBox;
+        m_selectors[i]->setObjectName(QStringLiteral("ComComboBox%1").arg(i + 1));
+        selectors->addWidget(new QLabel(QLatin1String(SelectorLabels[i])), i % 3, (i / 3) * 2);
+        selectors->addWidget(m_selectors[i], i % 3, (i / 3) * 2 + 1);
+    }
+    selectors->setColumnStretch(1, 1);
+    selectors->setColumnStretch(3, 1);
+
+    m_editEnable = new QCheckBox(QStringLiteral("Edit enable"));
+    m_editEnable->setObjectName(QStringLiteral("CheckBox1"));
+    connect(m_editEnable, &QCheckBox::toggled, this, &TComSetDlg::CheckBox1Click);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto *save = new QPushButton(QStringLiteral("Save parameter"));
+    save->setObjectName(QStringLiteral("Button1"));
+    save->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, [this] { Ui::guarded([this] { OKBtnClick(); }); });
+    connect(cancel, &QPushButton::clicked, this, &TComSetDlg::CancelBtnClick);
+    connect(save, &QPushButton::clicked, this, [this] { Ui::guarded([this] { Button1Click(); }); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_editEnable);
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(selectors);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    setMinimumSize(427, 216);
+
+    updateSelectors();
+    CheckBox1Click(false);
+}
+
+QStringList TComSetDlg::systemPorts()
+{
+    QStringList names;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        names << info.portName();
+    return names;
+}
+
+void TComSetDlg::CheckBox1Click(bool checked)
+{
+    for (int i = DataBits; i <= FlowControl; ++i)
+        m_selectors[i]->setEnabled(checked);
+}
+
+void TComSetDlg::OKBtnClick()
+{
+    applySelectors();
+    accept();
+}
+
+void TComSetDlg::CancelBtnClick()
+{
+    reject();
+}
+
+void TComSetDlg::reject()
+{
+    updateSelectors();
+    QDialog::reject();
+}
+
+// The dialog stays open; what was applied stays applied even when the file cannot be written.
+void TComSetDlg::Button1Click()
+{
+    applySelectors();
+    m_port.store(m_settingsPath);
+    Ui::message(Saved);
+}
+
+void TComSetDlg::showEvent(QShowEvent *event)
+{
+    updateSelectors();
+    QDialog::showEvent(event);
+}
+
+// The port in use is listed even when the system does not enumerate it (a pseudo-terminal).
+void TComSetDlg::updateSelectors()
+{
+    fill(m_selectors[Port], sortedAsText(m_listPorts() << m_port.port), m_port.port);
+    fill(m_selectors[BaudRate], PortSettings::BaudRates, m_port.baudRate);
+    fill(m_selectors[DataBits], PortSettings::DataBitNames, m_port.dataBits);
+    fill(m_selectors[StopBits], PortSettings::StopBitNames, m_port.stopBits);
+    fill(m_selectors[Parity], PortSettings::ParityNames, m_port.parity);
+    fill(m_selectors[FlowControl], PortSettings::FlowControlNames, m_port.flowControl);
+}
+
+void TComSetDlg::applySelectors()
+{
+    PortSettings chosen = m_port;
+    chosen.port = m_selectors[Port]->currentText();
+    chosen.baudRate = m_selectors[BaudRate]->currentText();
+    chosen.dataBits = m_selectors[DataBits]->currentText();
+    chosen.stopBits = m_selectors[StopBits]->currentText();
+    chosen.parity = m_selectors[Parity]->currentText();
+    chosen.flowControl = m_selectors[FlowControl]->currentText();
+    m_port = chosen;
+}

@@ -1,0 +1,24 @@
+#include "shell/PageControl.h"
+
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "console/ConsolePage.h"
+
+PageControl::PageControl(ConsolePage *console, AirMonitorPage *airMonitor, QWidget *parent)
+    : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("PageControl1"));
+    insertTab(ConsoleIndex, console, QStringLiteral("ｺﾝﾄﾛｰﾙ&&ﾃｽﾄ  "));
+    insertTab(AirMonitorIndex, airMonitor, QStringLiteral(" ｴｱｰﾓﾆﾀ  "));
+    hide();
+}
+
+void PageControl::showConsole()
+{
+    show();
+    setCurrentIndex(ConsoleIndex);
+}
+
+void PageControl::setAirMonitorReachable(bool reachable)
+{
+    setTabVisible(AirMonitorIndex, reachable);
+}

@@ -1,0 +1,231 @@
+#include "shell/PortGroup.h"
+
+#include "link/ModuleLink.h"
+#include "link/SerialPort.h"
+#include "link/ServerConnection.h"
+#include "module/CHPlan.h"
+#include "platform/Ui.h"
+#include "shell/Cursors.h"
+#include "shell/PageControl.h"
+#include "widgets/Lamp.h"
+#include "widgets/LampButton.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+// The line-signal lamps show state and their hint only; a click on them does nothing.
+LampButton *signalLamp(const char *name, const QString &caption)
+{
+    auto *lamp = new LampButton(caption);
+    lamp->setObjectName(QLatin1String(name));
+    lamp->setIndicatorOnly(true);
+    lamp->setToolTip(caption + QStringLiteral("信号線の状態"));
+    lamp->setMinimumWidth(58);
+    return lamp;
+}
+
+} // namespace
+
+PortGroup::PortGroup(ModuleLink &link, CHPlan &plan, QComboBox &modelSelector, PageControl &pages,
+                     QWidget *parent)
+    : QFrame(parent), m_link(link), m_plan(plan), m_modelSelector(modelSelector), m_pages(pages)
+{
+    buildControls();
+    SerialPort &port = m_link.port();
+    connect(&port, &SerialPort::ctsChanged, this, &PortGroup::ComPort1CTSChange);
+    connect(&port, &SerialPort::dsrChanged, this, &PortGroup::ComPort1DSRChange);
+    connect(&port, &SerialPort::lineErrors, this, &PortGroup::ComPort1Error);
+    connect(&m_link, &ModuleLink::linkModeChanged, this, &PortGroup::onLinkModeChanged);
+    connect(AbLED1, &Lamp::statusChanged, this, &PortGroup::AbLED1StatusChanged);
+    connect(VrDemoButton3, &QPushButton::clicked, this,
+            [this] { Ui::guarded([this] { VrDemoButton3Click(); }); });
+    connect(VrDemoButton2, &QPushButton::clicked, this,
+            [this] { Ui::guarded([this] { VrDemoButton2Click(); }); });
+}
+
+void PortGroup::buildControls()
+{
+    setObjectName(QStringLiteral("Panel4"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+
+    AbLED1 = new Lamp(nullptr, QColor(40, 220, 60));
+    AbLED1->setObjectName(QStringLiteral("AbLED1"));
+    AbLED1->setToolTip(QStringLiteral("COMﾎﾟｰﾄの状態"));
+    VrDemoButton3 = new QPushButton(QStringLiteral("COM1 ﾎﾟｰﾄ"));
+    VrDemoButton3->setObjectName(QStringLiteral("VrDemoButton3"));
+    VrDemoButton3->setMinimumWidth(120);
+    VrDemoButton3->setEnabled(false);
+    VrDemoButton2 = new QPushButton(QStringLiteral("ｾｯﾄ"));
+    VrDemoButton2->setObjectName(QStringLiteral("VrDemoButton2"));
+    VrDemoButton2->setEnabled(false);
+    VrPowerButton5 = signalLamp("VrPowerButton5", QStringLiteral("DSR"));
+    VrPowerButton6 = signalLamp("VrPowerButton6", QStringLiteral("CTS"));
+    VrPowerButton7 = signalLamp("VrPowerButton7", QStringLiteral("DTR"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(AbLED1);
+    layout->addWidget(VrDemoButton3, 1);
+    layout->addWidget(VrDemoButton2);
+    layout->addSpacing(6);
+    layout->addWidget(VrPowerButton5);
+    layout->addWidget(VrPowerButton6);
+    layout->addWidget(VrPowerButton7);
+}
+
+void PortGroup::loadPortSettings(const QString &settingsPath)
+{
+    Ui::guarded([&] { m_link.port().settings().load(settingsPath); });
+    showPortName();
+}
+
+// A port given as a full device path shows its device name; the path stays in the hint.
+void PortGroup::showPortName()
+{
+    const QString &port = m_link.port().settings().port;
+    VrDemoButton3->setText(port.section(QLatin1Char('/'), -1) + QStringLiteral(" ﾎﾟｰﾄ"));
+    VrDemoButton3->setToolTip(port);
+}
+
+void PortGroup::VrDemoButton3Click()
+{
+    if (m_modelSelector.currentIndex() < 0) {
+        emit cautionWanted();
+        return;
+    }
+    emit portButtonPressed();
+    if (m_link.port().isOpen())
+        closePort();
+    else
+        openPort();
+}
+
+bool PortGroup::tryOpen()
+{
+    SerialPort &port = m_link.port();
+    try {
+        port.open();
+        m_link.WaitTime(OpenSettleMs);
+    } catch (const std::exception &) {
+        Ui::warn(OpenFailed);
+        return false;
+    }
+    if (!port.dsr()) {
+        Ui::warn(DsrOff);
+        port.close();
+        return false;
+    }
+    return true;
+}
+
+// A LAN kit's control line goes through the serial server, which must be connected first.
+bool PortGroup::connectServer()
+{
+    const bool lanKit = m_plan.LinkKind == LinkKindTcp;
+    if (lanKit && !(m_server && m_server->open()))
+        return false;
+    if (m_server)
+        m_server->closeNotice();
+    m_link.useTcpControlLine(lanKit);
+    return true;
+}
+
+void PortGroup::openPort()
+{
+    if (!connectServer() || !tryOpen())
+        return;
+    const CurrentModelValues &model = m_plan.CurrentModel;
+    m_plan.FirstModelPos = m_modelSelector.currentIndex();
+    VrPowerButton7->setActive(false);
+    AbLED1->setStatus(true);
+    m_pages.showConsole();
+    m_link.linkOpened(model.flgSGcommand);
+    EnableControlGroup(ControlGroup::PortButtons, true);
+    m_pages.setAirMonitorReachable(model.hasAirMonitor());
+    const PortSettings &settings = m_link.port().settings();
+    emit portStatusChanged(
+        QStringLiteral("Port: %1 / Rate: %2 bps").arg(settings.port, settings.baudRate));
+    m_modelSelector.setEnabled(false);
+    EnableControlGroup(ControlGroup::LinkControls, true);
+    emit linkOpenChanged(true);
+}
+
+void PortGroup::closePort()
+{
+    m_modelSelector.setCurrentIndex(m_plan.FirstModelPos);
+    VrPowerButton7->setActive(false);
+    m_link.linkClosed();
+    emit portStatusChanged(QString());
+    AbLED1->setStatus(false);
+    EnableControlGroup(ControlGroup::LinkControls, false);
+    m_modelSelector.setEnabled(true);
+    m_pages.hide();
+    emit linkOpenChanged(false);
+}
+
+// Closes the port for reconfiguration without the full reset of the port button.
+void PortGroup::VrDemoButton2Click()
+{
+    m_link.closeForSettings();
+    emit linkOpenChanged(false);
+    emit portStatusChanged(QString());
+    AbLED1->setStatus(false);
+    VrPowerButton7->setActive(false);
+    m_link.port().settings().customBaudRate = SettingsCustomRate;
+    m_pages.hide();
+    if (m_showPortSetup && m_showPortSetup()) {
+        m_modelSelector.setEnabled(true);
+        showPortName();
+    }
+}
+
+void PortGroup::AbLED1StatusChanged(bool on)
+{
+    VrDemoButton3->setCursor(Cursors::slot(on ? 1 : 4));
+}
+
+void PortGroup::onLinkModeChanged(LinkMode mode)
+{
+    const bool commandMode = mode == LinkMode::CD;
+    VrPowerButton7->setActive(!commandMode);
+    m_pages.setAirMonitorReachable(commandMode && m_plan.CurrentModel.hasAirMonitor());
+    EnableControlGroup(ControlGroup::PortButtons, commandMode);
+}
+
+void PortGroup::ComPort1CTSChange(bool on)
+{
+    VrPowerButton6->setActive(on);
+}
+
+// A line drop while the link is open ends the program; the close-time commands are not sent.
+void PortGroup::ComPort1DSRChange(bool on)
+{
+    if (on) {
+        VrPowerButton5->setActive(true);
+        return;
+    }
+    if (!m_link.PortOpenOk())
+        return;
+    VrPowerButton5->setActive(false);
+    Ui::fatal(LineDropped);
+}
+
+void PortGroup::ComPort1Error(LineErrors errors)
+{
+    Ui::beep();
+    for (const QString &text : lineErrorTexts(errors))
+        m_link.showNotice(text);
+}
+
+void PortGroup::EnableControlGroup(ControlGroup group, bool enabled)
+{
+    if (group == ControlGroup::PortButtons || group == ControlGroup::PortButtonsAndMenu) {
+        VrDemoButton3->setEnabled(enabled);
+        VrDemoButton2->setEnabled(enabled);
+    }
+    emit controlGroupEnabled(group, enabled);
+}

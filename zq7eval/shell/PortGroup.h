@@ -1,0 +1,91 @@
+#pragma once
+
+#include "link/ControlGroup.h"
+#include "link/LineErrors.h"
+
+#include <QFrame>
+
+#include <functional>
+
+class CHPlan;
+class Lamp;
+class LampButton;
+class ModuleLink;
+class PageControl;
+class QComboBox;
+class QPushButton;
+enum class LinkMode;
+
+// The port group (Panel4): the port lamp, the port button, the port-settings button and the line
+// lamps, with their handlers: opening and closing the link, the settings path, the line signals
+// and line errors. What the rest of the window does about it arrives through its signals.
+class ServerConnection;
+
+class PortGroup : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static inline const QString OpenFailed =
+        QStringLiteral("COMﾎﾟｰﾄを開く事が出来ません。ﾊﾟﾗﾒｰﾀをﾁｪｯｸして下さい。");
+    static inline const QString DsrOff =
+        QStringLiteral("ﾎﾟｰﾄを開く事が出来ません。ﾊｰﾄﾞｳｪｱをﾁｪｯｸして下さい｡");
+    static inline const QString LineDropped =
+        QStringLiteral("ｴﾗｰが発生したのでﾌﾟﾛｸﾞﾗﾑを終了します。接続を確認して下さい。");
+    static constexpr int OpenSettleMs = 200;
+    static constexpr int SettingsCustomRate = 9600;
+
+    PortGroup(ModuleLink &link, CHPlan &plan, QComboBox &modelSelector, PageControl &pages,
+              QWidget *parent = nullptr);
+
+    // The LAN kits' address dialog and connection, asked before such a kit's port opens.
+    void setServerConnection(ServerConnection *connection) { m_server = connection; }
+
+    // The port's keys from the settings file (section ComPort1); the port button names the port.
+    void loadPortSettings(const QString &settingsPath);
+    // Shows the COM port setup dialog modally and answers true when it ends with OK.
+    void setPortSetupDialog(std::function<bool()> show) { m_showPortSetup = std::move(show); }
+
+    void VrDemoButton3Click();
+    void VrDemoButton2Click();
+    void AbLED1StatusChanged(bool on);
+    void ComPort1CTSChange(bool on);
+    void ComPort1DSRChange(bool on);
+    void ComPort1Error(LineErrors errors);
+    void EnableControlGroup(ControlGroup group, bool enabled);
+
+    Lamp *AbLED1;
+    QPushButton *VrDemoButton3;
+    QPushButton *VrDemoButton2;
+    LampButton *VrPowerButton5;
+    LampButton *VrPowerButton6;
+    LampButton *VrPowerButton7;
+
+signals:
+    // Every page switches its own part of a group.
+    void controlGroupEnabled(ControlGroup group, bool enabled);
+    // The link has been opened or closed, by the port button or for the port settings.
+    void linkOpenChanged(bool open);
+    // The port button was pressed with a model chosen: the frequency-domain Start button goes off.
+    void portButtonPressed();
+    // The port button was pressed before a model was chosen.
+    void cautionWanted();
+    // Status bar panel 0: the open port and its rate, or nothing.
+    void portStatusChanged(const QString &text);
+
+private:
+    void buildControls();
+    void openPort();
+    bool connectServer();
+    void closePort();
+    bool tryOpen();
+    void onLinkModeChanged(LinkMode mode);
+    void showPortName();
+
+    ModuleLink &m_link;
+    CHPlan &m_plan;
+    QComboBox &m_modelSelector;
+    PageControl &m_pages;
+    std::function<bool()> m_showPortSetup;
+    ServerConnection *m_server = nullptr;
+};
