@@ -9,7 +9,7 @@
 #include "SimulatorSupport.h"
 #include "console/ConsolePage.h"
 #include "console/ConsoleScreen.h"
-#include "link/PortController.h"
+#include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
 
@@ -139,10 +139,10 @@ public:
         TopPanel &top = m_windows.MainForm.topPanel();
         top.ComboBox5->setCurrentIndex(0);
         m_windows.MainForm.ComboBox5Change(0);
-        top.VrDemoButton3->click();
+        top.Panel4->VrDemoButton3->click();
     }
 
-    ModuleLink &link() { return m_windows.MainForm.portController().link(); }
+    ModuleLink &link() { return m_windows.MainForm.link(); }
     ConsolePage &page() { return *m_windows.MainForm.findChild<ConsolePage *>("TabSheet4"); }
     ConsoleScreen &screen() { return page().screen(); }
 
@@ -209,10 +209,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
-    QTemporaryDir dir;
+    ProgramFolder dir;
     PtyFeeder line;
     PtyFeeder bareLine;
-    if (!line.isOpen() || !bareLine.isOpen() || !prepareProgramFolder(dir, line.portPath())) {
+    if (!line.isOpen() || !bareLine.isOpen() || !dir.prepareForPort(line.portPath())) {
         std::fprintf(stderr, "cannot set up the pseudo-terminals or the program folder\n");
         return 1;
     }

@@ -119,7 +119,7 @@ TEST_F(LanKitTest, OpeningConnectsListsTheGreetingAndSwitchesTheLineOff)
     EXPECT_TRUE(screen().startsWith(greeting + AnswerOff)) << screen().toStdString();
     // Once when the link opens, once for the module's answer to "@MDCD".
     EXPECT_EQ(serverInput(sim->log()), LineOff + LineOff);
-    EXPECT_TRUE(top().AbLED1->status());
+    EXPECT_TRUE(ports().AbLED1->status());
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
     EXPECT_FALSE(ui.ended);
 }
@@ -148,10 +148,10 @@ TEST_F(LanKitTest, SecondPressClosesThePortAndTheConnection)
 {
     openLanKit();
     sim->clearLog();
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
 
-    EXPECT_FALSE(ports().ComPort1().isOpen());
-    EXPECT_FALSE(top().AbLED1->status());
+    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(ports().AbLED1->status());
     EXPECT_EQ(serverInput(sim->log()), LineOff);
     EXPECT_TRUE(screenEndsWith(AnswerOff + Disconnected)) << screen().toStdString();
     EXPECT_TRUE(sim->waitUntil([&] { return !sim->tcpClientConnected(); }));
@@ -177,10 +177,10 @@ TEST_F(LanKitTest, CancelOpensNothingAndQueuesNothing)
     chooseLanKit();
     whenAddressDialogShows(
         [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton2"); });
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
 
-    EXPECT_FALSE(ports().ComPort1().isOpen());
-    EXPECT_FALSE(top().AbLED1->status());
+    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(ports().AbLED1->status());
     EXPECT_EQ(link().TxCount(), 0);
     EXPECT_FALSE(link().tcp().isConnected());
     EXPECT_TRUE(sim->log().empty());
@@ -221,10 +221,10 @@ TEST_F(LanKitWithoutAddressTest, EmptyAddressEndsTheProgramWithTheNetworkErrorNo
     chooseLanKit();
     whenAddressDialogShows(
         [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton1"); });
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     EXPECT_TRUE(ui.ended);
     EXPECT_EQ(notice().firstLine(), ServerConnection::NetworkError);
-    EXPECT_FALSE(ports().ComPort1().isOpen());
+    EXPECT_FALSE(main().ComPort1().isOpen());
 }
 
 class LanKitRefusedTest : public LanKitTest
@@ -244,7 +244,7 @@ TEST_F(LanKitRefusedTest, RefusedConnectionEndsTheProgramWithTheNetworkErrorNoti
     chooseLanKit();
     whenAddressDialogShows(
         [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton1"); });
-    QTest::mouseClick(top().VrDemoButton3, Qt::LeftButton);
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
 
     EXPECT_TRUE(ui.ended);
     EXPECT_EQ(ui.exitCode, 1);
@@ -252,7 +252,7 @@ TEST_F(LanKitRefusedTest, RefusedConnectionEndsTheProgramWithTheNetworkErrorNoti
     EXPECT_TRUE(notice().isVisible());
     EXPECT_EQ(notice().firstLine(), " ﾈｯﾄﾜｰｸｴﾗｰが発生しました!! ");
     EXPECT_EQ(notice().secondLine(), " ｱﾌﾟﾘｹｰｼｮﾝを終了します｡ ");
-    EXPECT_FALSE(ports().ComPort1().isOpen());
+    EXPECT_FALSE(main().ComPort1().isOpen());
     EXPECT_EQ(sim->received(), "");
 }
 

@@ -95,7 +95,7 @@ TEST_F(ShortcutTest, EveryKeyOfTheConsolePageRunsItsItemOnce)
         {"ImageViewer1", QKeySequence(Qt::CTRL | Qt::Key_I), {}},
         {"Option1", QKeySequence(Qt::CTRL | Qt::Key_O), {}},
         {"HelpFolder1", QKeySequence(Qt::Key_F1), {}},
-        {"SetCom", QKeySequence(Qt::Key_F2), [&] { return !top().AbLED1->status(); }},
+        {"SetCom", QKeySequence(Qt::Key_F2), [&] { return !top().Panel4->AbLED1->status(); }},
         {"Closet1", QKeySequence(Qt::CTRL | Qt::Key_Q), [&] { return ui.ended; }},
     });
 }

@@ -196,7 +196,7 @@ TEST_F(StartupTest, CloseMenuEndsTheProgramAtOnce)
 
 TEST_F(StartupTest, CautionWindowIgnoresEscAndCloseAndNeverLeavesTheMainWindowDisabled)
 {
-    writeIcon("icon.png");
+    writeIcon();
     writeSettings("[Application]\r\nAppIcon=icon.png\r\n");
     ProgramWindows windows(programPath());
     windows.show();
@@ -224,7 +224,7 @@ TEST_F(StartupTest, CautionWindowIgnoresEscAndCloseAndNeverLeavesTheMainWindowDi
 // the main window and the message boxes must show exactly their own titles.
 TEST_F(StartupTest, WindowTitlesAreTheCaptionsAndMessageBoxesCarryTheAppTitle)
 {
-    writeIcon("icon.png");
+    writeIcon();
     writeSettings("[Application]\r\nAppTitle=ZQ-7 評価\r\nFormCaption=ZQ-7 評価\r\n"
                   "AppIcon=icon.png\r\n");
     ProgramWindows windows(programPath());
@@ -265,7 +265,7 @@ TEST_F(StartupTest, WindowTitlesAreTheCaptionsAndMessageBoxesCarryTheAppTitle)
 
 TEST_F(StartupTest, TopPanelHintsAndLampsShowTheirHintOnHoverButTakeNoClick)
 {
-    writeIcon("icon.png");
+    writeIcon();
     writeSettings("[Application]\r\nAppIcon=icon.png\r\n");
     ProgramWindows windows(programPath());
     acknowledge(windows);
@@ -275,9 +275,10 @@ TEST_F(StartupTest, TopPanelHintsAndLampsShowTheirHintOnHoverButTakeNoClick)
     EXPECT_EQ(top.AbOpHourCounter1->toolTip(), "ｶｳﾝﾀｰ：　ｸﾘｯｸすると時間がﾘｾｯﾄされます。");
     EXPECT_EQ(top.VrPowerButton1->toolTip(), "ｺﾏﾝﾄﾞﾓｰﾄﾞにします。");
 
-    const std::pair<LampButton *, QString> lamps[] = {{top.VrPowerButton5, "DSR信号線の状態"},
-                                                      {top.VrPowerButton6, "CTS信号線の状態"},
-                                                      {top.VrPowerButton7, "DTR信号線の状態"}};
+    const std::pair<LampButton *, QString> lamps[] = {
+        {top.Panel4->VrPowerButton5, "DSR信号線の状態"},
+        {top.Panel4->VrPowerButton6, "CTS信号線の状態"},
+        {top.Panel4->VrPowerButton7, "DTR信号線の状態"}};
     for (const auto &[lamp, hint] : lamps) {
         SCOPED_TRACE(lamp->objectName().toStdString());
         QSignalSpy clicks(lamp, &QAbstractButton::clicked);

@@ -45,3 +45,14 @@ inline QStringList conversation(const std::vector<zq7sim::LogEntry> &log)
     }
     return lines;
 }
+
+// The bytes the simulator's serial server took over TCP, in the order they arrived.
+inline QByteArray serverInput(const std::vector<zq7sim::LogEntry> &log)
+{
+    QByteArray bytes;
+    for (const auto &entry : log) {
+        if (entry.direction == zq7sim::Direction::ServerIn)
+            bytes += entry.bytes;
+    }
+    return bytes;
+}

@@ -26,6 +26,7 @@ public:
     static QFont consoleFont();
 
     void setHexMode(bool hex) { m_hex = hex; }
+    bool hexMode() const { return m_hex; }
     void setColours(const QColor &text, const QColor &background);
     void setBackground(const QColor &background);
     QColor background() const;

@@ -38,6 +38,7 @@ public:
     ~TMainForm() override;
 
     const MainSettings &settings() const { return m_settings; }
+    const ProgramPaths &paths() const { return m_paths; }
     CHPlan &plan() { return m_plan; }
     TopPanel &topPanel() { return *m_top; }
     PageControl &pageControl() { return *m_pageControl; }

@@ -106,15 +106,18 @@ void ProgramWindows::show()
 
 GraphPictures::Sources ProgramWindows::pictureSources()
 {
-    return {[this] { return MainForm.airMonitorPage().shownChart(); },
-            // The chart of the monitor mode: none while the console page is shown.
-            [this] {
-                return MainForm.pageControl().airMonitorShown()
-                           ? MainForm.airMonitorPage().shownChart()
-                           : nullptr;
-            },
-            [this] { return MainForm.graphInfoPanel().Edit5()->text(); },
-            [this] { return MainForm.settings().ClipBoardImageType; }};
+    return {
+        [this] { return MainForm.airMonitorPage().shownChart(); },
+        // The chart of the monitor mode: none while the console page is shown.
+        [this] {
+            return MainForm.pageControl().airMonitorShown() ? MainForm.airMonitorPage().shownChart()
+                                                            : nullptr;
+        },
+        [this] { return MainForm.graphInfoPanel().Edit5()->text(); },
+        // The type the options window stored last.
+        [this] {
+            return OptionSettings::read(IniFile(MainForm.paths().SettingsPath)).ClipBoardImageType;
+        }};
 }
 
 void ProgramWindows::connectPictureWindows()
