@@ -114,6 +114,17 @@ TEST_F(TimeScanTest, OneStepSeriesEndsWithTheStartButtonEnabledAndOff)
     EXPECT_FALSE(oneStep);
 }
 
+TEST_F(TimeScanTest, ClockTickKeepsTheStartLinesThatAreStillQueued)
+{
+    start(TimeScan::Mode::Repeat);
+    ASSERT_EQ(link.TxCount(), 3); // "@RMCD", "@CH05", "@RA": nothing answered yet
+    time.Timer1Timer();
+    EXPECT_EQ(link.TxCount(), 3);
+    link.CommandOut(0);
+    time.Timer1Timer();
+    EXPECT_EQ(link.TxCount(), 1);
+}
+
 TEST_F(TimeScanTest, IntervalChangeKeepsRepeatRunning)
 {
     start(TimeScan::Mode::Repeat);

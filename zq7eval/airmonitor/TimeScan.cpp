@@ -75,9 +75,11 @@ void TimeScan::requestSample()
     m_link.queueInWireOrder({CommandSet::levelRequest()});
 }
 
+// Lines still queued already end with a level request; replacing them could drop the start's
+// channel setting when the module answers slower than the clock ticks.
 void TimeScan::Timer1Timer()
 {
-    if (m_mode != Mode::OneStep)
+    if (m_mode != Mode::OneStep && m_link.TxCount() == 0)
         requestSample();
 }
 
