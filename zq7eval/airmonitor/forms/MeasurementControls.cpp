@@ -68,7 +68,7 @@ QSlider *thresholdSlider(QVBoxLayout *column, const char *name)
     auto *slider = named(new QSlider(Qt::Vertical), name);
     slider->setRange(ThresholdFloor, ThresholdTop);
     slider->setValue(ThresholdStart);
-    slider->setMinimumHeight(120);
+    slider->setMinimumHeight(60);
     auto *row = new QHBoxLayout;
     row->addWidget(slider);
     row->addWidget(new QLabel(QStringLiteral("閾値調整")));
