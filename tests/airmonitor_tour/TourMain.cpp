@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "shell/Caution1.h"
 #include "shell/MainForm.h"
+#include "shell/PageControl.h"
 #include "shell/PortGroup.h"
 #include "shell/ProgramWindows.h"
 #include "shell/TopPanel.h"
