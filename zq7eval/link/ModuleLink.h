@@ -56,6 +56,7 @@ public:
     bool dataMode() const { return m_linkMode != LinkMode::CD; }
     MonitorMode monitorMode() const { return m_monitorMode; }
     void setMonitorMode(MonitorMode mode) { m_monitorMode = mode; }
+    PendingData pendingData() const { return m_pendingData; }
     void setPendingData(PendingData pending) { m_pendingData = pending; }
     bool ConsoleOrigin() const { return m_consoleOrigin; }
     void setConsoleOrigin(bool origin) { m_consoleOrigin = origin; }
@@ -68,6 +69,8 @@ public:
     bool TxEmpty() const { return m_queue.TxEmpty(); }
     // Senders mark the link ready before queueing, so their first line does not wait.
     void markTxReady() { m_queue.setTxReady(true); }
+    // A stopped measurement marks the transmitter idle, so its next line never waits on output.
+    void markTxEmpty() { m_queue.setTxEmpty(true); }
 
     // Queues lines 1 to count; slot `count` goes out first. A count outside 0 to 8 is refused.
     bool CommandOut(int count, const QString &s1 = {}, const QString &s2 = {},

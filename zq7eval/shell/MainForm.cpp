@@ -1,7 +1,12 @@
 #include "shell/MainForm.h"
 
+#include "airmonitor/FreqScan.h"
+#include "airmonitor/MeasurementData.h"
+#include "airmonitor/ModuleSettingsLines.h"
+#include "airmonitor/TimeScan.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
+#include "airmonitor/forms/MeasurementHandlers.h"
 #include "boards/forms/BoardSetupGroup.h"
 #include "console/ConsolePage.h"
 #include "module/CommandSet.h"
@@ -47,6 +52,9 @@ TMainForm::TMainForm(const QString &programFilePath, QWidget *parent)
     setMaximumSize(1024, 736);
     move(0, 0);
     setEnabled(false);
+    m_measurements = std::make_unique<MeasurementData>();
+    m_timeScan = new TimeScan(m_link, *m_measurements, this);
+    m_freqScan = new FreqScan(m_link, *m_measurements, m_plan, *m_timeScan, this);
     buildWindow();
     FormCreate();
     connectHandlers();
@@ -69,6 +77,8 @@ void TMainForm::buildWindow()
         [this](const QString &line) { m_consolePage->inputLine().setEditText(line); });
     m_consolePage->placeBoardSetupGroup(m_boardSetup);
     m_airMonitorPage = new AirMonitorPage;
+    m_measurementHandlers =
+        new MeasurementHandlers(*m_airMonitorPage, m_link, *m_freqScan, *m_timeScan, this);
     m_pageControl = new PageControl(m_consolePage, m_airMonitorPage);
     m_top = new TopPanel(m_link, m_plan, *m_pageControl);
     m_airMonitorPage->shareMenuItems(m_menu->Option1, m_menu->ImageViewer1);
@@ -188,6 +198,11 @@ void TMainForm::connectHandlers()
     connect(ports, &PortGroup::controlGroupEnabled, m_consolePage,
             &ConsolePage::EnableControlGroup);
     connect(ports, &PortGroup::linkOpenChanged, m_consolePage, &ConsolePage::refreshInputLength);
+    connect(ports, &PortGroup::controlGroupEnabled, m_measurementHandlers,
+            &MeasurementHandlers::EnableControlGroup);
+    // Opening or closing the port stops the sweep.
+    connect(ports, &PortGroup::portButtonPressed, m_freqScan, &FreqScan::switchOff);
+    connect(ports, &PortGroup::linkOpenChanged, m_freqScan, &FreqScan::switchOff);
     connect(m_menu->SetCom, &QAction::triggered, this,
             [ports] { Ui::guarded([ports] { ports->VrDemoButton2Click(); }); });
     connectLink();
@@ -199,7 +214,15 @@ void TMainForm::connectHandlers()
     });
     connect(m_top->AbOpHourCounter1, &RunningTimeCounter::clicked, this,
             &TMainForm::AbOpHourCounter1Click);
-    connect(m_pageControl, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
+    // A tab page has no "changing" event: the step before the change runs first in the change.
+    connect(m_pageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        PageControl1Changing();
+        PageControl1Change(index);
+    });
+    connect(m_measurementHandlers, &MeasurementHandlers::sampleNumberText, this,
+            [this](const QString &text) { setStatusText(3, text); });
+    connect(m_measurementHandlers, &MeasurementHandlers::consoleEnabled, m_consolePage,
+            &QWidget::setEnabled);
     connect(m_menu->Closet1, &QAction::triggered, this, &TMainForm::Closet1Click);
     connect(m_menu->HelpFolder1, &QAction::triggered, this, &TMainForm::HelpFolder1Click);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
@@ -235,6 +258,7 @@ void TMainForm::ComboBox5Change(int position)
         return;
     m_airMonitorPage->SetupFreqChart(m_plan);
     m_airMonitorPage->SetupTimeChart(m_plan);
+    m_measurementHandlers->switchBothOff();
     m_top->Panel4->VrDemoButton3->setEnabled(true);
     m_top->Panel4->VrDemoButton2->setEnabled(true);
     const QString name = m_top->ComboBox5->itemText(position);
@@ -253,7 +277,14 @@ void TMainForm::AbColBitBtn11Click()
         m_airMonitorPage->SetupFreqChart(m_plan);
         m_airMonitorPage->SetupTimeChart(m_plan);
     }
+    m_airMonitorPage->freqControls().AbColBitBtn15->setEnabled(true);
+    m_airMonitorPage->timeControls().AbColBitBtn1->setEnabled(true);
     m_top->AbColBitBtn11->setEnabled(false);
+}
+
+void TMainForm::PageControl1Changing()
+{
+    m_measurementHandlers->switchBothOff();
 }
 
 void TMainForm::PageControl1Change(int index)
@@ -264,6 +295,7 @@ void TMainForm::PageControl1Change(int index)
     setGraphMenuItemsEnabled(false);
     m_top->Panel4->setEnabled(false);
     m_top->Panel7->setEnabled(false);
+    m_measurementHandlers->resetSource();
     m_graphInfo->setVisible(airMonitor);
     if (airMonitor) {
         enterAirMonitor();
@@ -275,7 +307,7 @@ void TMainForm::PageControl1Change(int index)
         m_link.setMonitorMode(MonitorMode::MonitorOff);
     }
     if (m_pageLeft == PageControl::AirMonitorIndex && !airMonitor)
-        giveBackModuleSettings();
+        m_link.queueInWireOrder(moduleSettingsLines(m_link.capture()));
     m_pageLeft = index;
 }
 
@@ -288,26 +320,7 @@ void TMainForm::enterAirMonitor()
     m_link.armCapture();
     m_link.queueInWireOrder(
         {CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
-    if (m_airMonitorPage->freqPageShown()) {
-        m_link.setMonitorMode(MonitorMode::MonitorFreq);
-        m_airMonitorPage->setFreqThreshold(-100);
-    } else {
-        m_link.setMonitorMode(MonitorMode::MonitorTime);
-        m_airMonitorPage->setTimeThreshold(-100);
-    }
-}
-
-// Only values actually read from the module are given back: a module that never answered keeps
-// its own settings instead of being set to channel 0 and EI 0.
-void TMainForm::giveBackModuleSettings()
-{
-    const SettingsCapture &capture = m_link.capture();
-    QStringList lines;
-    if (capture.channelCaptured())
-        lines << CommandSet::setChannel(capture.SavedChannel());
-    if (capture.eiCaptured())
-        lines << CommandSet::setEi(capture.SavedEI());
-    m_link.queueInWireOrder(lines);
+    m_measurementHandlers->enterShownSubPage();
 }
 
 void TMainForm::setGraphMenuItemsEnabled(bool enabled)

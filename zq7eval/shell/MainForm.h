@@ -9,8 +9,14 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QMenu;
 class AirMonitorPage;
+class FreqScan;
+class MeasurementHandlers;
+class TimeScan;
+struct MeasurementData;
 class BoardSetupGroup;
 class ConsolePage;
 class GraphInfoPanel;
@@ -49,12 +55,16 @@ public:
     ModuleLink &link() { return m_link; }
     ConsolePage &consolePage() { return *m_consolePage; }
     BoardSetupGroup &boardSetupGroup() { return *m_boardSetup; }
+    FreqScan &freqScan() { return *m_freqScan; }
+    TimeScan &timeScan() { return *m_timeScan; }
+    const MeasurementData &measurements() const { return *m_measurements; }
 
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
 
     void ComboBox5Change(int position);
     void AbColBitBtn11Click();
+    void PageControl1Changing();
     void PageControl1Change(int index);
     void AbOpHourCounter1Click();
     void Closet1Click();
@@ -76,7 +86,6 @@ private:
     void applyLayout(int width);
     void setGraphMenuItemsEnabled(bool enabled);
     void enterAirMonitor();
-    void giveBackModuleSettings();
     QMenu *currentPopupMenu() const;
 
     ProgramPaths m_paths;
@@ -85,6 +94,10 @@ private:
     SerialPort m_port;
     ModuleLink m_link{m_port};
     IdleDriver m_driver{m_link};
+    std::unique_ptr<MeasurementData> m_measurements;
+    TimeScan *m_timeScan = nullptr;
+    FreqScan *m_freqScan = nullptr;
+    MeasurementHandlers *m_measurementHandlers = nullptr;
     TopPanel *m_top = nullptr;
     MainMenu *m_menu = nullptr;
     PageControl *m_pageControl = nullptr;

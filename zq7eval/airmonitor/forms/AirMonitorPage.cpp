@@ -5,7 +5,9 @@
 
 #include "widgets/BgrColour.h"
 #include "widgets/LedBar.h"
+#include "widgets/SwitchButton.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,14 +26,6 @@ template <typename T> T *named(T *widget, const char *name)
     return widget;
 }
 
-QComboBox *channelSelector(const char *name)
-{
-    auto *box = named(new QComboBox, name);
-    box->setEditable(true);
-    box->setMinimumWidth(90);
-    return box;
-}
-
 // Fills a channel selector with the model's channels without running its change handling.
 void fillChannels(QComboBox *box, int minCh, int maxCh, int shown)
 {
@@ -40,20 +34,6 @@ void fillChannels(QComboBox *box, int minCh, int maxCh, int shown)
     for (int ch = minCh; ch <= maxCh; ++ch)
         box->addItem(QString::number(ch));
     box->setEditText(QString::number(shown));
-}
-
-QVBoxLayout *controlColumn(QGridLayout *grid)
-{
-    auto *column = new QVBoxLayout;
-    column->setContentsMargins(8, 0, 0, 0);
-    grid->addLayout(column, 0, 1);
-    return column;
-}
-
-void addLabelled(QVBoxLayout *column, const QString &caption, QWidget *control)
-{
-    column->addWidget(new QLabel(caption));
-    column->addWidget(control);
 }
 
 QColor levelColour(double level, double threshold, int mainBgr, int overBgr)
@@ -84,12 +64,10 @@ QWidget *AirMonitorPage::buildFreqPage()
     configureFreqChart(m_chart1->model());
     m_chart1->setToolTip(freqHint());
     grid->addWidget(m_chart1, 0, 0);
-    m_comboBox2 = channelSelector("ComboBox2");
-    m_comboBox3 = channelSelector("ComboBox3");
-    QVBoxLayout *column = controlColumn(grid);
-    addLabelled(column, QStringLiteral("ｽﾀｰﾄﾁｬﾝﾈﾙ"), m_comboBox2);
-    addLabelled(column, QStringLiteral("ｴﾝﾄﾞﾁｬﾝﾈﾙ"), m_comboBox3);
-    column->addStretch();
+    m_freqControls = new FreqControls;
+    grid->addWidget(m_freqControls, 0, 1);
+    m_comboBox2 = m_freqControls->ComboBox2;
+    m_comboBox3 = m_freqControls->ComboBox3;
     m_abBar1 = named(new LedBar, "AbBar1");
     grid->addWidget(m_abBar1, 1, 0);
     return page;
@@ -103,17 +81,10 @@ QWidget *AirMonitorPage::buildTimePage()
     configureTimeChart(m_chart2->model());
     m_chart2->setToolTip(timeHint());
     grid->addWidget(m_chart2, 0, 0);
-    m_comboBox4 = channelSelector("ComboBox4");
-    m_comboBox4->setToolTip(QStringLiteral("測定するﾁｬﾝﾈﾙを選んで下さい｡"));
-    m_abNumSpin3 = named(new QSpinBox, "AbNumSpin3");
-    m_abNumSpin3->setRange(10, 5000);
-    m_abNumSpin3->setSingleStep(10);
-    m_abNumSpin3->setValue(30);
-    m_abNumSpin3->setToolTip(QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ数を最小10、最大5000"));
-    QVBoxLayout *column = controlColumn(grid);
-    addLabelled(column, QStringLiteral("測定ﾁｬﾝﾈﾙ"), m_comboBox4);
-    addLabelled(column, QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞ数"), m_abNumSpin3);
-    column->addStretch();
+    m_timeControls = new TimeControls;
+    grid->addWidget(m_timeControls, 0, 1);
+    m_comboBox4 = m_timeControls->ComboBox4;
+    m_abNumSpin3 = m_timeControls->AbNumSpin3;
     m_abBar2 = named(new LedBar, "AbBar2");
     grid->addWidget(m_abBar2, 1, 0);
     return page;
@@ -167,6 +138,8 @@ void AirMonitorPage::connectCharts()
     connect(m_chart2, &ChartView::zoomed, this, &AirMonitorPage::Chart2Zoom);
     connect(m_chart2, &ChartView::zoomUndone, this, &AirMonitorPage::Chart2UndoZoom);
     connect(m_abNumSpin3, &QSpinBox::valueChanged, this, &AirMonitorPage::AbNumSpin3ValueChanged);
+    connect(m_timeControls->CheckBox1, &QCheckBox::toggled, this, &AirMonitorPage::CheckBox1Click);
+    connect(m_timeControls->CheckBox2, &QCheckBox::toggled, this, &AirMonitorPage::CheckBox2Click);
 }
 
 void AirMonitorPage::initialiseCharts()
@@ -225,10 +198,32 @@ void AirMonitorPage::SetupTimeChart(CHPlan &plan)
 void AirMonitorPage::AbNumSpin3ValueChanged()
 {
     m_chart2->undoZoom();
+    clearSamples();
     ChartModel &time = m_chart2->model();
-    time.fillValues(AreaSeries1, 0, SamplePoints - 1, LevelFloor);
     time.setBottomMaximum(m_abNumSpin3->value());
     time.setBottomMinimum(1);
+}
+
+void AirMonitorPage::clearSamples()
+{
+    m_chart2->model().fillValues(AreaSeries1, 0, SamplePoints - 1, LevelFloor);
+}
+
+void AirMonitorPage::CheckBox1Click(bool checked)
+{
+    ChartModel &time = m_chart2->model();
+    time.setPointMarkers(AreaSeries1, checked, colourFromBgr(m_colours.c2Point));
+}
+
+void AirMonitorPage::CheckBox2Click(bool checked)
+{
+    ChartModel &time = m_chart2->model();
+    time.setAreaLines(AreaSeries1, checked, colourFromBgr(m_colours.c2AreaLine));
+}
+
+void AirMonitorPage::showMeasuringChannel(int channel)
+{
+    m_chart2->model().setTitleLine(2, markerLine(freqText(channel), QStringLiteral("   ")));
 }
 
 void AirMonitorPage::setColor(const GraphColours &colours)

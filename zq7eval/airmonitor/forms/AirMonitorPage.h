@@ -2,6 +2,7 @@
 
 #include "ChartView.h"
 #include "GraphPopupMenu.h"
+#include "MeasurementControls.h"
 
 #include "airmonitor/GraphColours.h"
 #include "module/CHPlan.h"
@@ -51,6 +52,10 @@ public:
     // The chart of the sub-page being shown.
     ChartView *shownChart() const;
     QTabWidget *PageControl2() const { return m_pageControl2; }
+    FreqControls &freqControls() const { return *m_freqControls; }
+    TimeControls &timeControls() const { return *m_timeControls; }
+    LedBar *AbBar1() const { return m_abBar1; }
+    LedBar *AbBar2() const { return m_abBar2; }
     bool freqPageShown() const;
 
     // Drawn values, coloured against the threshold of their chart (at or above: over).
@@ -91,6 +96,12 @@ public:
     void LED1Click();
     void Point1Click();
     void AbNumSpin3ValueChanged();
+    void CheckBox1Click(bool checked);
+    void CheckBox2Click(bool checked);
+    // All 5001 samples drawn at the floor; the measured values stay.
+    void clearSamples();
+    // Title line 2 of Chart2 for a new measuring channel, no level yet.
+    void showMeasuringChannel(int channel);
 
 signals:
     // A bar of Chart1 was clicked: the frequency sweep stops and takes its start channel anew.
@@ -115,6 +126,8 @@ private:
     QTabWidget *m_pageControl2 = nullptr;
     ChartView *m_chart1 = nullptr;
     ChartView *m_chart2 = nullptr;
+    FreqControls *m_freqControls = nullptr;
+    TimeControls *m_timeControls = nullptr;
     LedBar *m_abBar1 = nullptr;
     LedBar *m_abBar2 = nullptr;
     QComboBox *m_comboBox2 = nullptr;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "SimulatorSupport.h"
+#include "airmonitor/FreqScan.h"
+#include "airmonitor/TimeScan.h"
+#include "link/ModuleLink.h"
+#include "link/SerialPort.h"
+#include "module/CHPlan.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+// Both measurements on the link's core with a 434 MHz model (channels 0 to 63). What they show
+// is recorded as the chart, the bars and the buttons would hold it. The port opens on the
+// simulator only for the tests that look at the wire.
+class ScanFixture : public testing::Test
+{
+protected:
+    ScanFixture()
+    {
+        plan.SetModelList(QStringLiteral("All"));
+        plan.LoadModel(1);
+        link.setMonitorMode(MonitorMode::MonitorFreq);
+        QObject::connect(&freq, &FreqScan::levelShown, [this](int c, int level) {
+            bars[c] = level;
+            ++barChanges;
+        });
+        QObject::connect(&freq, &FreqScan::peakShown, [this](int c, int l) { peakBars[c] = l; });
+        QObject::connect(&freq, &FreqScan::progress, [this](int v) { bar1 = v; });
+        QObject::connect(&freq, &FreqScan::progressRange, [this](int lo, int hi) {
+            bar1Range = {lo, hi};
+        });
+        QObject::connect(&freq, &FreqScan::startSwitched, [this](bool on) { freqButton = on; });
+        QObject::connect(&freq, &FreqScan::rangeWarning, [this](QString t) { warnings << t; });
+        QObject::connect(&time, &TimeScan::sampleShown, [this](int i, int l) { samples[i] = l; });
+        QObject::connect(&time, &TimeScan::samplesCleared, [this] { samples.clear(); });
+        QObject::connect(&time, &TimeScan::sampleNumberShown, [this](int n) { panel3 = n; });
+        QObject::connect(&time, &TimeScan::startSwitched, [this](bool on) { timeButton = on; });
+        QObject::connect(&time, &TimeScan::oneStepEnabled, [this](bool on) { oneStep = on; });
+        QObject::connect(&link, &ModuleLink::screenOutput,
+                         [this](ScreenSource, QString text) { console << text; });
+    }
+
+    void openOnSimulator()
+    {
+        sim = startSimulator(dir);
+        ASSERT_TRUE(sim);
+        port.settings().port = sim->linkPath();
+        port.open();
+    }
+
+    // Runs idle passes, as the program does between events, until the condition holds.
+    bool pumpUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+    {
+        return runUntil(
+            [&] {
+                while (!link.IdlePump()) {
+                }
+                return condition();
+            },
+            timeoutMs);
+    }
+
+    QStringList sentLines() const { return conversation(sim->log()).filter("> "); }
+
+    void startFreq(const QString &first, const QString &last)
+    {
+        freq.AbColBitBtn15StatusChanged(true, first, last);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<zq7sim::Simulator> sim;
+    SerialPort port;
+    ModuleLink link{port};
+    CHPlan plan;
+    MeasurementData data;
+    TimeScan time{link, data};
+    FreqScan freq{link, data, plan, time};
+
+    std::map<int, int> bars;
+    std::map<int, int> peakBars;
+    std::map<int, int> samples;
+    int barChanges = 0;
+    int bar1 = -1;
+    std::pair<int, int> bar1Range;
+    int panel3 = 0;
+    bool freqButton = false;
+    bool timeButton = false;
+    bool oneStep = false;
+    QStringList warnings;
+    QStringList console;
+};

@@ -1,0 +1,203 @@
+// Drives the real main window through the Air monitor's main job and takes a picture of each
+// step. Widgets are found by their names and worked with mouse and key events, as a user would.
+#include "airmonitor/FreqScan.h"
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "console/ConsolePage.h"
+#include "console/ConsoleScreen.h"
+#include "link/ModuleLink.h"
+#include "platform/IniFile.h"
+#include "shell/Caution1.h"
+#include "shell/MainForm.h"
+#include "shell/PageControl.h"
+#include "shell/PortGroup.h"
+#include "shell/ProgramWindows.h"
+#include "shell/TopPanel.h"
+#include "widgets/SwitchButton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+void waitFor(const std::function<bool()> &condition, const char *what, int timeoutMs = 20000)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (condition())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start(10);
+    if (!condition())
+        loop.exec();
+    if (!condition())
+        throw std::runtime_error(std::string("did not come about: ") + what);
+}
+
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class Tour
+{
+public:
+    Tour(const QString &program, const QString &outDir) : m_windows(program), m_out(outDir) {}
+
+    void run()
+    {
+        opening();
+        consoleCommands();
+        thisStationSweep();
+        destinationSweep();
+        timeDomainOneShot();
+        m_windows.MainForm.close();
+    }
+
+private:
+    TMainForm &main() { return m_windows.MainForm; }
+    AirMonitorPage &airMonitor() { return main().airMonitorPage(); }
+    void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    void shoot(const char *name, QWidget *window = nullptr)
+    {
+        pause(300);
+        const QString path = QDir(m_out).filePath(QString::fromLatin1(name) + ".png");
+        (window ? window : &main())->grab().save(path);
+        std::printf("%s\n", qPrintable(path));
+    }
+
+    void opening()
+    {
+        m_windows.show();
+        waitFor([&] { return m_windows.Caution1Form.isVisible(); }, "caution window");
+        shoot("1-caution", &m_windows.Caution1Form);
+        click(m_windows.Caution1Form.findChild<QPushButton *>(QStringLiteral("BitBtn1")));
+        QComboBox *models = main().topPanel().ComboBox5;
+        const int model = models->findText(QStringLiteral("434MHz"), Qt::MatchEndsWith);
+        if (model < 0)
+            throw std::runtime_error("no 434 MHz model in the model list");
+        models->setCurrentIndex(model);
+        emit models->activated(model);
+        click(main().topPanel().Panel4->VrDemoButton3);
+        ModuleLink &link = main().link();
+        waitFor([&] { return link.capture().eiCaptured(); }, "opening sequence answered");
+        shoot("2-port-open");
+    }
+
+    void typeLine(QLineEdit *edit, const QString &line)
+    {
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, line);
+        QTest::keyClick(edit, Qt::Key_Return);
+        pause(300);
+    }
+
+    void consoleCommands()
+    {
+        auto *console = main().findChild<ConsolePage *>(QStringLiteral("TabSheet4"));
+        QLineEdit *edit = console->inputLine().lineEdit();
+        for (const char *line : {"@CH", "@EI", "@CH05", "@RA"})
+            typeLine(edit, QString::fromLatin1(line));
+        waitFor([&] { return console->screen().shownText().contains("Noise level"); },
+                qPrintable("level reply on the console: " + console->screen().shownText()));
+        shoot("3-console");
+    }
+
+    void showAirMonitor()
+    {
+        QTabBar *tabs = main().pageControl().tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        waitFor([&] { return main().pageControl().currentIndex() == 1; }, "Air monitor page");
+        pause(500);
+    }
+
+    void thisStationSweep()
+    {
+        showAirMonitor();
+        FreqControls &c = airMonitor().freqControls();
+        click(c.CheckBox3);
+        click(c.AbColBitBtn15);
+        // Two complete sweeps, so that bars and peaks differ.
+        int sweeps = 0;
+        const auto counted = QObject::connect(&main().freqScan(), &FreqScan::levelShown,
+                                              [&](int channel, int) { sweeps += channel == 63; });
+        waitFor([&] { return sweeps >= 2; }, "two sweeps of this station");
+        QObject::disconnect(counted);
+        shoot("4-this-station-sweep");
+        click(c.AbColBitBtn15);
+    }
+
+    void destinationSweep()
+    {
+        FreqControls &c = airMonitor().freqControls();
+        click(c.RadioGroup6->button(1));
+        click(c.AbColBitBtn15);
+        int responses = 0;
+        const auto counted =
+            QObject::connect(&main().link(), &ModuleLink::scanData, [&] { ++responses; });
+        waitFor([&] { return responses >= 2; }, "two destination responses");
+        QObject::disconnect(counted);
+        shoot("5-destination-sweep");
+        click(c.AbColBitBtn15);
+    }
+
+    void timeDomainOneShot()
+    {
+        QTabBar *tabs = airMonitor().PageControl2()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        TimeControls &c = airMonitor().timeControls();
+        click(c.RadioGroup4->button(1));
+        click(c.AbColBitBtn1);
+        waitFor([&] { return !c.AbColBitBtn1->status(); }, "30 samples");
+        shoot("6-time-domain-one-shot");
+    }
+
+    ProgramWindows m_windows;
+    QString m_out;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: airmonitor_tour PROGRAM OUT_DIR PORT\n");
+        return 2;
+    }
+    try {
+        // The module simulator's port, at the rate it paces its answers.
+        const QString program = QString::fromLocal8Bit(argv[1]);
+        const QString settings = QFileInfo(program).dir().filePath(QStringLiteral("zq7eval.ini"));
+        IniFile::writeKey(settings, QStringLiteral("ComPort1"), QStringLiteral("Port"),
+                          QString::fromLocal8Bit(argv[3]));
+        IniFile::writeKey(settings, QStringLiteral("ComPort1"), QStringLiteral("BaudRate"),
+                          QStringLiteral("19200"));
+        Tour tour(program, QString::fromLocal8Bit(argv[2]));
+        tour.run();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tour: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "MeasurementData.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class CHPlan;
+class ModuleLink;
+class TimeScan;
+
+// The frequency-domain sweep: the level of every channel from ScanStart to ScanEnd, measured by
+// this station channel by channel ("発信局", driven by the level replies) or by the destination
+// station for the whole band at once ("目的局", driven by VrTimer2). It also takes every level
+// reply first and hands it on: to the console, to the sweep or to the time-domain sampling.
+class FreqScan : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Source
+    {
+        ThisStation,
+        Destination
+    };
+    static constexpr int RequestIntervalMs = 1000;
+    static constexpr int AnimationIntervalMs = 300;
+    static constexpr int AnimationSteps = 20;
+
+    FreqScan(ModuleLink &link, MeasurementData &data, const CHPlan &plan, TimeScan &timeScan,
+             QObject *parent = nullptr);
+
+    bool running() const { return m_running; }
+    Source source() const { return m_source; }
+    bool peaksShown() const { return m_peaksShown; }
+    const QTimer &VrTimer2() const { return m_vrTimer2; }
+    const QTimer &Timer9() const { return m_timer9; }
+
+    // The Start button's status change with the selectors' texts. A text that is not a number
+    // (ConversionError) leaves the button off, the old bars and nothing queued.
+    void AbColBitBtn15StatusChanged(bool on, const QString &startText = {},
+                                    const QString &endText = {});
+    // Every "stops the sweep" trigger: switches the Start button off when it is on.
+    void switchOff();
+
+    void OnLevelReply(int value);
+    void OnScanData(const QByteArray &payload);
+    void VrTimer2Timer();
+    void Timer9Timer();
+
+    // Start or end channel changed: stops, then warns about an end below the start.
+    void ComboBox2Change(const QString &startText, const QString &endText);
+    void ComboBox3Change(const QString &startText, const QString &endText);
+    void RadioGroup6Click(Source source);
+    // The source as the main page switch sets it, without the click's effects.
+    void resetSource() { m_source = Source::ThisStation; }
+    // Threshold change: channels ScanStart to ScanEnd get their LevelData value again.
+    void redrawLevels();
+    void CheckBox3Click(bool checked);
+    void SpeedButton17Click();
+    // A bar was clicked: the sweep stops and the start channel is taken from its selector.
+    void takeStartChannel(const QString &startText);
+
+signals:
+    void startSwitched(bool on);
+    void levelShown(int channel, int level);
+    void peakShown(int channel, int level);
+    void progressRange(int min, int max);
+    void progress(int value);
+    void consoleEnabled(bool enabled);
+    // An end channel below the start channel: a warning beep and this text.
+    void rangeWarning(const QString &text);
+
+private:
+    void start(int startChannel, int endChannel);
+    void stop();
+    void storeLevel(int level);
+    void requestScanChannel();
+    void requestAllChannels();
+    void showRange();
+    void showPeaks(int first, int last);
+    void checkRange(const QString &startText, const QString &endText, const QString &warning);
+
+    ModuleLink &m_link;
+    MeasurementData &m_data;
+    const CHPlan &m_plan;
+    TimeScan &m_timeScan;
+    QTimer m_vrTimer2;
+    QTimer m_timer9;
+    Source m_source = Source::ThisStation;
+    bool m_running = false;
+    bool m_peaksShown = false;
+    int m_animation = 0;
+};

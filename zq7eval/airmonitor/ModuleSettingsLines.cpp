@@ -1,0 +1,13 @@
+#include "ModuleSettingsLines.h"
+
+#include "module/CommandSet.h"
+
+QStringList moduleSettingsLines(const SettingsCapture &capture)
+{
+    QStringList lines;
+    if (capture.channelCaptured())
+        lines << CommandSet::setChannel(capture.SavedChannel());
+    if (capture.eiCaptured())
+        lines << CommandSet::setEi(capture.SavedEI());
+    return lines;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "MeasurementData.h"
+
+#include <QObject>
+#include <QTimer>
+
+class ModuleLink;
+
+// The time-domain measurement: one channel sampled N times at a fixed interval, each sample an
+// "@RA" request answered by a level reply. It owns the sampling clock Timer1; the page's
+// controls reach it through the handlers below and it reports through its signals.
+class TimeScan : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Mode
+    {
+        Repeat,
+        OneShot,
+        OneStep
+    };
+    static constexpr int MinSamples = 10;
+    static constexpr int MaxSamples = 5000;
+    static constexpr int StartSamples = 30;
+    static constexpr int MinIntervalMs = 100;
+    static constexpr int StartIntervalMs = 100;
+    static constexpr int FormIntervalMs = 200;
+
+    TimeScan(ModuleLink &link, MeasurementData &data, QObject *parent = nullptr);
+
+    bool running() const { return m_running; }
+    Mode mode() const { return m_mode; }
+    int sampleCount() const { return m_count; }
+    const QTimer &Timer1() const { return m_timer1; }
+
+    // The Start button's status change. Starting reads the channel text first, so a text that is
+    // not a number (ConversionError) leaves the button off and nothing queued.
+    void AbColBitBtn1StatusChanged(bool on, const QString &channelText = {});
+    // Every "stops the measurement" trigger: switches the Start button off when it is on.
+    void switchOff();
+    void Timer1Timer();
+    void SpeedButton9Click();
+    // The sample step with a level in dBm, for a level reply on the time-domain page.
+    void sampleStep(int level);
+
+    void setInterval(int ms);
+    void setSampleCount(int count);
+    void setMode(Mode mode);
+    // Threshold change: points 0 to N get their TimeData value again.
+    void redrawSamples();
+
+signals:
+    void startSwitched(bool on);
+    void startEnabled(bool enabled);
+    void sampleShown(int index, int level);
+    void samplesCleared();
+    void progressRange(int min, int max);
+    void progress(int value);
+    void sampleNumberShown(int number);
+    void oneStepEnabled(bool enabled);
+    void consoleEnabled(bool enabled);
+    void chartRedrawWanted();
+
+private:
+    void start(const QString &channelText);
+    void stop();
+    void finishSeries();
+    void requestSample();
+
+    ModuleLink &m_link;
+    MeasurementData &m_data;
+    QTimer m_timer1;
+    Mode m_mode = Mode::Repeat;
+    int m_count = StartSamples;
+    bool m_running = false;
+};

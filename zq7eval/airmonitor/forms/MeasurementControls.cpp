@@ -1,0 +1,147 @@
+#include "MeasurementControls.h"
+
+#include "airmonitor/TimeScan.h"
+#include "widgets/SwitchButton.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+constexpr int ThresholdFloor = -140;
+constexpr int ThresholdTop = -60;
+constexpr int ThresholdStart = -100;
+
+template <typename T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+SwitchButton *startButton(const char *name)
+{
+    auto *button =
+        named(new SwitchButton(QStringLiteral("スタート"), QStringLiteral("ストップ")), name);
+    button->setMinimumHeight(32);
+    return button;
+}
+
+QComboBox *channelSelector(const char *name)
+{
+    auto *box = named(new QComboBox, name);
+    box->setEditable(true);
+    box->setMinimumWidth(90);
+    return box;
+}
+
+// A radio group: a titled box of exclusive buttons numbered from 0, item 0 checked.
+QButtonGroup *radioGroup(QVBoxLayout *column, const char *name, const QString &caption,
+                         const QStringList &items)
+{
+    auto *box = named(new QGroupBox(caption), name);
+    auto *layout = new QVBoxLayout(box);
+    auto *group = new QButtonGroup(box);
+    group->setObjectName(QString::fromLatin1(name));
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items[i]);
+        layout->addWidget(button);
+        group->addButton(button, i);
+    }
+    group->button(0)->setChecked(true);
+    column->addWidget(box);
+    return group;
+}
+
+QSlider *thresholdSlider(QVBoxLayout *column, const char *name)
+{
+    auto *slider = named(new QSlider(Qt::Vertical), name);
+    slider->setRange(ThresholdFloor, ThresholdTop);
+    slider->setValue(ThresholdStart);
+    slider->setMinimumHeight(60);
+    auto *row = new QHBoxLayout;
+    row->addWidget(slider);
+    row->addWidget(new QLabel(QStringLiteral("閾値調整")));
+    row->addStretch();
+    column->addLayout(row);
+    return slider;
+}
+
+void addLabelled(QVBoxLayout *column, const QString &caption, QWidget *control)
+{
+    column->addWidget(new QLabel(caption));
+    column->addWidget(control);
+}
+
+QVBoxLayout *columnOf(QWidget *widget)
+{
+    auto *column = new QVBoxLayout(widget);
+    column->setContentsMargins(8, 0, 0, 0);
+    return column;
+}
+
+} // namespace
+
+FreqControls::FreqControls(QWidget *parent) : QWidget(parent)
+{
+    QVBoxLayout *column = columnOf(this);
+    AbColBitBtn15 = startButton("AbColBitBtn15");
+    column->addWidget(AbColBitBtn15);
+    RadioGroup6 = radioGroup(column, "RadioGroup6", QStringLiteral(" ﾃｽﾄ局 "),
+                             {QStringLiteral("発信局"), QStringLiteral("目的局")});
+    ComboBox2 = channelSelector("ComboBox2");
+    ComboBox3 = channelSelector("ComboBox3");
+    addLabelled(column, QStringLiteral("ｽﾀｰﾄﾁｬﾝﾈﾙ"), ComboBox2);
+    addLabelled(column, QStringLiteral("ｴﾝﾄﾞﾁｬﾝﾈﾙ"), ComboBox3);
+    AbVSlider1 = thresholdSlider(column, "AbVSlider1");
+    CheckBox3 = named(new QCheckBox(QStringLiteral("ﾋﾟｰｸ値表示")), "CheckBox3");
+    column->addWidget(CheckBox3);
+    SpeedButton17 = named(new QPushButton(QStringLiteral("ﾋﾟｰｸ消去")), "SpeedButton17");
+    column->addWidget(SpeedButton17);
+    column->addStretch();
+}
+
+TimeControls::TimeControls(QWidget *parent) : QWidget(parent)
+{
+    QVBoxLayout *column = columnOf(this);
+    AbColBitBtn1 = startButton("AbColBitBtn1");
+    column->addWidget(AbColBitBtn1);
+    ComboBox4 = channelSelector("ComboBox4");
+    ComboBox4->setToolTip(QStringLiteral("測定するﾁｬﾝﾈﾙを選んで下さい｡"));
+    addLabelled(column, QStringLiteral("測定ﾁｬﾝﾈﾙ"), ComboBox4);
+    AbNumSpin3 = named(new QSpinBox, "AbNumSpin3");
+    AbNumSpin3->setRange(TimeScan::MinSamples, TimeScan::MaxSamples);
+    AbNumSpin3->setSingleStep(10);
+    AbNumSpin3->setValue(TimeScan::StartSamples);
+    AbNumSpin3->setToolTip(QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ数を最小10、最大5000"));
+    addLabelled(column, QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞ数"), AbNumSpin3);
+    AbNumSpin2 = named(new QSpinBox, "AbNumSpin2");
+    AbNumSpin2->setRange(TimeScan::MinIntervalMs, std::numeric_limits<int>::max());
+    AbNumSpin2->setSingleStep(10);
+    AbNumSpin2->setValue(TimeScan::StartIntervalMs);
+    AbNumSpin2->setSuffix(QStringLiteral(" ms "));
+    AbNumSpin2->setToolTip(QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞ時間を設定します｡最小100ms"));
+    addLabelled(column, QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞ時間"), AbNumSpin2);
+    RadioGroup4 =
+        radioGroup(column, "RadioGroup4", QStringLiteral(" 測定ﾓｰﾄﾞ "),
+                   {QStringLiteral("ﾘﾋﾟｰﾄ"), QStringLiteral("ﾜﾝｼｮｯﾄ"), QStringLiteral("ﾜﾝｽﾃｯﾌﾟ")});
+    SpeedButton9 = named(new QPushButton(QStringLiteral("ﾜﾝｽﾃｯﾌﾟ / F9")), "SpeedButton9");
+    SpeedButton9->setEnabled(false);
+    column->addWidget(SpeedButton9);
+    AbVSlider3 = thresholdSlider(column, "AbVSlider3");
+    CheckBox1 = named(new QCheckBox(QStringLiteral("ﾎﾟｲﾝﾄ")), "CheckBox1");
+    CheckBox2 = named(new QCheckBox(QStringLiteral("ｴﾘｱﾗｲﾝ")), "CheckBox2");
+    column->addWidget(CheckBox1);
+    column->addWidget(CheckBox2);
+    column->addStretch();
+}
