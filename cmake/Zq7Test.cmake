@@ -12,6 +12,6 @@ function(zq7_add_test)
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
         PROPERTIES TIMEOUT ${T_TIMEOUT}
-                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZQ7_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                   ENVIRONMENT "ZQ7_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                    LABELS ${T_NAME})
 endfunction()

@@ -3,6 +3,7 @@
 #include "airmonitor/forms/ChartView.h"
 #include "console/ConsolePage.h"
 #include "console/ConsoleScreen.h"
+#include "platform/Dialogs.h"
 #include "widgets/Lamp.h"
 #include "widgets/LedBar.h"
 
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,10 +42,42 @@ protected:
     void SetUp() override
     {
         ProgramOnSimulator::SetUp();
+        // The keys that open dialogs find them answered: files and printing cancelled, any
+        // modal window closed as soon as it shows.
+        Dialogs::setSaveFileAnswer([](const Dialogs::FileRequest &) { return QString(); });
+        Dialogs::setOpenFileAnswer([](const Dialogs::FileRequest &) { return QString(); });
+        Dialogs::setPrinterAnswer([](QPrinter &) { return false; });
+        auto *closer = new QTimer(&main());
+        QObject::connect(closer, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer->start(20);
         chooseModel(5);
         openLink();
         main().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    }
+
+    void TearDown() override
+    {
+        Dialogs::setSaveFileAnswer({});
+        Dialogs::setOpenFileAnswer({});
+        Dialogs::setPrinterAnswer({});
+        ProgramOnSimulator::TearDown();
+    }
+
+    // A key may have shown another window (the image viewer); the user comes back to the main
+    // window before the next key.
+    void reactivateMainWindow()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != &main() && window->isVisible() && window->isWindow() &&
+                window->windowType() == Qt::Tool)
+                window->close();
+        }
+        main().activateWindow();
+        QTest::qWaitForWindowActive(&main());
     }
 
     void pressEach(const std::vector<Shortcut> &table)
@@ -57,6 +91,7 @@ protected:
             QWidget *focus = QApplication::focusWidget();
             QTest::keySequence(focus ? focus : &main(), row.key);
             EXPECT_EQ(runs.count(), 1);
+            reactivateMainWindow();
             if (row.effect) {
                 EXPECT_TRUE(runUntil(row.effect, 2000));
             }

@@ -139,7 +139,9 @@ TEST_F(StartupTest, SettingsFileIsRewrittenInTheProgramsLayout)
 TEST_F(StartupTest, MissingIconAndUnwritableSettingsAreReportedAndStartUpGoesOn)
 {
     ProgramWindows windows(dir.filePath("no-such-folder/zq7eval"));
-    ASSERT_EQ(ui.errors.size(), 3) << ui.errors.join("\n").toStdString();
+    // The main window's and the address dialog's write-backs, the icon and the version box's
+    // picture.
+    ASSERT_EQ(ui.errors.size(), 4) << ui.errors.join("\n").toStdString();
     EXPECT_TRUE(ui.errors[0].contains("zq7eval.ini"));
     EXPECT_TRUE(ui.errors[1].contains("アイコン"));
     EXPECT_TRUE(ui.errors[2].contains("画像ファイル")); // the version box's picture

@@ -45,7 +45,8 @@ public:
     {
         return writeIcon() && writeVersionedProgramFile() &&
                writeSettings(QStringLiteral("[ComPort1]\r\nPort=") + portPath +
-                             QStringLiteral("\r\n[Application]\r\nAppIcon=icon.png\r\n") +
+                             QStringLiteral("\r\n[Application]\r\nAppIcon=icon.png\r\n"
+                                            "[HelpResource]\r\nHelpImage1=icon.png\r\n") +
                              extraSettings);
     }
 };
