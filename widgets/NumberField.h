@@ -19,6 +19,8 @@ public:
     void setAutoRepeat(int delayMs, int intervalMs);
     // The field's background (the window's button colour when it is not the active one).
     void setBackground(const QColor &colour);
+    // The value as the field shows it once editing is done.
+    QString shownText() const { return textFromValue(value()); }
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;

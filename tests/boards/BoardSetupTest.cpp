@@ -48,17 +48,17 @@ TEST_F(BoardSetupTest, BoardWindowsAreShownOnlyByTheirButtonsAndHiddenOnClose)
     EXPECT_FALSE(outWindow().isVisible());
     openWindow("AbColBitBtn14", outWindow());
     EXPECT_EQ(outWindow().windowTitle(), "ZQ-7  8接点ボード  評価プログラム");
-    EXPECT_EQ(named<NumberEdit>(outWindow(), "AbNumEdit1")->value(), MainId);
+    EXPECT_EQ(named<NumberField>(outWindow(), "AbNumEdit1")->value(), MainId);
     openWindow("AbColBitBtn18", inWindow());
     EXPECT_EQ(inWindow().windowTitle(), "ZQ-7  8接点ボード　評価プログラム");
 
     typeId(setupIdField(), 42);
-    EXPECT_EQ(named<NumberEdit>(inWindow(), "AbNumEdit1")->value(), MainId);
+    EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), MainId);
     inWindow().close();
     outWindow().close();
     EXPECT_FALSE(inWindow().isVisible());
     openWindow("AbColBitBtn18", inWindow());
-    EXPECT_EQ(named<NumberEdit>(inWindow(), "AbNumEdit1")->value(), 42);
+    EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), 42);
 }
 
 } // namespace

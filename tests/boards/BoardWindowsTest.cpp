@@ -57,7 +57,7 @@ protected:
 
 TEST_F(InputWindowTest, ShowingTakesTheMainWindowsIdAndPollSendsItsFrame)
 {
-    EXPECT_EQ(named<NumberEdit>(inWindow(), "AbNumEdit1")->value(), MainId);
+    EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), MainId);
     EXPECT_EQ(named<QLabel>(inWindow(), "StaticText17")->text(), "BC614E");
     EXPECT_TRUE(named(inWindow(), "CommandSendButton")->hasFocus());
     EXPECT_EQ(litOn(pollingPage()), 0);
@@ -105,7 +105,7 @@ TEST_F(InputWindowTest, ClearOnEitherPageDarkensBothPages)
 
 TEST_F(InputWindowTest, IdTypedHereLastsUntilTheWindowIsShownAgain)
 {
-    NumberEdit *field = named<NumberEdit>(inWindow(), "AbNumEdit1");
+    NumberField *field = named<NumberField>(inWindow(), "AbNumEdit1");
     typeId(field, 0x0D0A);
     EXPECT_EQ(named<QLabel>(inWindow(), "StaticText17")->text(), "D0A");
     click(pollingPage(), "PollButton");
@@ -124,7 +124,7 @@ TEST_F(InputWindowTest, SettingCommandPanelPreparesAndSendsTheCommandLine)
 {
     QLineEdit *edit1 = named<QLineEdit>(inWindow(), "Edit1");
     EXPECT_EQ(edit1->text(), "@UI F000,A5C3");
-    NumberEdit *equipmentId = named<NumberEdit>(inWindow(), "EquipmentIdField");
+    NumberField *equipmentId = named<NumberField>(inWindow(), "EquipmentIdField");
     equipmentId->selectAll();
     QTest::keyClicks(equipmentId, "a");
     struct Case

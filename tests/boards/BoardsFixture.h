@@ -6,7 +6,7 @@
 #include "boards/forms/Out8BoardForm.h"
 #include "console/ConsolePage.h"
 #include "console/ConsoleScreen.h"
-#include "widgets/NumberEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,7 +39,7 @@ protected:
     BoardSetupGroup &setupGroup() { return main().boardSetupGroup(); }
     TIn8BoardForm &inWindow() { return windows->In8BoardForm; }
     TOut8BoardForm &outWindow() { return windows->Out8BoardForm; }
-    NumberEdit *setupIdField() { return named<NumberEdit>(setupGroup(), "AbNumEdit1"); }
+    NumberField *setupIdField() { return named<NumberField>(setupGroup(), "AbNumEdit1"); }
 
     template <typename T = QPushButton> static T *named(const QObject &parent, const char *name)
     {
@@ -52,7 +52,7 @@ protected:
         QTest::mouseClick(named(parent, name), Qt::LeftButton);
     }
     // Replaces the field's text by typing, as the user does.
-    static void typeId(NumberEdit *field, int id)
+    static void typeId(NumberField *field, int id)
     {
         field->setFocus();
         field->selectAll();

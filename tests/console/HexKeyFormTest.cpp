@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         ConsoleFixture::SetUp();
-        page.setHexKeyForm(&form);
+        QObject::connect(&page, &ConsolePage::binaryCodeWindowWanted, &form,
+                         &THexKeyForm1::showCentred);
         clickButton("AbColBitBtn7");
         ASSERT_TRUE(form.isVisible());
     }

@@ -53,6 +53,7 @@ protected:
                 modal->close();
         });
         closer->start(20);
+        QObject::connect(&windows->ComSetDlg, &QDialog::finished, [this] { ++portSetupsEnded; });
         chooseModel(5);
         openLink();
         main().activateWindow();
@@ -98,6 +99,8 @@ protected:
         }
     }
 
+    int portSetupsEnded = 0;
+
     QStringList sentLines() { return conversation(sim->log()).filter("> "); }
     ConsoleScreen &screen() { return *main().findChild<ConsoleScreen *>(); }
     QComboBox &inputLine() { return *main().findChild<QComboBox *>("AdvComboBox1"); }
@@ -130,7 +133,8 @@ TEST_F(ShortcutTest, EveryKeyOfTheConsolePageRunsItsItemOnce)
         {"ImageViewer1", QKeySequence(Qt::CTRL | Qt::Key_I), {}},
         {"Option1", QKeySequence(Qt::CTRL | Qt::Key_O), {}},
         {"HelpFolder1", QKeySequence(Qt::Key_F1), {}},
-        {"SetCom", QKeySequence(Qt::Key_F2), [&] { return !top().Panel4->AbLED1->status(); }},
+        {"SetCom", QKeySequence(Qt::Key_F2),
+         [&] { return !top().Panel4->AbLED1->status() && portSetupsEnded == 1; }},
         {"Closet1", QKeySequence(Qt::CTRL | Qt::Key_Q), [&] { return ui.ended; }},
     });
 }

@@ -2,7 +2,6 @@
 
 #include "console/ConsoleDialogs.h"
 #include "console/ConsoleScreen.h"
-#include "console/HexKeyForm.h"
 #include "console/ScreenRules.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
@@ -304,8 +303,7 @@ void ConsolePage::N16Click()
 
 void ConsolePage::AbColBitBtn7Click()
 {
-    if (m_hexKeyForm)
-        m_hexKeyForm->showCentred();
+    emit binaryCodeWindowWanted();
 }
 
 void ConsolePage::VrDemoButton47Click()

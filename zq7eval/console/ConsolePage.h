@@ -18,7 +18,6 @@ class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class THexKeyForm1;
 
 // The console page (TabSheet4): the screen, the screen-mode group, the counters, the input line
 // with its history, the send and clear buttons, the code display and the console's pop-up menu
@@ -39,7 +38,6 @@ public:
     // The board setup group belongs to the board windows' side; it goes below the buttons.
     void placeBoardSetupGroup(QWidget *group);
     // The binary code window that "16進ﾃﾞｰﾀ送信" shows.
-    void setHexKeyForm(THexKeyForm1 *form) { m_hexKeyForm = form; }
 
     // Console colours in the settings file's format 0x00BBGGRR.
     void setColours(int fontColour, int backColour);
@@ -63,6 +61,7 @@ public:
 signals:
     void inputBoardWindowWanted();  // "対　入力ボード通信"
     void outputBoardWindowWanted(); // "対　出力ボード通信"
+    void binaryCodeWindowWanted();  // "16進ﾃﾞｰﾀ送信"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,5 +88,4 @@ private:
     QPushButton *m_sendButton = nullptr;
     QPushButton *m_codeButton = nullptr;
     QMenu *m_popupMenu = nullptr;
-    THexKeyForm1 *m_hexKeyForm = nullptr;
 };

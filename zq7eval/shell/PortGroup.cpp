@@ -177,10 +177,15 @@ void PortGroup::VrDemoButton2Click()
     VrPowerButton7->setActive(false);
     m_link.port().settings().customBaudRate = SettingsCustomRate;
     m_pages.hide();
-    if (m_showPortSetup && m_showPortSetup()) {
-        m_modelSelector.setEnabled(true);
-        showPortName();
-    }
+    emit portSetupWanted();
+}
+
+void PortGroup::portSetupEnded(bool accepted)
+{
+    if (!accepted)
+        return;
+    m_modelSelector.setEnabled(true);
+    showPortName();
 }
 
 void PortGroup::AbLED1StatusChanged(bool on)

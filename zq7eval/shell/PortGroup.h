@@ -43,11 +43,11 @@ public:
 
     // The port's keys from the settings file (section ComPort1); the port button names the port.
     void loadPortSettings(const QString &settingsPath);
-    // Shows the COM port setup dialog modally and answers true when it ends with OK.
-    void setPortSetupDialog(std::function<bool()> show) { m_showPortSetup = std::move(show); }
 
     void VrDemoButton3Click();
     void VrDemoButton2Click();
+    // The COM port setup dialog asked for by portSetupWanted has ended.
+    void portSetupEnded(bool accepted);
     void AbLED1StatusChanged(bool on);
     void ComPort1CTSChange(bool on);
     void ComPort1DSRChange(bool on);
@@ -72,6 +72,9 @@ signals:
     void cautionWanted();
     // Status bar panel 0: the open port and its rate, or nothing.
     void portStatusChanged(const QString &text);
+    // The port is closed for its settings: the COM port setup dialog is to be shown, and its end
+    // reported to portSetupEnded.
+    void portSetupWanted();
 
 private:
     void buildControls();
@@ -86,6 +89,5 @@ private:
     CHPlan &m_plan;
     QComboBox &m_modelSelector;
     PageControl &m_pages;
-    std::function<bool()> m_showPortSetup;
     ServerConnection *m_server = nullptr;
 };

@@ -91,11 +91,16 @@ void ProgramWindows::createAddressDialog()
 
 void ProgramWindows::connectToolWindows()
 {
-    MainForm.consolePage().setHexKeyForm(&HexKeyForm1);
+    QObject::connect(&MainForm.consolePage(), &ConsolePage::binaryCodeWindowWanted, &HexKeyForm1,
+                     &THexKeyForm1::showCentred);
     QObject::connect(MainForm.topPanel().VrDemoButton1, &QPushButton::clicked, &ConversionForm1,
                      &TConversionForm1::showModal);
     QObject::connect(MainForm.mainMenu().Version1, &QAction::triggered, &VerBoxForm,
                      [this] { VerBoxForm.showOver(MainForm); });
+    PortGroup *ports = MainForm.topPanel().Panel4;
+    QObject::connect(ports, &PortGroup::portSetupWanted, &ComSetDlg, &QDialog::open);
+    QObject::connect(&ComSetDlg, &QDialog::finished, ports,
+                     [ports](int result) { ports->portSetupEnded(result == QDialog::Accepted); });
 }
 
 void ProgramWindows::show()

@@ -3,7 +3,7 @@
 #include "boards/BoardCommands.h"
 #include "boards/forms/CommunicationIdEntry.h"
 #include "module/CommandSet.h"
-#include "widgets/NumberEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QGridLayout>
 #include <QLabel>

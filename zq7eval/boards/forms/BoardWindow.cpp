@@ -1,7 +1,7 @@
 #include "boards/forms/BoardWindow.h"
 
 #include "boards/forms/CommunicationIdEntry.h"
-#include "widgets/NumberEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QFont>
 #include <QGridLayout>

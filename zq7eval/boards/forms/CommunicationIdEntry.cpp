@@ -1,20 +1,23 @@
 #include "boards/forms/CommunicationIdEntry.h"
 
-#include "widgets/NumberEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QLabel>
 
 CommunicationIdEntry::CommunicationIdEntry(QObject *parent) : QObject(parent)
 {
-    m_field = new NumberEdit(NumberEdit::Base::Decimal, 8, MaximumId);
+    m_field = new NumberField(10, 0, MaximumId);
+    m_field->setMaxDigits(8);
+    m_field->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_field->setAlignment(Qt::AlignRight);
     m_field->setObjectName(QStringLiteral("AbNumEdit1"));
     m_hexDisplay = new QLabel(QStringLiteral("0000"));
     m_hexDisplay->setObjectName(QStringLiteral("StaticText17"));
     m_hexDisplay->setAlignment(Qt::AlignCenter);
     m_hexDisplay->setFrameShape(QFrame::StyledPanel);
     m_hexDisplay->setMinimumWidth(72);
-    connect(m_field, &NumberEdit::valueChanged, this, &CommunicationIdEntry::showHex);
-    connect(m_field, &NumberEdit::editingFinished, this, &CommunicationIdEntry::showHex);
+    connect(m_field, &NumberField::valueChanged, this, &CommunicationIdEntry::showHex);
+    connect(m_field, &NumberField::editingFinished, this, &CommunicationIdEntry::showHex);
 }
 
 qint64 CommunicationIdEntry::value() const

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class NumberEdit;
+class NumberField;
 class QLabel;
 class QWidget;
 
@@ -20,7 +20,7 @@ public:
 
     explicit CommunicationIdEntry(QObject *parent);
 
-    NumberEdit *field() const { return m_field; }
+    NumberField *field() const { return m_field; }
     QLabel *hexDisplay() const { return m_hexDisplay; }
 
     qint64 value() const;
@@ -31,6 +31,6 @@ public:
 private:
     void showHex();
 
-    NumberEdit *m_field = nullptr;
+    NumberField *m_field = nullptr;
     QLabel *m_hexDisplay = nullptr;
 };

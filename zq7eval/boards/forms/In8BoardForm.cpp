@@ -4,7 +4,7 @@
 #include "boards/forms/CommunicationIdEntry.h"
 #include "link/ModuleLink.h"
 #include "widgets/Lamp.h"
-#include "widgets/NumberEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "boards/BoardCommands.h"
 #include "module/CommandSet.h"
-#include "widgets/NumberEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,11 +21,11 @@ SettingCommandPanel::SettingCommandPanel(ModuleLink &link, const QString &userId
 {
     m_steps = new QGridLayout(this);
     m_steps->setContentsMargins(0, 0, 0, 0);
-    NumberEdit *userId =
+    NumberField *userId =
         addStep(0, "UserIdField", 4, FixedUserId, QStringLiteral("ユーザIDは固定値F000番です。"),
                 "UserIdButton", QStringLiteral("①ユーザID"), &SettingCommandPanel::userIdClick);
     userId->setReadOnly(true);
-    NumberEdit *groupId =
+    NumberField *groupId =
         addStep(1, "GroupIdField", 2, 0x00, hints.groupId, "GroupIdButton",
                 QStringLiteral("②グループID"), &SettingCommandPanel::groupIdClick);
     groupId->setReadOnly(true);
@@ -50,12 +50,15 @@ SettingCommandPanel::SettingCommandPanel(ModuleLink &link, const QString &userId
         3, 0, 1, 5);
 }
 
-NumberEdit *SettingCommandPanel::addStep(int column, const char *fieldName, int digits, int value,
-                                         const QString &hint, const char *buttonName,
-                                         const QString &caption,
-                                         void (SettingCommandPanel::*handler)())
+NumberField *SettingCommandPanel::addStep(int column, const char *fieldName, int digits, int value,
+                                          const QString &hint, const char *buttonName,
+                                          const QString &caption,
+                                          void (SettingCommandPanel::*handler)())
 {
-    auto *field = new NumberEdit(NumberEdit::Base::Hexadecimal, digits, (1 << (4 * digits)) - 1);
+    auto *field = new NumberField(16, 0, (1 << (4 * digits)) - 1);
+    field->setMaxDigits(digits);
+    field->setMinDigits(digits);
+    field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     field->setObjectName(QLatin1String(fieldName));
     field->setValue(value);
     field->setToolTip(hint);

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class ModuleLink;
-class NumberEdit;
+class NumberField;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -39,15 +39,15 @@ public:
     void commandSendClick();
 
 private:
-    NumberEdit *addStep(int column, const char *fieldName, int digits, int value,
-                        const QString &hint, const char *buttonName, const QString &caption,
-                        void (SettingCommandPanel::*handler)());
+    NumberField *addStep(int column, const char *fieldName, int digits, int value,
+                         const QString &hint, const char *buttonName, const QString &caption,
+                         void (SettingCommandPanel::*handler)());
 
     ModuleLink &m_link;
     QString m_userIdCheckCode;
-    NumberEdit *m_equipmentId = nullptr;
-    NumberEdit *m_destinationId = nullptr;
-    NumberEdit *m_channel = nullptr;
+    NumberField *m_equipmentId = nullptr;
+    NumberField *m_destinationId = nullptr;
+    NumberField *m_channel = nullptr;
     QLineEdit *m_edit1 = nullptr;
     QPushButton *m_sendButton = nullptr;
     QGridLayout *m_steps = nullptr;
