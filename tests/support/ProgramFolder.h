@@ -31,10 +31,16 @@ public:
         icon.fill(Qt::blue);
         return icon.save(filePath(name), "PNG");
     }
-    // Tests run with the source folder named; benchmarks may go without version information.
+    // Tests are run with the source folder named; benchmarks have it built in. Without a
+    // program file that carries version information the version box would stop the start-up
+    // with an error box.
     bool writeVersionedProgramFile() const
     {
+#ifdef ZQ7_BENCH_SOURCE_DIR
+        const QString sourceDir = QStringLiteral(ZQ7_BENCH_SOURCE_DIR);
+#else
         const QString sourceDir = qEnvironmentVariable("ZQ7_SOURCE_DIR");
+#endif
         return sourceDir.isEmpty() ||
                QFile::copy(sourceDir + QStringLiteral("/tests/fixtures/version/full.bin"),
                            programPath());
