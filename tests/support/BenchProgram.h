@@ -13,14 +13,15 @@
 #include <memory>
 
 // The whole program against the simulator for a benchmark run: the caution window acknowledged,
-// the first model chosen, the port opened with the port button and the opening sequence answered.
+// a model chosen (the first unless told), the port opened with the port button and the opening
+// sequence answered.
 class BenchProgram
 {
 public:
     // False, with the reason on standard error, when the program could not be brought up.
-    bool start()
+    bool start(const zq7sim::Options &options = {}, int modelPosition = 0)
     {
-        sim = startSimulator(dir);
+        sim = startSimulator(dir, options);
         if (!sim || !dir.prepareForPort(sim->linkPath())) {
             std::fprintf(stderr, "cannot set up the simulator or the program folder\n");
             return false;
@@ -29,8 +30,8 @@ public:
         windows->show();
         windows->Caution1Form.findChild<QPushButton *>("BitBtn1")->click();
         TopPanel &top = windows->MainForm.topPanel();
-        top.ComboBox5->setCurrentIndex(0);
-        windows->MainForm.ComboBox5Change(0);
+        top.ComboBox5->setCurrentIndex(modelPosition);
+        windows->MainForm.ComboBox5Change(modelPosition);
         portButton()->click();
         if (!runUntil([&] { return link().capture().eiCaptured(); })) {
             std::fprintf(stderr, "the opening sequence was not answered\n");

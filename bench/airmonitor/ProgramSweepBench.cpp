@@ -1,0 +1,123 @@
+// Times the Air monitor's measurements in the whole program as the user runs them: the main
+// window on the Air monitor page, its Start switches clicked, zq7sim paced at 19200 baud as the
+// module on a pseudo-terminal.
+#include "BenchProgram.h"
+#include "airmonitor/FreqScan.h"
+#include "airmonitor/TimeScan.h"
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/MeasurementControls.h"
+#include "shell/PageControl.h"
+#include "widgets/SwitchButton.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Baud = 19200;
+constexpr int Channels = 64;
+constexpr int BytesPerChannel = 28;
+constexpr int Samples = 100;
+constexpr int IntervalMs = 100;
+constexpr int Model434MHz = 5;
+
+AirMonitorPage &page(BenchProgram &program)
+{
+    return program.windows->MainForm.airMonitorPage();
+}
+
+// Seconds from the click on "スタート" until the last channel of the sweep is drawn.
+double sweepSeconds(BenchProgram &program)
+{
+    FreqScan &scan = program.windows->MainForm.freqScan();
+    SwitchButton *start = page(program).freqControls().AbColBitBtn15;
+    QElapsedTimer clock;
+    double seconds = 0;
+    bool started = false; // the start itself draws the previous sweep's bars at the floor
+    const auto done = QObject::connect(&scan, &FreqScan::levelShown, [&](int channel, int) {
+        if (started && channel == Channels - 1 && seconds == 0)
+            seconds = clock.nsecsElapsed() / 1e9;
+    });
+    clock.start();
+    start->click();
+    started = true;
+    runUntil([&] { return seconds > 0; }, 10000);
+    QObject::disconnect(done);
+    start->click();
+    // The reply to the request in flight arrives before the next run.
+    runUntil([&] { return program.link().TxReady() && program.link().TxCount() == 0; });
+    return seconds;
+}
+
+std::vector<double> sampleIntervalsMs(BenchProgram &program)
+{
+    TimeControls &controls = page(program).timeControls();
+    page(program).PageControl2()->setCurrentIndex(1);
+    controls.AbNumSpin3->setValue(Samples);
+    controls.AbNumSpin2->setValue(IntervalMs);
+    std::vector<qint64> times;
+    QElapsedTimer clock;
+    const auto shown =
+        QObject::connect(&program.windows->MainForm.timeScan(), &TimeScan::sampleNumberShown,
+                         [&](int) { times.push_back(clock.nsecsElapsed()); });
+    clock.start();
+    controls.AbColBitBtn1->click();
+    runUntil([&] { return int(times.size()) > Samples; }, 30000);
+    controls.AbColBitBtn1->click();
+    QObject::disconnect(shown);
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        intervals.push_back((times[i] - times[i - 1]) / 1e6);
+    return intervals;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int sweeps = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    zq7sim::Options options;
+    options.baud = Baud;
+    BenchProgram program;
+    if (!program.start(options, Model434MHz))
+        return 1;
+    program.windows->MainForm.pageControl().setCurrentIndex(PageControl::AirMonitorIndex);
+    runUntil([&] { return program.link().TxReady() && program.link().TxCount() == 0; });
+
+    const double wire = Channels * BytesPerChannel * 10.0 / Baud;
+    std::vector<double> runs;
+    for (int i = 0; i < sweeps; ++i)
+        runs.push_back(sweepSeconds(program));
+    std::sort(runs.begin(), runs.end());
+    std::printf("whole program, sweep of %d channels at %d baud: wire %.3f s\n", Channels, Baud,
+                wire);
+    for (double s : runs)
+        std::printf("  %.3f s  (%.3f x wire)\n", s, s / wire);
+    std::printf("  best %.3f x, median %.3f x wire\n", runs.front() / wire,
+                runs[runs.size() / 2] / wire);
+
+    const std::vector<double> intervals = sampleIntervalsMs(program);
+    if (intervals.empty()) {
+        std::printf("repeat: no samples\n");
+        return 1;
+    }
+    double sum = 0;
+    for (double ms : intervals)
+        sum += ms;
+    const double mean = sum / double(intervals.size());
+    const double worst = *std::max_element(intervals.begin(), intervals.end());
+    std::printf("repeat %d ms over %zu intervals: mean %.2f ms (%+.2f %%), worst %.2f ms\n",
+                IntervalMs, intervals.size(), mean, (mean - IntervalMs) * 100.0 / IntervalMs,
+                worst);
+    return 0;
+}
