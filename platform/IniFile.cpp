@@ -84,6 +84,13 @@ IniFile::IniFile(QString path) : m_path(std::move(path))
     parse(joinLines(raw.lines));
 }
 
+IniFile::IniFile(QString path, const QByteArray &content) : m_path(std::move(path))
+{
+    const TextEncoding::Decoded decoded = TextEncoding::decode(content);
+    m_encoding = decoded.encoding;
+    parse(decoded.text);
+}
+
 void IniFile::parse(const QString &text)
 {
     Section *current = nullptr;

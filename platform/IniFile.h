@@ -21,6 +21,9 @@ class IniFile
 public:
     // A missing file gives an empty set; a file that exists but cannot be read throws.
     explicit IniFile(QString path);
+    // The file's content given instead of read: `path` only names it (and is where updateFile()
+    // writes).
+    IniFile(QString path, const QByteArray &content);
 
     const QString &path() const { return m_path; }
     TextEncoding::Encoding encoding() const { return m_encoding; }

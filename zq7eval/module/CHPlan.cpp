@@ -147,6 +147,14 @@ bool CHPlan::LoadModel(int position)
     return true;
 }
 
+bool CHPlan::selectPosition(int position)
+{
+    if (!isPosition(position))
+        return false;
+    m_selected = position;
+    return true;
+}
+
 QString CHPlan::GetFreqText(int position, int channel) const
 {
     if (!isPosition(position))

@@ -67,6 +67,9 @@ public:
     // position. A position outside ModelList changes nothing and returns false.
     bool LoadModel(int position);
     int selectedPosition() const { return m_selected; }
+    // Makes a position the selected one without loading its model (CurrentModel stays); false
+    // for a position outside ModelList.
+    bool selectPosition(int position);
 
     // The frequency text of a channel of the model at a selector position; empty for a position
     // outside ModelList or a channel outside the band's table.

@@ -5,6 +5,7 @@
 #include "airmonitor/ModuleSettingsLines.h"
 #include "airmonitor/TimeScan.h"
 #include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/GraphFileHandlers.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
 #include "airmonitor/forms/MeasurementHandlers.h"
 #include "boards/forms/BoardSetupGroup.h"
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -86,6 +88,9 @@ void TMainForm::buildWindow()
         new GraphInfoPanel(*m_airMonitorPage, [this] { return m_top->ComboBox5->currentText(); });
     m_graphInfo->hide();
     m_top->addRightHandWidget(m_graphInfo);
+    m_graphFiles = new GraphFileHandlers(
+        *m_measurements, m_plan, m_link, *m_airMonitorPage, *m_graphInfo, *m_measurementHandlers,
+        {m_top->ComboBox5, m_top->AbColBitBtn11, m_paths.ExeDir}, this);
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
@@ -207,11 +212,10 @@ void TMainForm::connectHandlers()
             [ports] { Ui::guarded([ports] { ports->VrDemoButton2Click(); }); });
     connectLink();
     connect(m_top->ComboBox5, &QComboBox::activated, this, &TMainForm::ComboBox5Change);
-    // The reload switch acts when it is switched on, by any means, and switches itself off.
-    connect(m_top->AbColBitBtn11, &SwitchButton::statusChanged, this, [this](bool on) {
-        if (on)
-            AbColBitBtn11Click();
-    });
+    // A loaded graph file lights the reload switch without a signal; any change of its state
+    // after that, by mouse, key or assistive technology, is the user's reload.
+    connect(m_top->AbColBitBtn11, &SwitchButton::statusChanged, this,
+            &TMainForm::AbColBitBtn11Click);
     connect(m_top->AbOpHourCounter1, &RunningTimeCounter::clicked, this,
             &TMainForm::AbOpHourCounter1Click);
     // A tab page has no "changing" event: the step before the change runs first in the change.
@@ -271,7 +275,10 @@ void TMainForm::ComboBox5Change(int position)
 
 void TMainForm::AbColBitBtn11Click()
 {
-    m_top->AbColBitBtn11->setStatus(false);
+    {
+        const QSignalBlocker blocker(m_top->AbColBitBtn11);
+        m_top->AbColBitBtn11->setStatus(false);
+    }
     m_top->ComboBox5->setCurrentIndex(m_plan.FirstModelPos);
     if (m_plan.LoadModel(m_plan.FirstModelPos)) {
         m_airMonitorPage->SetupFreqChart(m_plan);

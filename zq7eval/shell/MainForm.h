@@ -19,6 +19,7 @@ class TimeScan;
 struct MeasurementData;
 class BoardSetupGroup;
 class ConsolePage;
+class GraphFileHandlers;
 class GraphInfoPanel;
 class MainMenu;
 class PageControl;
@@ -51,6 +52,7 @@ public:
     MainMenu &mainMenu() { return *m_menu; }
     AirMonitorPage &airMonitorPage() { return *m_airMonitorPage; }
     GraphInfoPanel &graphInfoPanel() { return *m_graphInfo; }
+    GraphFileHandlers &graphFiles() { return *m_graphFiles; }
     SerialPort &ComPort1() { return m_port; }
     ModuleLink &link() { return m_link; }
     ConsolePage &consolePage() { return *m_consolePage; }
@@ -104,6 +106,7 @@ private:
     ConsolePage *m_consolePage = nullptr;
     AirMonitorPage *m_airMonitorPage = nullptr;
     GraphInfoPanel *m_graphInfo = nullptr;
+    GraphFileHandlers *m_graphFiles = nullptr;
     BoardSetupGroup *m_boardSetup = nullptr;
     StatusPanels *m_statusBar = nullptr;
     int m_pageLeft = 0;

@@ -36,10 +36,30 @@ QStringList startupTitleLines()
     return {titleLine0Empty(), QStringLiteral("User Memo:"), titleLine2Empty()};
 }
 
+namespace {
+
+QString titleLine0With(const QString &fileLabel, const QString &modelName, const QString &fileName,
+                       const QString &date)
+{
+    return QStringLiteral("< Air monitor >   Model name: ") + modelName + fileLabel + fileName +
+           QStringLiteral("    Date: ") + date;
+}
+
+} // namespace
+
 QString titleLine0(const QString &modelName, const QString &fileName, const QString &date)
 {
-    return QStringLiteral("< Air monitor >   Model name: ") + modelName +
-           QStringLiteral("    File name: ") + fileName + QStringLiteral("    Date: ") + date;
+    return titleLine0With(QStringLiteral("    File name: "), modelName, fileName, date);
+}
+
+QString loadedTitleLine0(const QString &modelName, const QString &fileName, const QString &date)
+{
+    return titleLine0With(QStringLiteral("    Filename: "), modelName, fileName, date);
+}
+
+QString loadedFreqLine2()
+{
+    return QStringLiteral("     Freq.:            MHz   /   Level:    ");
 }
 
 QString memoLine(const QString &memo)

@@ -28,6 +28,10 @@ QStringList setupTitleLines();
 QStringList startupTitleLines();
 
 QString titleLine0(const QString &modelName, const QString &fileName, const QString &date);
+// Line 0 of a chart showing a loaded graph file.
+QString loadedTitleLine0(const QString &modelName, const QString &fileName, const QString &date);
+// Line 2 of Chart1 showing a loaded graph file: no marker yet.
+QString loadedFreqLine2();
 QString memoLine(const QString &memo);
 QString markerLine(const QString &freqText, const QString &levelText);
 // A level as the titles and hints show it: whole dBm.

@@ -226,6 +226,38 @@ void AirMonitorPage::showMeasuringChannel(int channel)
     m_chart2->model().setTitleLine(2, markerLine(freqText(channel), QStringLiteral("   ")));
 }
 
+void AirMonitorPage::showLoadedChannelRange(int minCh, int maxCh)
+{
+    ChartModel &freq = m_chart1->model();
+    freq.setBottomMaximum(1000);
+    freq.setBottomMinimum(minCh);
+    freq.setBottomMaximum(maxCh);
+    freq.fillValues(Series1, 0, ChannelPoints - 1, LevelFloor);
+    freq.fillValues(Series3, 0, ChannelPoints - 1, LevelFloor);
+}
+
+void AirMonitorPage::showLoadedSampleRange(int minTm, int maxTm)
+{
+    ChartModel &time = m_chart2->model();
+    time.setBottomMinimum(minTm + 1);
+    time.setBottomMaximum(maxTm);
+    m_abNumSpin3->setValue(maxTm);
+}
+
+void AirMonitorPage::setChannelTexts(const QString &startCh, const QString &endCh)
+{
+    const QSignalBlocker blockStart(m_comboBox2);
+    const QSignalBlocker blockEnd(m_comboBox3);
+    m_comboBox2->setEditText(startCh);
+    m_comboBox3->setEditText(endCh);
+}
+
+void AirMonitorPage::setMeasuringChannelText(const QString &channel)
+{
+    const QSignalBlocker blocker(m_comboBox4);
+    m_comboBox4->setEditText(channel);
+}
+
 void AirMonitorPage::setColor(const GraphColours &colours)
 {
     m_colours = colours;

@@ -103,6 +103,14 @@ public:
     // Title line 2 of Chart2 for a new measuring channel, no level yet.
     void showMeasuringChannel(int channel);
 
+    // A loaded graph file: the channel axis of its range and all bars at the floor.
+    void showLoadedChannelRange(int minCh, int maxCh);
+    // A loaded graph file: the sample axis from minTm + 1 to maxTm, then the sample count maxTm.
+    void showLoadedSampleRange(int minTm, int maxTm);
+    // Selector texts set without their change handling.
+    void setChannelTexts(const QString &startCh, const QString &endCh);
+    void setMeasuringChannelText(const QString &channel);
+
 signals:
     // A bar of Chart1 was clicked: the frequency sweep stops and takes its start channel anew.
     void freqMarkerSet(int channel);

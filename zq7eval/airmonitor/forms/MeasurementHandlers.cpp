@@ -43,6 +43,8 @@ MeasurementHandlers::MeasurementHandlers(AirMonitorPage &page, ModuleLink &link,
     showTimeScan();
     QTabWidget *pages = m_page.PageControl2();
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_quietPageChange)
+            return;
         PageControl2Changing();
         PageControl2Change(index);
     });
@@ -251,6 +253,13 @@ void MeasurementHandlers::enterShownSubPage()
     m_link.setMonitorMode(freq ? MonitorMode::MonitorFreq : MonitorMode::MonitorTime);
     QSlider *slider = freq ? m_page.freqControls().AbVSlider1 : m_page.timeControls().AbVSlider3;
     slider->setValue(ThresholdOnEntry);
+}
+
+void MeasurementHandlers::showSubPageWithoutChangeSteps(int index)
+{
+    m_quietPageChange = true;
+    m_page.PageControl2()->setCurrentIndex(index);
+    m_quietPageChange = false;
 }
 
 void MeasurementHandlers::EnableControlGroup(ControlGroup group, bool enabled)

@@ -41,6 +41,8 @@ public:
     void resetSource();
     // Entering the Air monitor: the shown sub-page's mode and threshold.
     void enterShownSubPage();
+    // A loaded graph file shows its sub-page without the steps of a sub-page change.
+    void showSubPageWithoutChangeSteps(int index);
     // The link's control group holds both Start buttons and both threshold sliders.
     void EnableControlGroup(ControlGroup group, bool enabled);
 
@@ -63,4 +65,5 @@ private:
     ModuleLink &m_link;
     FreqScan &m_freq;
     TimeScan &m_time;
+    bool m_quietPageChange = false;
 };

@@ -1,0 +1,248 @@
+#include "GraphFile.h"
+
+#include "DecimalText.h"
+
+#include "module/CHPlan.h"
+#include "platform/IniFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString ModelName = QStringLiteral("Model Name");
+const QString UserText = QStringLiteral("User Text");
+const QString Status = QStringLiteral("Status");
+const QString RssiLevel = QStringLiteral("RSSI Level");
+const QString FreqMode = QStringLiteral("FreqMode");
+const QString TimeMode = QStringLiteral("TimeMode");
+// What the reader of a graph file finds for a missing Value or PeakValue.
+const QString MissingLevels = QStringLiteral("N");
+
+GraphFileError keyError(const IniFile &ini, const QString &section, const QString &key,
+                        const QString &reason)
+{
+    return GraphFileError(QStringLiteral("グラフデータファイル \"%1\" の [%2] %3: %4")
+                              .arg(ini.path(), section, key, reason)
+                              .toStdString());
+}
+
+int decimalText(const IniFile &ini, const QString &section, const QString &key, const QString &text)
+{
+    try {
+        return decimalValue(text);
+    } catch (const ConversionError &e) {
+        throw keyError(ini, section, key, QString::fromStdString(e.what()));
+    }
+}
+
+int decimalKey(const IniFile &ini, const QString &section, const QString &key)
+{
+    return decimalText(ini, section, key, ini.readString(section, key, QString()));
+}
+
+// Channels and samples outside the measurement arrays are refused before anything is stored.
+void requireIndex(const IniFile &ini, const QString &key, int value, int last)
+{
+    if (value < 0 || value > last)
+        throw keyError(ini, Status, key,
+                       QStringLiteral("%1 は 0～%2 の範囲外です。").arg(value).arg(last));
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+}
+
+// The level of pair `pair` of a level text: two hexadecimal digits, negated.
+int pairLevel(const IniFile &ini, const QString &key, const QString &text, int pair,
+              const QString &what)
+{
+    const QString digits = text.mid(2 * qsizetype(pair), 2);
+    if (digits.size() != 2 || !isHexDigit(digits[0]) || !isHexDigit(digits[1]))
+        throw keyError(
+            ini, RssiLevel, key,
+            QStringLiteral("%1 の値 '%2' は2桁の16進数ではありません。").arg(what, digits));
+    return -digits.toInt(nullptr, 16);
+}
+
+// Levels lie between -255 and 0, so each takes exactly two digits.
+template <std::size_t N> QString levelText(const std::array<qint32, N> &levels, int first, int last)
+{
+    QString text;
+    for (int i = first; i <= last; ++i)
+        text += QStringLiteral("%1").arg(-levels[i], 2, 16, QLatin1Char('0')).toUpper();
+    return text;
+}
+
+void writeHeader(IniFile &ini, const GraphFileTexts &texts, const QString &mode)
+{
+    ini.writeString(ModelName, QStringLiteral("Name"), QStringLiteral("Main"));
+    ini.writeInteger(ModelName, QStringLiteral("Number"), texts.Number);
+    ini.writeString(UserText, QStringLiteral("Text1"), texts.Text1);
+    ini.writeString(UserText, QStringLiteral("Text2"), texts.Text2);
+    ini.writeString(Status, QStringLiteral("Mode"), mode);
+}
+
+} // namespace
+
+GraphFile::GraphFile(MeasurementData &data, CHPlan &plan) : m_data(data), m_plan(plan) {}
+
+void GraphFile::save(const QString &path, Kind kind, const GraphFileTexts &texts) const
+{
+    IniFile ini(path);
+    write(ini, kind, texts);
+    ini.updateFile();
+}
+
+void GraphFile::write(IniFile &ini, Kind kind, const GraphFileTexts &texts) const
+{
+    if (kind == Kind::Freq)
+        writeFreq(ini, texts);
+    else
+        writeTime(ini, texts);
+}
+
+void GraphFile::writeFreq(IniFile &ini, const GraphFileTexts &texts) const
+{
+    const int minCh = m_plan.CurrentModel.MinCh;
+    const int maxCh = m_plan.CurrentModel.MaxCh;
+    writeHeader(ini, texts, FreqMode);
+    ini.writeInteger(Status, QStringLiteral("MinCh"), minCh);
+    ini.writeInteger(Status, QStringLiteral("MaxCh"), maxCh);
+    ini.writeString(Status, QStringLiteral("StartCh"), texts.StartCh);
+    ini.writeString(Status, QStringLiteral("EndCh"), texts.EndCh);
+    ini.writeString(RssiLevel, QStringLiteral("Value"), levelText(m_data.LevelData, minCh, maxCh));
+    ini.writeString(RssiLevel, QStringLiteral("PeakValue"),
+                    levelText(m_data.PeakData, minCh, maxCh));
+}
+
+// The samples are written from MinTm on, the index the reader gives the first pair, so that a
+// file loaded and written back keeps every sample at its index.
+void GraphFile::writeTime(IniFile &ini, const GraphFileTexts &texts) const
+{
+    const int maxTm = qBound(0, texts.MaxTm, MeasurementData::Samples - 1);
+    writeHeader(ini, texts, TimeMode);
+    ini.writeInteger(Status, QStringLiteral("MinTm"), m_minTm);
+    ini.writeInteger(Status, QStringLiteral("MaxTm"), texts.MaxTm);
+    ini.writeString(Status, QStringLiteral("Channel"), texts.Channel);
+    ini.writeString(RssiLevel, QStringLiteral("Value"), levelText(m_data.TimeData, m_minTm, maxTm));
+}
+
+GraphFile::Kind GraphFile::load(const QString &path, Kind shown, GraphLoadSteps &steps)
+{
+    IniFile ini(path);
+    const Kind kind = loadFrom(ini, shown, steps);
+    write(ini, kind, steps.shownTexts());
+    ini.updateFile();
+    return kind;
+}
+
+GraphFile::Kind GraphFile::loadBytes(const QString &name, const QByteArray &bytes, Kind shown,
+                                     GraphLoadSteps &steps)
+{
+    const IniFile ini(name, bytes);
+    return loadFrom(ini, shown, steps);
+}
+
+GraphFile::Kind GraphFile::loadFrom(const IniFile &ini, Kind shown, GraphLoadSteps &steps)
+{
+    steps.fileChosen(QFileInfo(ini.path()).completeBaseName());
+    steps.userTextsRead(ini.readString(UserText, QStringLiteral("Text1"), QString()),
+                        ini.readString(UserText, QStringLiteral("Text2"), QString()));
+    loadModelPosition(ini, steps);
+    const QString mode = ini.readString(Status, QStringLiteral("Mode"), QString());
+    steps.measurementsStopped();
+    if (mode == FreqMode) {
+        loadFreqStatus(ini, steps);
+        loadLevels(ini, steps);
+        return Kind::Freq;
+    }
+    if (mode == TimeMode) {
+        loadSamples(ini, loadTimeStatus(ini, steps), steps);
+        return Kind::Time;
+    }
+    // A file of neither mode gives its levels to the graph that was already shown.
+    if (shown == Kind::Freq)
+        loadLevels(ini, steps);
+    else
+        loadSamples(ini, steps.shownTexts().MaxTm, steps);
+    return shown;
+}
+
+// A position outside the model list would leave the charts without a model: such a file is
+// refused.
+void GraphFile::loadModelPosition(const IniFile &ini, GraphLoadSteps &steps)
+{
+    const int number = ini.readInteger(ModelName, QStringLiteral("Number"), -1);
+    if (!m_plan.selectPosition(number))
+        throw keyError(ini, ModelName, QStringLiteral("Number"),
+                       QStringLiteral("%1 はﾓﾃﾞﾙ一覧の位置ではありません。").arg(number));
+    steps.modelPositionRead(number);
+}
+
+void GraphFile::loadFreqStatus(const IniFile &ini, GraphLoadSteps &steps)
+{
+    steps.freqPageEntered();
+    const int minCh = decimalKey(ini, Status, QStringLiteral("MinCh"));
+    const int maxCh = decimalKey(ini, Status, QStringLiteral("MaxCh"));
+    requireIndex(ini, QStringLiteral("MinCh"), minCh, MeasurementData::Channels - 1);
+    requireIndex(ini, QStringLiteral("MaxCh"), maxCh, MeasurementData::Channels - 1);
+    m_plan.CurrentModel.MinCh = minCh;
+    m_plan.CurrentModel.MaxCh = maxCh;
+    steps.channelRangeRead(minCh, maxCh);
+    const QString startCh = ini.readString(Status, QStringLiteral("StartCh"), QString());
+    const QString endCh = ini.readString(Status, QStringLiteral("EndCh"), QString());
+    steps.channelTextsRead(startCh, endCh);
+    m_data.ScanStart = decimalText(ini, Status, QStringLiteral("StartCh"), startCh);
+    m_data.ScanEnd = decimalText(ini, Status, QStringLiteral("EndCh"), endCh);
+    steps.freqTitlesDue();
+}
+
+int GraphFile::loadTimeStatus(const IniFile &ini, GraphLoadSteps &steps)
+{
+    steps.timePageEntered();
+    const int minTm = decimalKey(ini, Status, QStringLiteral("MinTm"));
+    const int maxTm = decimalKey(ini, Status, QStringLiteral("MaxTm"));
+    requireIndex(ini, QStringLiteral("MinTm"), minTm, MeasurementData::Samples - 1);
+    requireIndex(ini, QStringLiteral("MaxTm"), maxTm, MeasurementData::Samples - 1);
+    m_minTm = minTm;
+    steps.sampleRangeRead(minTm, maxTm);
+    const QString channel = ini.readString(Status, QStringLiteral("Channel"), QString());
+    steps.measuringChannelRead(channel);
+    steps.timeTitlesDue(decimalText(ini, Status, QStringLiteral("Channel"), channel));
+    return maxTm;
+}
+
+void GraphFile::loadLevels(const IniFile &ini, GraphLoadSteps &steps)
+{
+    const int minCh = m_plan.CurrentModel.MinCh;
+    const int maxCh = m_plan.CurrentModel.MaxCh;
+    const QString values = ini.readString(RssiLevel, QStringLiteral("Value"), MissingLevels);
+    for (int c = minCh; c <= maxCh; ++c) {
+        const int level = pairLevel(ini, QStringLiteral("Value"), values, c - minCh,
+                                    QStringLiteral("ﾁｬﾝﾈﾙ %1").arg(c));
+        m_data.LevelData[c] = level;
+        steps.levelRead(c, level);
+    }
+    const QString peaks = ini.readString(RssiLevel, QStringLiteral("PeakValue"), MissingLevels);
+    for (int c = minCh; c <= maxCh; ++c) {
+        const int level = pairLevel(ini, QStringLiteral("PeakValue"), peaks, c - minCh,
+                                    QStringLiteral("ﾁｬﾝﾈﾙ %1").arg(c));
+        m_data.PeakData[c] = level;
+        steps.peakRead(c, level);
+    }
+}
+
+void GraphFile::loadSamples(const IniFile &ini, int lastIndex, GraphLoadSteps &steps)
+{
+    const QString values = ini.readString(RssiLevel, QStringLiteral("Value"), MissingLevels);
+    lastIndex = qMin(lastIndex, MeasurementData::Samples - 1);
+    for (int i = m_minTm; i <= lastIndex; ++i) {
+        const int level = pairLevel(ini, QStringLiteral("Value"), values, i - m_minTm,
+                                    QStringLiteral("ｻﾝﾌﾟﾙ %1").arg(i));
+        m_data.TimeData[i] = level;
+        steps.sampleRead(i, level);
+    }
+}
