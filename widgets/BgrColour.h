@@ -7,3 +7,9 @@ inline QColor colourFromBgr(int bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
+
+// QColor -> the settings file's colour format 0x00BBGGRR.
+inline int bgrFromColour(const QColor &colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}

@@ -128,8 +128,7 @@ void TMainForm::FormCreate()
     ports.VrPowerButton7->setActive(false);
     m_airMonitorPage->initialiseCharts();
     readSettings();
-    m_consolePage->setColours(m_settings.consoleColours.Font, m_settings.consoleColours.Back);
-    m_airMonitorPage->setColor(m_settings.graphColours);
+    setColor();
     m_link.setCpuPower(m_settings.CPUpower);
     loadIcon();
     fillModelSelector();
@@ -169,6 +168,12 @@ void TMainForm::readSettings()
         QGuiApplication::setApplicationName(m_settings.AppTitle);
         ini.updateFile();
     });
+}
+
+void TMainForm::setColor()
+{
+    m_consolePage->setColours(m_settings.consoleColours.Font, m_settings.consoleColours.Back);
+    m_airMonitorPage->setColor(m_settings.graphColours);
 }
 
 void TMainForm::loadIcon()

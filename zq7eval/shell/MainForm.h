@@ -45,6 +45,10 @@ public:
     ~TMainForm() override;
 
     const MainSettings &settings() const { return m_settings; }
+    // The colour variables the options dialog changes; setColor applies them.
+    ConsoleColours &consoleColours() { return m_settings.consoleColours; }
+    GraphColours &graphColours() { return m_settings.graphColours; }
+    void setColor();
     const ProgramPaths &paths() const { return m_paths; }
     CHPlan &plan() { return m_plan; }
     TopPanel &topPanel() { return *m_top; }

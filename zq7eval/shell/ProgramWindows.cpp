@@ -37,6 +37,8 @@ void showModeless(QWidget &window)
 ProgramWindows::ProgramWindows(const QString &programFilePath)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
       Pictures(nullptr, pictureSources()),
+      OptionBoxForm(MainForm.consoleColours(), MainForm.graphColours(),
+                    [this] { MainForm.setColor(); }),
       IPSettingForm1(Caution2Form, [this](int ms) { MainForm.link().WaitTime(ms); }),
       HexKeyForm1(MainForm.link()), Out8BoardForm(MainForm.link(), boardIdOf(MainForm),
                                                   MainForm.settings().UserIDCheckCode, &MainForm),
@@ -50,11 +52,13 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
                      [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
     QObject::connect(MainForm.topPanel().Panel4, &PortGroup::cautionWanted, &Caution1Form,
                      &QWidget::show);
+    OptionBoxForm.FormCreate(MainForm.paths().SettingsPath);
     createAddressDialog();
     MainForm.topPanel().Panel4->setServerConnection(&m_serverConnection);
     connectBoardWindows();
     connectToolWindows();
     connectPictureWindows();
+    connectOptionBox();
 }
 
 void ProgramWindows::connectBoardWindows()
@@ -111,18 +115,15 @@ void ProgramWindows::show()
 
 GraphPictures::Sources ProgramWindows::pictureSources()
 {
-    return {
-        [this] { return MainForm.airMonitorPage().shownChart(); },
-        // The chart of the monitor mode: none while the console page is shown.
-        [this] {
-            return MainForm.pageControl().airMonitorShown() ? MainForm.airMonitorPage().shownChart()
-                                                            : nullptr;
-        },
-        [this] { return MainForm.graphInfoPanel().Edit5()->text(); },
-        // The type the options window stored last.
-        [this] {
-            return OptionSettings::read(IniFile(MainForm.paths().SettingsPath)).ClipBoardImageType;
-        }};
+    return {[this] { return MainForm.airMonitorPage().shownChart(); },
+            // The chart of the monitor mode: none while the console page is shown.
+            [this] {
+                return MainForm.pageControl().airMonitorShown()
+                           ? MainForm.airMonitorPage().shownChart()
+                           : nullptr;
+            },
+            [this] { return MainForm.graphInfoPanel().Edit5()->text(); },
+            [this] { return OptionBoxForm.clipBoardImageType(); }};
 }
 
 void ProgramWindows::connectPictureWindows()
@@ -136,4 +137,14 @@ void ProgramWindows::connectPictureWindows()
                      [this] { Pictures.Printgraph2Click(); });
     QObject::connect(popup.Copytoclipboard1, &QAction::triggered, &Pictures,
                      [this] { Pictures.Copytoclipboard1Click(); });
+}
+
+// "ｵﾌﾟｼｮﾝ" of the main menu, which the graph pop-up menu shares: the dialog, centred on the main
+// window, without making it modal.
+void ProgramWindows::connectOptionBox()
+{
+    QObject::connect(MainForm.mainMenu().Option1, &QAction::triggered, &OptionBoxForm, [this] {
+        OptionBoxForm.move(MainForm.geometry().center() - OptionBoxForm.rect().center());
+        showModeless(OptionBoxForm);
+    });
 }

@@ -8,6 +8,7 @@
 #include "link/ComSetDialog.h"
 #include "link/IPSetting1.h"
 #include "link/ServerConnection.h"
+#include "options/OptionBox.h"
 #include "pictures/GraphPictures.h"
 #include "pictures/ImageView1.h"
 #include "shell/Caution1.h"
@@ -30,6 +31,7 @@ public:
     TCaution1Form Caution1Form;
     TImageViewForm1 ImageViewForm1{nullptr};
     GraphPictures Pictures;
+    TOptionBoxForm OptionBoxForm;
     // Before the address dialog, which shows it; it reads no settings, so the order of the
     // settings file's readers stays the program's.
     TCaution2Form Caution2Form;
@@ -46,6 +48,7 @@ private:
     void connectBoardWindows();
     void connectToolWindows();
     void connectPictureWindows();
+    void connectOptionBox();
     GraphPictures::Sources pictureSources();
 
     ServerConnection m_serverConnection;

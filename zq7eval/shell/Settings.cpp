@@ -7,69 +7,10 @@
 
 namespace {
 
-const QString contWinColour = QStringLiteral("ContWin color");
-const QString graphColour = QStringLiteral("Graph color");
-const QString graphSetting = QStringLiteral("Graph setting");
 const QString information = QStringLiteral("Information");
 const QString application = QStringLiteral("Application");
 const QString helpResource = QStringLiteral("HelpResource");
 const QString module = QStringLiteral("Module");
-
-// Every colour key with its member, so reading and writing walk the same list.
-struct ColourKey
-{
-    const char *key;
-    int GraphColours::*member;
-};
-
-constexpr ColourKey graphColourKeys[] = {
-    {"c1Main", &GraphColours::c1Main},
-    {"c1Over", &GraphColours::c1Over},
-    {"c1Peak", &GraphColours::c1Peak},
-    {"c1Start", &GraphColours::c1Start},
-    {"c1End", &GraphColours::c1End},
-    {"c1ThreLine", &GraphColours::c1ThreLine},
-    {"c1AnaLine1", &GraphColours::c1AnaLine1},
-    {"c1AnaLine2", &GraphColours::c1AnaLine2},
-    {"c1CenterLine", &GraphColours::c1CenterLine},
-    {"c2Main", &GraphColours::c2Main},
-    {"c2Over", &GraphColours::c2Over},
-    {"c2Start", &GraphColours::c2Start},
-    {"c2End", &GraphColours::c2End},
-    {"c2ThreLine", &GraphColours::c2ThreLine},
-    {"c2AnaLine", &GraphColours::c2AnaLine},
-    {"c2CenterLine", &GraphColours::c2CenterLine},
-    {"c2Point", &GraphColours::c2Point},
-    {"c2AreaLine", &GraphColours::c2AreaLine},
-};
-
-ConsoleColours readConsoleColours(const IniFile &ini)
-{
-    ConsoleColours c;
-    c.Font = ini.readInteger(contWinColour, "Font", c.Font);
-    c.Back = ini.readInteger(contWinColour, "Back", c.Back);
-    return c;
-}
-
-void writeConsoleColours(IniFile &ini, const ConsoleColours &c)
-{
-    ini.writeInteger(contWinColour, "Font", c.Font);
-    ini.writeInteger(contWinColour, "Back", c.Back);
-}
-
-GraphColours readGraphColours(const IniFile &ini)
-{
-    GraphColours g;
-    for (const ColourKey &k : graphColourKeys)
-        g.*k.member = ini.readInteger(graphColour, k.key, g.*k.member);
-    return g;
-}
-
-void writeGraphColours(IniFile &ini, const GraphColours &g)
-{
-    for (const ColourKey &k : graphColourKeys)
-        ini.writeInteger(graphColour, k.key, g.*k.member);
-}
 
 QString checkCode(const QString &text)
 {
@@ -133,20 +74,4 @@ VersionBoxSettings VersionBoxSettings::read(const IniFile &ini)
         s.HelpLabels[i] = ini.readString(
             helpResource, QStringLiteral("HelpLabel%1").arg(labelNumbers[i]), s.HelpLabels[i]);
     return s;
-}
-
-OptionSettings OptionSettings::read(const IniFile &ini)
-{
-    OptionSettings s;
-    s.consoleColours = readConsoleColours(ini);
-    s.graphColours = readGraphColours(ini);
-    s.ClipBoardImageType = ini.readInteger(graphSetting, "ClipBoardImageType", 0);
-    return s;
-}
-
-void OptionSettings::write(IniFile &ini) const
-{
-    writeConsoleColours(ini, consoleColours);
-    writeGraphColours(ini, graphColours);
-    ini.writeInteger(graphSetting, "ClipBoardImageType", ClipBoardImageType);
 }

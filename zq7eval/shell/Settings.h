@@ -1,6 +1,6 @@
 #pragma once
 
-#include "airmonitor/GraphColours.h"
+#include "airmonitor/OptionSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +8,7 @@
 class IniFile;
 
 // Every key of the program's settings file with its default, grouped by the window that reads it.
+// The options dialog's keys are the Air monitor's (airmonitor/OptionSettings).
 
 // Where the program and its settings file are: ExeDir ends with a path delimiter; SettingsPath is
 // the program file with its extension replaced by ".ini" (or ".ini" appended when it has none).
@@ -16,12 +17,6 @@ struct ProgramPaths
     QString ExeDir;
     QString SettingsPath;
     static ProgramPaths forProgram(const QString &programFilePath);
-};
-
-struct ConsoleColours
-{
-    int Font = 16777215;
-    int Back = 8388608;
 };
 
 // What the main window's creation step reads, in the order it reads it.
@@ -59,15 +54,4 @@ struct VersionBoxSettings
     QStringList HelpLabels{7, QStringLiteral("Error !!")};
 
     static VersionBoxSettings read(const IniFile &ini);
-};
-
-// The colour sections and the clipboard image type, as the options window reads and saves them.
-struct OptionSettings
-{
-    ConsoleColours consoleColours;
-    GraphColours graphColours;
-    int ClipBoardImageType = 0; // 0 EMF, 1 WMF, 2 BMP
-
-    static OptionSettings read(const IniFile &ini);
-    void write(IniFile &ini) const;
 };
