@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // The dialog over colour variables of its own, with a settings file that holds other keys too.
@@ -23,7 +25,8 @@ protected:
     {
         writeSettings("; edited by hand\r\n[Information]\r\ndestination=Japan\r\n"
                       "[Graph setting]\r\nClipBoardImageType=1\r\n[Graph color]\r\nc1Main=255\r\n");
-        form.FormCreate(settingsPath());
+        options = std::make_unique<TOptionBoxForm>(
+            console, graph, [this] { ++setColorRuns; }, settingsPath());
     }
 
     QString settingsPath() const { return dir.filePath("zq7eval.ini"); }
@@ -40,31 +43,32 @@ protected:
     }
     QPushButton *button(const char *name) const
     {
-        return form.findChild<QPushButton *>(QString::fromLatin1(name));
+        return form().findChild<QPushButton *>(QString::fromLatin1(name));
     }
     // The colour the lamp of a button shows.
     static QColor lamp(QPushButton *button)
     {
         return button->icon().pixmap(QSize(30, 15)).toImage().pixelColor(15, 7);
     }
-    QColorDialog *colourDialog() const { return form.findChild<QColorDialog *>("ColorDialog1"); }
+    QColorDialog *colourDialog() const { return form().findChild<QColorDialog *>("ColorDialog1"); }
 
     RecordingUi ui;
     QTemporaryDir dir;
     ConsoleColours console;
     GraphColours graph;
     int setColorRuns = 0;
-    TOptionBoxForm form{console, graph, [this] { ++setColorRuns; }};
+    std::unique_ptr<TOptionBoxForm> options;
+    TOptionBoxForm &form() const { return *options; }
 };
 
 TEST_F(OptionBoxTest, CreationReadsTheImageTypeAndRewritesTheFile)
 {
-    EXPECT_EQ(form.clipBoardImageType(), 1);
+    EXPECT_EQ(form().clipBoardImageType(), 1);
     EXPECT_FALSE(settingsBytes().contains("edited by hand"));
     EXPECT_TRUE(settingsBytes().contains("destination=Japan"));
     EXPECT_EQ(lamp(button("AbLED3")), colourFromBgr(graph.c1Main));
     EXPECT_EQ(lamp(button("AbLED11")), colourFromBgr(0x800000));
-    EXPECT_EQ(form.size(), QSize(483, 562));
+    EXPECT_EQ(form().size(), QSize(483, 562));
 }
 
 TEST_F(OptionBoxTest, ChosenColourTakesEffectAndCancelOnlyRedraws)
@@ -107,16 +111,16 @@ TEST_F(OptionBoxTest, ResetSetsTheGroupsOwnValues)
     EXPECT_EQ(graph.c2Point, 0xFFFF00);
     EXPECT_EQ(graph.c2AreaLine, 0);
     EXPECT_EQ(console.Back, 5) << "no reset for the console";
-    EXPECT_EQ(form.clipBoardImageType(), 1);
+    EXPECT_EQ(form().clipBoardImageType(), 1);
     EXPECT_EQ(setColorRuns, 2);
 }
 
 TEST_F(OptionBoxTest, SaveWritesEveryKeyInOrderAndKeepsTheOthers)
 {
-    form.show();
-    form.findChild<QRadioButton *>()->parentWidget()->findChildren<QRadioButton *>()[2]->click();
+    form().show();
+    form().findChild<QRadioButton *>()->parentWidget()->findChildren<QRadioButton *>()[2]->click();
     button("SpeedButton1")->click();
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form().isVisible());
     const IniFile ini(settingsPath());
     EXPECT_EQ(ini.readString("Graph setting", "ClipBoardImageType", {}), "2");
     EXPECT_EQ(ini.keys("ContWin color"), (QStringList{"Back", "Font"}));
@@ -135,11 +139,11 @@ TEST_F(OptionBoxTest, OkAndEscapeCloseWithoutSaving)
     const QByteArray before = settingsBytes();
     for (const auto &close : std::initializer_list<std::function<void()>>{
              [&] { button("SpeedButton2")->click(); },
-             [&] { QTest::keyClick(&form, Qt::Key_Escape); }}) {
-        form.show();
+             [&] { QTest::keyClick(&form(), Qt::Key_Escape); }}) {
+        form().show();
         button("SpeedButton3")->click();
         close();
-        EXPECT_FALSE(form.isVisible());
+        EXPECT_FALSE(form().isVisible());
     }
     EXPECT_EQ(graph.c1Peak, 0xC0C0C0) << "the colours stay in effect";
     EXPECT_EQ(settingsBytes(), before);

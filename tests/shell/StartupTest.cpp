@@ -1,6 +1,7 @@
 #include "EventLoop.h"
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
+#include "airmonitor/forms/AirMonitorCharts.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
 #include "shell/MainMenu.h"
@@ -139,12 +140,13 @@ TEST_F(StartupTest, SettingsFileIsRewrittenInTheProgramsLayout)
 TEST_F(StartupTest, MissingIconAndUnwritableSettingsAreReportedAndStartUpGoesOn)
 {
     ProgramWindows windows(dir.filePath("no-such-folder/zq7eval"));
-    // The main window's and the address dialog's write-backs, the icon and the version box's
-    // picture.
-    ASSERT_EQ(ui.errors.size(), 4) << ui.errors.join("\n").toStdString();
+    // The main window's write-back, the icon, the options dialog's write-back, the version
+    // box's picture and the address dialog's write-back.
+    ASSERT_EQ(ui.errors.size(), 5) << ui.errors.join("\n").toStdString();
     EXPECT_TRUE(ui.errors[0].contains("zq7eval.ini"));
     EXPECT_TRUE(ui.errors[1].contains("アイコン"));
-    EXPECT_TRUE(ui.errors[2].contains("画像ファイル")); // the version box's picture
+    EXPECT_TRUE(ui.errors[2].contains("zq7eval.ini"));
+    EXPECT_TRUE(ui.errors[3].contains("画像ファイル")); // the version box's picture
     EXPECT_EQ(windows.MainForm.topPanel().ComboBox5->count(), 48);
     EXPECT_EQ(windows.MainForm.topPanel().Panel4->VrDemoButton3->text(), "COM1 ﾎﾟｰﾄ");
 }
@@ -292,6 +294,37 @@ TEST_F(StartupTest, TopPanelHintsAndLampsShowTheirHintOnHoverButTakeNoClick)
         EXPECT_FALSE(lamp->active());
         QToolTip::hideText();
     }
+}
+
+// The options dialog reads its image type at start-up after the main window, changes the main
+// window's colours at once and stores them only on "設定の保存".
+TEST_F(StartupTest, OptionsDialogChangesTheProgramsColoursAndStoresThemOnSave)
+{
+    writeIcon();
+    ASSERT_TRUE(dir.writeVersionedProgramFile());
+    writeSettings("[Application]\r\nAppIcon=icon.png\r\n[HelpResource]\r\nHelpImage1=icon.png\r\n"
+                  "[Graph setting]\r\nClipBoardImageType=2\r\n[Graph color]\r\nc1Peak=255\r\n");
+    ProgramWindows windows(programPath());
+    acknowledge(windows);
+    TOptionBoxForm &options = windows.OptionBoxForm;
+    const ChartModel &chart1 = windows.MainForm.airMonitorPage().Chart1()->model();
+    EXPECT_EQ(options.clipBoardImageType(), 2);
+    EXPECT_EQ(chart1.series(AirMonitorCharts::Series3).colour, QColor(Qt::red));
+
+    windows.MainForm.mainMenu().Option1->trigger();
+    EXPECT_TRUE(options.isVisible());
+    EXPECT_FALSE(options.isModal());
+    options.findChild<QPushButton *>("SpeedButton3")->click();
+    EXPECT_EQ(chart1.series(AirMonitorCharts::Series3).colour, QColor(0xC0, 0xC0, 0xC0));
+    const QString before = dir.settingsText();
+    options.findChild<QPushButton *>("SpeedButton2")->click();
+    EXPECT_EQ(dir.settingsText(), before);
+
+    windows.MainForm.mainMenu().Option1->trigger();
+    options.findChild<QPushButton *>("SpeedButton1")->click();
+    EXPECT_TRUE(dir.settingsText().contains("c1Peak=12632256\r\n"));
+    EXPECT_TRUE(dir.settingsText().contains("AppIcon=icon.png\r\n"));
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("\n").toStdString();
 }
 
 } // namespace

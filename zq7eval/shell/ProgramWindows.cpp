@@ -37,8 +37,9 @@ void showModeless(QWidget &window)
 ProgramWindows::ProgramWindows(const QString &programFilePath)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
       Pictures(nullptr, pictureSources()),
-      OptionBoxForm(MainForm.consoleColours(), MainForm.graphColours(),
-                    [this] { MainForm.setColor(); }),
+      OptionBoxForm(
+          MainForm.consoleColours(), MainForm.graphColours(), [this] { MainForm.setColor(); },
+          MainForm.paths().SettingsPath),
       IPSettingForm1(Caution2Form, [this](int ms) { MainForm.link().WaitTime(ms); }),
       HexKeyForm1(MainForm.link()), Out8BoardForm(MainForm.link(), boardIdOf(MainForm),
                                                   MainForm.settings().UserIDCheckCode, &MainForm),
@@ -52,7 +53,6 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
                      [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
     QObject::connect(MainForm.topPanel().Panel4, &PortGroup::cautionWanted, &Caution1Form,
                      &QWidget::show);
-    OptionBoxForm.FormCreate(MainForm.paths().SettingsPath);
     createAddressDialog();
     MainForm.topPanel().Panel4->setServerConnection(&m_serverConnection);
     connectBoardWindows();

@@ -101,10 +101,12 @@ public:
 } // namespace
 
 TOptionBoxForm::TOptionBoxForm(ConsoleColours &consoleColours, GraphColours &graphColours,
-                               std::function<void()> setColor, QWidget *parent)
+                               std::function<void()> setColor, QString settingsPath,
+                               QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      m_console(consoleColours), m_graph(graphColours), m_setColor(std::move(setColor))
+      m_console(consoleColours), m_graph(graphColours), m_setColor(std::move(setColor)),
+      m_settingsPath(std::move(settingsPath))
 {
     setObjectName(QStringLiteral("OptionBoxForm"));
     setWindowTitle(QStringLiteral("Option"));
@@ -128,7 +130,7 @@ TOptionBoxForm::TOptionBoxForm(ConsoleColours &consoleColours, GraphColours &gra
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pageControl1, 1);
     layout->addLayout(buttons);
-    showColours();
+    FormCreate();
 }
 
 QWidget *TOptionBoxForm::buildConsoleTab()
@@ -211,14 +213,13 @@ QPushButton *TOptionBoxForm::addColourButton(QList<ColourButton> &buttons, const
     return button;
 }
 
-void TOptionBoxForm::FormCreate(const QString &settingsPath)
+void TOptionBoxForm::FormCreate()
 {
-    m_settingsPath = settingsPath;
+    showColours();
     Ui::guarded([&] {
-        IniFile ini(settingsPath);
+        IniFile ini(m_settingsPath);
         const int type = OptionSettings::read(ini).ClipBoardImageType;
         ini.updateFile();
-        showColours();
         if (QAbstractButton *item = m_radioGroup2->button(type))
             item->setChecked(true);
     });

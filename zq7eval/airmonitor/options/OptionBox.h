@@ -22,12 +22,10 @@ public:
     static constexpr int ClientWidth = 483;
     static constexpr int ClientHeight = 562;
 
+    // Runs the creation step with the settings file at `settingsPath`, where "設定の保存"
+    // stores too.
     TOptionBoxForm(ConsoleColours &consoleColours, GraphColours &graphColours,
-                   std::function<void()> setColor, QWidget *parent = nullptr);
-
-    // The creation step: the image type from the settings file at `settingsPath`, which is
-    // written back; "設定の保存" stores there.
-    void FormCreate(const QString &settingsPath);
+                   std::function<void()> setColor, QString settingsPath, QWidget *parent = nullptr);
 
     // 0 EMF, 1 WMF, 2 BMP: the type the clipboard copy of a chart uses.
     int clipBoardImageType() const;
@@ -44,6 +42,9 @@ public:
                                     const QString &caption, bool selected);
 
 protected:
+    // The image type read from the settings file, which is written back; every lamp shows its
+    // colour.
+    void FormCreate();
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
