@@ -1,10 +1,14 @@
 // Drives the real main window through the Air monitor's main job and takes a picture of each
 // step. Widgets are found by their names and worked with mouse and key events, as a user would.
 #include "airmonitor/FreqScan.h"
+#include "airmonitor/MeasurementData.h"
+#include "airmonitor/forms/AirMonitorCharts.h"
 #include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/GraphInfoPanel.h"
 #include "console/ConsolePage.h"
 #include "console/ConsoleScreen.h"
 #include "link/ModuleLink.h"
+#include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "shell/Caution1.h"
 #include "shell/MainForm.h"
@@ -70,6 +74,7 @@ public:
         thisStationSweep();
         destinationSweep();
         timeDomainOneShot();
+        graphFileSavedAndLoaded();
         m_windows.MainForm.close();
     }
 
@@ -170,6 +175,46 @@ private:
         click(c.AbColBitBtn1);
         waitFor([&] { return !c.AbColBitBtn1->status(); }, "30 samples");
         shoot("6-time-domain-one-shot");
+    }
+
+    void showSubPage(int index)
+    {
+        QTabBar *tabs = airMonitor().PageControl2()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        waitFor([&] { return airMonitor().PageControl2()->currentIndex() == index; }, "sub-page");
+    }
+
+    // The destination station's sweep saved as an .AMF in the program's folder, then loaded
+    // back from the time-domain page: the frequency-domain page comes back with the file's bars.
+    void graphFileSavedAndLoaded()
+    {
+        showSubPage(0);
+        QLineEdit *fileName = main().graphInfoPanel().Edit5();
+        QTest::mouseDClick(fileName, Qt::LeftButton);
+        QTest::keyClicks(fileName, QStringLiteral("tour-sweep"));
+        QString saved;
+        Dialogs::setSaveFileAnswer([&](const Dialogs::FileRequest &request) {
+            saved = QDir(request.folder).filePath(request.proposedName);
+            return saved;
+        });
+        airMonitor().menu().Savegraphdata2->trigger();
+        if (!QFileInfo::exists(saved))
+            throw std::runtime_error("the graph file was not saved");
+        const MeasurementData levels = main().measurements();
+
+        showSubPage(1);
+        Dialogs::setOpenFileAnswer([&](const Dialogs::FileRequest &) { return saved; });
+        airMonitor().menu().Loadgraphdata2->trigger();
+        waitFor([&] { return airMonitor().PageControl2()->currentIndex() == 0; },
+                "the frequency-domain page of the loaded file");
+        const auto &bars = airMonitor().Chart1()->model().series(AirMonitorCharts::Series1).points;
+        for (int c = 0; c <= 63; ++c) {
+            if (bars[c].value != levels.LevelData[c])
+                throw std::runtime_error("the loaded bars differ from the saved levels");
+        }
+        shoot("7-graph-file-loaded");
+        Dialogs::setSaveFileAnswer({});
+        Dialogs::setOpenFileAnswer({});
     }
 
     ProgramWindows m_windows;
