@@ -1,7 +1,7 @@
 // Takes the pictures of the tool windows shown in the README: the binary code window after a few
-// codes, the conversion window, the COM port dialog and the version box of the built program
-// (its delivered settings, picture and version information). Run it under Xvfb from the build's
-// bin folder. Usage: tool_screenshots <output folder>
+// codes, the conversion window, the COM port dialog, the version box of the built program (its
+// delivered settings, picture and version information) and the options dialog's Air monitor tab.
+// Run it under Xvfb from the build's bin folder. Usage: tool_screenshots <output folder>
 
 #include "console/ConversionForm.h"
 #include "console/HexKeyForm.h"
@@ -9,12 +9,15 @@
 #include "link/ModuleLink.h"
 #include "link/PortSettings.h"
 #include "link/SerialPort.h"
+#include "options/OptionBox.h"
 #include "shell/VerBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -58,5 +61,14 @@ int main(int argc, char **argv)
     const QString program = QApplication::applicationDirPath() + QStringLiteral("/zq7eval");
     TVerBoxForm verBox(ProgramPaths::forProgram(program), program);
     ok &= save(verBox, folder.filePath(QStringLiteral("tool-version-box.png")));
+
+    const QTemporaryDir settingsFolder;
+    ConsoleColours consoleColours;
+    GraphColours graphColours;
+    TOptionBoxForm options(
+        consoleColours, graphColours, [] {},
+        settingsFolder.filePath(QStringLiteral("zq7eval.ini")));
+    options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    ok &= save(options, folder.filePath(QStringLiteral("tool-options.png")));
     return ok ? 0 : 1;
 }
