@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 const QString ModelName = QStringLiteral("Model Name");
@@ -17,6 +19,8 @@ const QString FreqMode = QStringLiteral("FreqMode");
 const QString TimeMode = QStringLiteral("TimeMode");
 // What the reader of a graph file finds for a missing Value or PeakValue.
 const QString MissingLevels = QStringLiteral("N");
+const QString ChannelUnit = QStringLiteral("ﾁｬﾝﾈﾙ %1");
+const QString SampleUnit = QStringLiteral("ｻﾝﾌﾟﾙ %1");
 
 GraphFileError keyError(const IniFile &ini, const QString &section, const QString &key,
                         const QString &reason)
@@ -65,6 +69,16 @@ int pairLevel(const IniFile &ini, const QString &key, const QString &text, int p
             ini, RssiLevel, key,
             QStringLiteral("%1 の値 '%2' は2桁の16進数ではありません。").arg(what, digits));
     return -digits.toInt(nullptr, 16);
+}
+
+// Reads the level text of `key` pair by pair for indexes first to last, storing each level
+// before the next pair is read.
+void readLevels(const IniFile &ini, const QString &key, int first, int last, const QString &unit,
+                const std::function<void(int, int)> &store)
+{
+    const QString text = ini.readString(RssiLevel, key, MissingLevels);
+    for (int i = first; i <= last; ++i)
+        store(i, pairLevel(ini, key, text, i - first, unit.arg(i)));
 }
 
 // Levels lie between -255 and 0, so each takes exactly two digits.
@@ -219,30 +233,21 @@ void GraphFile::loadLevels(const IniFile &ini, GraphLoadSteps &steps)
 {
     const int minCh = m_plan.CurrentModel.MinCh;
     const int maxCh = m_plan.CurrentModel.MaxCh;
-    const QString values = ini.readString(RssiLevel, QStringLiteral("Value"), MissingLevels);
-    for (int c = minCh; c <= maxCh; ++c) {
-        const int level = pairLevel(ini, QStringLiteral("Value"), values, c - minCh,
-                                    QStringLiteral("ﾁｬﾝﾈﾙ %1").arg(c));
+    readLevels(ini, QStringLiteral("Value"), minCh, maxCh, ChannelUnit, [&](int c, int level) {
         m_data.LevelData[c] = level;
         steps.levelRead(c, level);
-    }
-    const QString peaks = ini.readString(RssiLevel, QStringLiteral("PeakValue"), MissingLevels);
-    for (int c = minCh; c <= maxCh; ++c) {
-        const int level = pairLevel(ini, QStringLiteral("PeakValue"), peaks, c - minCh,
-                                    QStringLiteral("ﾁｬﾝﾈﾙ %1").arg(c));
+    });
+    readLevels(ini, QStringLiteral("PeakValue"), minCh, maxCh, ChannelUnit, [&](int c, int level) {
         m_data.PeakData[c] = level;
         steps.peakRead(c, level);
-    }
+    });
 }
 
 void GraphFile::loadSamples(const IniFile &ini, int lastIndex, GraphLoadSteps &steps)
 {
-    const QString values = ini.readString(RssiLevel, QStringLiteral("Value"), MissingLevels);
-    lastIndex = qMin(lastIndex, MeasurementData::Samples - 1);
-    for (int i = m_minTm; i <= lastIndex; ++i) {
-        const int level = pairLevel(ini, QStringLiteral("Value"), values, i - m_minTm,
-                                    QStringLiteral("ｻﾝﾌﾟﾙ %1").arg(i));
-        m_data.TimeData[i] = level;
-        steps.sampleRead(i, level);
-    }
+    readLevels(ini, QStringLiteral("Value"), m_minTm, qMin(lastIndex, MeasurementData::Samples - 1),
+               SampleUnit, [&](int i, int level) {
+                   m_data.TimeData[i] = level;
+                   steps.sampleRead(i, level);
+               });
 }
