@@ -136,16 +136,6 @@ const std::pair<const char *, Field> Fields[] = {
     {"SpecialBuild", &TEXEVersionData::SpecialBuild},
 };
 
-// The program file is tens of megabytes with its debugging information while the block sits near
-// its start: mapped, only the pages up to the block are read.
-QByteArray contents(QFile &file)
-{
-    const qint64 size = file.size();
-    if (const uchar *mapped = size > 0 ? file.map(0, size) : nullptr)
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
-    return file.readAll();
-}
-
 [[noreturn]] void fail(const QString &fileName, const QString &text)
 {
     throw VersionDataError(QStringLiteral("%1: %2").arg(fileName, text).toStdString());
@@ -158,7 +148,7 @@ TEXEVersionData ReadVersionData(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         fail(fileName, file.errorString());
-    const QByteArray data = contents(file);
+    const QByteArray data = file.readAll();
     const auto block = findBlock(data);
     if (!block)
         fail(fileName,
