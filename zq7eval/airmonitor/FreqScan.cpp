@@ -145,6 +145,7 @@ void FreqScan::storeLevel(int level)
     if (m_data.ScanChannel >= m_data.ScanEnd + 1) {
         showRange();
         m_data.ScanChannel = quint8(m_data.ScanStart);
+        emit sweepCompleted(m_data.ScanStart, m_data.ScanEnd);
     }
     requestScanChannel();
 }
@@ -170,7 +171,8 @@ void FreqScan::OnScanData(const QByteArray &payload)
 {
     m_animation = 0;
     emit progress(0);
-    if (m_link.monitorMode() == MonitorMode::MonitorFreq) {
+    const bool stored = m_link.monitorMode() == MonitorMode::MonitorFreq;
+    if (stored) {
         const int minCh = m_plan.CurrentModel.MinCh;
         const int maxCh = m_plan.CurrentModel.MaxCh;
         std::array<std::optional<int>, MeasurementData::Channels> levels;
@@ -188,6 +190,8 @@ void FreqScan::OnScanData(const QByteArray &payload)
         }
     }
     showRange();
+    if (stored)
+        emit sweepCompleted(m_plan.CurrentModel.MinCh, m_plan.CurrentModel.MaxCh);
 }
 
 void FreqScan::VrTimer2Timer()

@@ -72,6 +72,8 @@ signals:
     void consoleEnabled(bool enabled);
     // An end channel below the start channel: a warning beep and this text.
     void rangeWarning(const QString &text);
+    // A sweep is complete: LevelData holds its levels for these channels.
+    void sweepCompleted(int firstChannel, int lastChannel);
 
 private:
     void start(int startChannel, int endChannel);

@@ -1,0 +1,53 @@
+#include "SurveyRecorder.h"
+
+#include "airmonitor/FreqScan.h"
+#include "airmonitor/MeasurementData.h"
+#include "module/CHPlan.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+QString sourceText(FreqScan::Source source)
+{
+    return source == FreqScan::Source::Destination ? QStringLiteral("目的局")
+                                                   : QStringLiteral("発信局");
+}
+
+} // namespace
+
+SurveyRecorder::SurveyRecorder(ChannelSurvey &survey, const FreqScan &scan,
+                               const MeasurementData &data, const CHPlan &plan, QObject *parent)
+    : QObject(parent), m_survey(survey), m_scan(scan), m_data(data), m_plan(plan),
+      m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+{
+    connect(&scan, &FreqScan::sweepCompleted, this, &SurveyRecorder::takeSweep);
+}
+
+SurveySetup SurveyRecorder::setupOfModel() const
+{
+    const CurrentModelValues &model = m_plan.CurrentModel;
+    return {model.Name, std::max(0, model.MinCh),
+            std::min(MeasurementData::Channels - 1, model.MaxCh)};
+}
+
+void SurveyRecorder::takeSweep(int firstChannel, int lastChannel)
+{
+    const int first = std::max(0, firstChannel);
+    const int last = std::min(MeasurementData::Channels - 1, lastChannel);
+    if (first > last)
+        return;
+    const SurveySetup setup = setupOfModel();
+    if (!(setup == m_survey.setup())) {
+        m_survey.begin(setup);
+        emit surveyRestarted();
+    }
+    QList<int> levels;
+    for (int c = first; c <= last; ++c)
+        levels.append(m_data.LevelData[std::size_t(c)]);
+    m_survey.setSource(sourceText(m_scan.source()));
+    m_survey.addSweep(m_clock(), first, levels);
+    emit sweepTaken();
+}
