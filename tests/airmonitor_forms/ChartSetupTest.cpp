@@ -155,11 +155,17 @@ TEST_F(ChartSetupTest, PopUpMenuItemsShowTheirKeysAndStartingChecks)
                                       {"ﾎﾟｲﾝﾄ", "F6"},
                                       {"ｾﾝﾀｰﾗｲﾝ表示", "F7"},
                                       {"ｱﾅﾗｲｽﾞﾗｲﾝ表示", "F8"},
-                                      {"ﾜﾝｽﾃｯﾌﾟ", "F9"}};
+                                      {"ﾜﾝｽﾃｯﾌﾟ", "F9"},
+                                      {"ﾁｬﾝﾈﾙ調査", ""}};
     EXPECT_EQ(menu.keys, keys);
     const QMap<QString, bool> checks{
         {"LED", true}, {"ﾎﾟｲﾝﾄ", false}, {"ｾﾝﾀｰﾗｲﾝ表示", true}, {"ｱﾅﾗｲｽﾞﾗｲﾝ表示", true}};
     EXPECT_EQ(menu.checks, checks);
+    // The survey window's item comes last, after a separator of its own.
+    const QList<QAction *> items = page.PopupMenu1()->actions();
+    EXPECT_EQ(items.last()->text(), "ﾁｬﾝﾈﾙ調査");
+    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+    EXPECT_EQ(items[items.size() - 3]->objectName(), "OneShot1");
 }
 
 TEST_F(ChartSetupTest, OneStepItemIsEnabledOnTheTimeDomainSubPageOnly)

@@ -47,6 +47,7 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
                    &MainForm),
       VerBoxForm(MainForm.paths(), programFilePath),
       ComSetDlg(MainForm.ComPort1().settings(), MainForm.paths().SettingsPath),
+      SurveyForm(MainForm.freqScan(), MainForm.measurements(), MainForm.plan()),
       m_serverConnection(MainForm.link(), IPSettingForm1, Caution2Form)
 {
     QObject::connect(&Caution1Form, &TCaution1Form::acknowledged, &MainForm,
@@ -59,6 +60,7 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
     connectToolWindows();
     connectPictureWindows();
     connectOptionBox();
+    connectSurveyWindow();
 }
 
 void ProgramWindows::connectBoardWindows()
@@ -147,4 +149,14 @@ void ProgramWindows::connectOptionBox()
         OptionBoxForm.move(MainForm.geometry().center() - OptionBoxForm.rect().center());
         showModeless(OptionBoxForm);
     });
+}
+
+void ProgramWindows::connectSurveyWindow()
+{
+    AirMonitorPage &page = MainForm.airMonitorPage();
+    SurveyForm.setThreshold(page.freqThreshold());
+    QObject::connect(&page, &AirMonitorPage::freqThresholdChanged, &SurveyForm,
+                     &SurveyWindow::setThreshold);
+    QObject::connect(page.menu().Survey1, &QAction::triggered, &SurveyForm,
+                     [this] { showModeless(SurveyForm); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "airmonitor/survey/forms/SurveyWindow.h"
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
 #include "console/ConversionForm.h"
@@ -42,6 +43,7 @@ public:
     TVerBoxForm VerBoxForm;
     TConversionForm1 ConversionForm1;
     TComSetDlg ComSetDlg;
+    SurveyWindow SurveyForm;
 
 private:
     void createAddressDialog();
@@ -49,6 +51,7 @@ private:
     void connectToolWindows();
     void connectPictureWindows();
     void connectOptionBox();
+    void connectSurveyWindow();
     GraphPictures::Sources pictureSources();
 
     ServerConnection m_serverConnection;

@@ -312,6 +312,7 @@ void AirMonitorPage::setFreqThreshold(double threshold)
 {
     m_freqThreshold = threshold;
     recolourLevels();
+    emit freqThresholdChanged(threshold);
 }
 
 void AirMonitorPage::setTimeThreshold(double threshold)

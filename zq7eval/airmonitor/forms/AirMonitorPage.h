@@ -116,6 +116,7 @@ signals:
     void freqMarkerSet(int channel);
     // A sample of Chart2 was clicked: the time-domain measurement stops.
     void timeMarkerSet(int index);
+    void freqThresholdChanged(double threshold);
 
 private:
     QWidget *buildFreqPage();

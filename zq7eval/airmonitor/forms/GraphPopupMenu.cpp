@@ -80,4 +80,6 @@ GraphPopupMenu::GraphPopupMenu(QWidget *parent) : PopupMenu1(new QMenu(parent))
         addCheckItem(m, "Analizeline1", QStringLiteral("ｱﾅﾗｲｽﾞﾗｲﾝ表示"), Qt::Key_F8, true);
     m->addSeparator();
     OneShot1 = addItem(m, "OneShot1", QStringLiteral("ﾜﾝｽﾃｯﾌﾟ"), Qt::Key_F9);
+    m->addSeparator();
+    Survey1 = addItem(m, "Survey1", QStringLiteral("ﾁｬﾝﾈﾙ調査"), QKeySequence());
 }

@@ -35,4 +35,5 @@ struct GraphPopupMenu
     QAction *Centerline1;
     QAction *Analizeline1;
     QAction *OneShot1;
+    QAction *Survey1; // opens the channel survey window
 };

@@ -1,0 +1,320 @@
+#include "SurveyWindow.h"
+
+#include "SurveyCharts.h"
+
+#include "airmonitor/forms/ChartView.h"
+#include "airmonitor/survey/QuietChannels.h"
+#include "airmonitor/survey/SurveyRecorder.h"
+#include "module/CHPlan.h"
+#include "platform/Dialogs.h"
+#include "platform/Ui.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int ChartWidth = 640;
+const QString CsvFilter = QStringLiteral("Channel survey CSV files (*.csv)");
+
+ChartView *addChart(QVBoxLayout *layout, const char *name, int height)
+{
+    auto *chart = new ChartView;
+    chart->setObjectName(QString::fromLatin1(name));
+    chart->setFixedSize(ChartWidth, height);
+    layout->addWidget(chart);
+    return chart;
+}
+
+QTableWidget *table(const char *name, const QStringList &headers)
+{
+    auto *widget = new QTableWidget(0, int(headers.size()));
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setHorizontalHeaderLabels(headers);
+    widget->verticalHeader()->setVisible(false);
+    widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return widget;
+}
+
+void setCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(row, column, item);
+    }
+    if (item->text() != text)
+        item->setText(text);
+}
+
+QLabel *addFact(QFormLayout *form, const char *name, const QString &caption)
+{
+    auto *value = new QLabel;
+    value->setObjectName(QString::fromLatin1(name));
+    form->addRow(caption, value);
+    return value;
+}
+
+QPushButton *addButton(QHBoxLayout *row, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    row->addWidget(button);
+    return button;
+}
+
+QString percentText(double share)
+{
+    return QString::number(share * 100, 'f', 1);
+}
+
+[[noreturn]] void cannotWrite(const QString &path)
+{
+    throw std::runtime_error(QStringLiteral("Cannot create file \"%1\".").arg(path).toStdString());
+}
+
+} // namespace
+
+SurveyWindow::SurveyWindow(const FreqScan &scan, const MeasurementData &data, const CHPlan &plan,
+                           QWidget *parent)
+    : QWidget(parent, Qt::Window), m_plan(plan),
+      m_recorder(new SurveyRecorder(m_survey, scan, data, plan, this))
+{
+    setObjectName(QStringLiteral("SurveyForm"));
+    setWindowTitle(QStringLiteral("ﾁｬﾝﾈﾙ調査"));
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(buildGraphs());
+    layout->addWidget(buildSide(), 1);
+    connect(m_recorder, &SurveyRecorder::sweepTaken, this, &SurveyWindow::sweepTaken);
+    connect(m_recorder, &SurveyRecorder::surveyRestarted, this, &SurveyWindow::surveyRestarted);
+    showFacts();
+}
+
+QWidget *SurveyWindow::buildGraphs()
+{
+    m_graphs = new QWidget;
+    m_graphs->setObjectName(QStringLiteral("SurveyGraphs"));
+    auto *column = new QVBoxLayout(m_graphs);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_waterfallChart = addChart(column, "WaterfallChart", 460);
+    m_occupancyChart = addChart(column, "OccupancyChart", 190);
+    m_levelChart = addChart(column, "LevelChart", 230);
+    // One line of the image per pixel line of the plot, so that no sweep is scaled away.
+    SurveyCharts::configureWaterfall(m_waterfallChart->model(), WaterfallImage::DefaultRows);
+    m_waterfall = WaterfallImage(m_waterfallChart->mapping().plotRect().height());
+    SurveyCharts::configureWaterfall(m_waterfallChart->model(), m_waterfall.rows());
+    SurveyCharts::configureOccupancy(m_occupancyChart->model());
+    SurveyCharts::configureLevels(m_levelChart->model());
+    m_waterfallChart->model().setTitleLines(SurveyCharts::waterfallTitles(m_survey));
+    m_waterfallChart->setOverlay(
+        SurveyCharts::waterfallOverlay(m_waterfall.image(), m_survey.setup()));
+    return m_graphs;
+}
+
+QWidget *SurveyWindow::buildSide()
+{
+    auto *side = new QWidget;
+    auto *column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto *facts = new QGroupBox(QStringLiteral(" 調査情報 "));
+    auto *form = new QFormLayout(facts);
+    m_startText = addFact(form, "StartText", QStringLiteral("開始時刻"));
+    m_durationText = addFact(form, "DurationText", QStringLiteral("経過時間"));
+    m_sweepsText = addFact(form, "SweepsText", QStringLiteral("ｽｲｰﾌﾟ数"));
+    m_modelText = addFact(form, "ModelText", QStringLiteral("ﾓﾃﾞﾙ"));
+    m_sourceText = addFact(form, "SourceText", QStringLiteral("ﾃｽﾄ局"));
+    m_thresholdText = addFact(form, "ThresholdText", QStringLiteral("閾値"));
+    column->addWidget(facts);
+
+    auto *quiet = new QGroupBox(QStringLiteral(" 静かなﾁｬﾝﾈﾙ "));
+    auto *quietLayout = new QVBoxLayout(quiet);
+    m_quietTable = table("QuietTable", {QStringLiteral("順位"), QStringLiteral("CH"),
+                                        QStringLiteral("周波数[MHz]"), QStringLiteral("占有率[%]"),
+                                        QStringLiteral("90%値[dBm]")});
+    m_quietTable->setRowCount(QuietCount);
+    m_quietTable->setFixedHeight(m_quietTable->horizontalHeader()->sizeHint().height() +
+                                 QuietCount * m_quietTable->verticalHeader()->defaultSectionSize() +
+                                 4);
+    quietLayout->addWidget(m_quietTable);
+    column->addWidget(quiet);
+
+    m_channelTable =
+        table("ChannelTable", {QStringLiteral("CH"), QStringLiteral("周波数[MHz]"),
+                               QStringLiteral("占有率[%]"), QStringLiteral("平均[dBm]"),
+                               QStringLiteral("最大[dBm]"), QStringLiteral("90%値[dBm]")});
+    column->addWidget(m_channelTable, 1);
+
+    auto *buttons = new QHBoxLayout;
+    connect(addButton(buttons, "ClearButton", QStringLiteral("ｸﾘｱ")), &QPushButton::clicked, this,
+            &SurveyWindow::ClearButtonClick);
+    connect(addButton(buttons, "SweepCsvButton", QStringLiteral("ｽｲｰﾌﾟCSV保存")),
+            &QPushButton::clicked, this, &SurveyWindow::SweepCsvButtonClick);
+    connect(addButton(buttons, "SummaryCsvButton", QStringLiteral("集計CSV保存")),
+            &QPushButton::clicked, this, &SurveyWindow::SummaryCsvButtonClick);
+    connect(addButton(buttons, "PngButton", QStringLiteral("PNG保存")), &QPushButton::clicked, this,
+            &SurveyWindow::PngButtonClick);
+    column->addLayout(buttons);
+    return side;
+}
+
+void SurveyWindow::setThreshold(double threshold)
+{
+    m_survey.setThreshold(threshold);
+    showStatistics();
+    showFacts();
+}
+
+void SurveyWindow::sweepTaken()
+{
+    m_waterfall.scrollIn(m_survey.history());
+    m_waterfallChart->update();
+    showStatistics();
+    showFacts();
+}
+
+void SurveyWindow::surveyRestarted()
+{
+    m_waterfall.redraw(m_survey.history());
+    for (ChartView *chart : {m_waterfallChart, m_occupancyChart, m_levelChart})
+        SurveyCharts::setChannels(chart->model(), m_survey.setup());
+    m_channelTable->setRowCount(std::max(0, m_survey.setup().channelCount()));
+    for (int row = 0; row < m_channelTable->rowCount(); ++row) {
+        const int channel = m_survey.setup().firstChannel + row;
+        setCell(m_channelTable, row, 0, QString::number(channel));
+        setCell(m_channelTable, row, 1, frequencyText(channel));
+    }
+    showStatistics();
+    showFacts();
+}
+
+void SurveyWindow::showStatistics()
+{
+    const QList<ChannelSummary> summaries = m_survey.summaries();
+    const QList<ChannelSummary> ranked = rankQuietest(summaries);
+    QList<int> quietest;
+    for (qsizetype i = 0; i < ranked.size() && i < QuietCount; ++i)
+        quietest.append(ranked[i].channel);
+    SurveyCharts::showSummaries(m_occupancyChart->model(), m_levelChart->model(), summaries,
+                                quietest);
+    fillChannelTable(summaries);
+    fillQuietTable(ranked);
+}
+
+void SurveyWindow::fillChannelTable(const QList<ChannelSummary> &summaries)
+{
+    for (int row = 0; row < m_channelTable->rowCount() && row < summaries.size(); ++row) {
+        const ChannelSummary &channel = summaries[row];
+        const bool measured = channel.sweeps > 0;
+        setCell(m_channelTable, row, 2, measured ? percentText(channel.occupancy) : QString());
+        setCell(m_channelTable, row, 3, measured ? QString::number(channel.mean, 'f', 1) : "");
+        setCell(m_channelTable, row, 4, measured ? QString::number(channel.maximum) : QString());
+        setCell(m_channelTable, row, 5, measured ? QString::number(channel.p90) : QString());
+    }
+}
+
+void SurveyWindow::fillQuietTable(const QList<ChannelSummary> &ranked)
+{
+    for (int row = 0; row < QuietCount; ++row) {
+        const bool ranks = row < ranked.size();
+        const ChannelSummary channel = ranks ? ranked[row] : ChannelSummary();
+        setCell(m_quietTable, row, 0, ranks ? QString::number(row + 1) : QString());
+        setCell(m_quietTable, row, 1, ranks ? QString::number(channel.channel) : QString());
+        setCell(m_quietTable, row, 2, ranks ? frequencyText(channel.channel) : QString());
+        setCell(m_quietTable, row, 3, ranks ? percentText(channel.occupancy) : QString());
+        setCell(m_quietTable, row, 4, ranks ? QString::number(channel.p90) : QString());
+    }
+}
+
+void SurveyWindow::showFacts()
+{
+    const bool started = m_survey.sweepCount() > 0;
+    m_startText->setText(started ? surveyTimeText(m_survey.startMs()).left(19) : QString());
+    m_durationText->setText(
+        SurveyCharts::durationText(started ? m_survey.lastMs() - m_survey.startMs() : 0));
+    m_sweepsText->setText(QString::number(m_survey.sweepCount()));
+    m_modelText->setText(m_survey.setup().model);
+    m_sourceText->setText(m_survey.source());
+    m_thresholdText->setText(QString::number(m_survey.threshold()) + QStringLiteral(" dBm"));
+    m_waterfallChart->model().setTitleLines(SurveyCharts::waterfallTitles(m_survey));
+}
+
+QString SurveyWindow::frequencyText(int channel) const
+{
+    return m_plan.ChannelFreqText(channel);
+}
+
+void SurveyWindow::ClearButtonClick()
+{
+    m_survey.clear();
+    surveyRestarted();
+}
+
+QImage SurveyWindow::graphsImage() const
+{
+    QImage image(m_graphs->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (const ChartView *chart : {m_waterfallChart, m_occupancyChart, m_levelChart}) {
+        painter.save();
+        painter.translate(chart->geometry().topLeft());
+        chart->render(painter, chart->rect());
+        painter.restore();
+    }
+    return image;
+}
+
+void SurveyWindow::save(const QString &title, const QString &nameEnd, const QString &filter,
+                        const std::function<bool(QIODevice &)> &write)
+{
+    const QString proposed =
+        QStringLiteral("ChannelSurvey_") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm")) + nameEnd;
+    const QString path =
+        Dialogs::askSaveFile({title, QCoreApplication::applicationDirPath(), proposed, filter});
+    if (path.isEmpty())
+        return;
+    Ui::guarded([&] {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            cannotWrite(path);
+        if (!write(file) || !file.commit())
+            cannotWrite(path);
+    });
+}
+
+void SurveyWindow::SweepCsvButtonClick()
+{
+    const FrequencyText frequency = [this](int channel) { return frequencyText(channel); };
+    save(QStringLiteral("Survey sweeps save as CSV"), QStringLiteral(".csv"), CsvFilter,
+         [&](QIODevice &file) { return file.write(sweepsCsv(m_survey, frequency)) >= 0; });
+}
+
+void SurveyWindow::SummaryCsvButtonClick()
+{
+    const FrequencyText frequency = [this](int channel) { return frequencyText(channel); };
+    save(QStringLiteral("Survey summary save as CSV"), QStringLiteral("_summary.csv"), CsvFilter,
+         [&](QIODevice &file) { return file.write(summaryCsv(m_survey, frequency)) >= 0; });
+}
+
+void SurveyWindow::PngButtonClick()
+{
+    save(QStringLiteral("Survey graphs save as PNG"), QStringLiteral(".png"),
+         QStringLiteral("Channel survey PNG files (*.png)"),
+         [&](QIODevice &file) { return graphsImage().save(&file, "PNG"); });
+}
