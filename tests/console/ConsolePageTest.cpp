@@ -445,9 +445,13 @@ TEST_F(ConsolePageTest, PopupMenuItemsShowTheirKeys)
                                       {"ｲﾝﾌﾟｯﾄﾗｲﾝ全消去", "Shift+F8"},
                                       {"送信", "F9"},
                                       {"ﾌｫﾝﾄ設定", ""},
-                                      {"ｽｸﾘｰﾝｶﾗｰ", ""}};
+                                      {"ｽｸﾘｰﾝｶﾗｰ", ""},
+                                      {"通信ﾛｸﾞ記録", ""}};
     EXPECT_EQ(menu.keys, keys);
-    EXPECT_TRUE(menu.checks.isEmpty());
+    EXPECT_EQ(menu.checks, (QMap<QString, bool>{{"通信ﾛｸﾞ記録", false}}));
+    const QList<QAction *> items = page.PopupMenu2()->actions();
+    EXPECT_EQ(items.last()->objectName(), "WireLog1");
+    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "console/ConsoleDialogs.h"
 #include "console/ConsoleScreen.h"
 #include "console/ScreenRules.h"
+#include "console/WireLogItem.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 #include "module/CommandSet.h"
@@ -246,6 +247,9 @@ void ConsolePage::buildPopupMenu()
     m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N18"));
     addMenuItem("Font1", QStringLiteral("ﾌｫﾝﾄ設定"), {}, [this] { Font1Click(); });
     addMenuItem("N13", QStringLiteral("ｽｸﾘｰﾝｶﾗｰ"), {}, [this] { N13Click(); });
+    m_popupMenu->addSeparator();
+    m_wireLog = new WireLogItem(m_link.port(), this);
+    m_popupMenu->addAction(m_wireLog->WireLog1());
 }
 
 void ConsolePage::setColours(int fontColour, int backColour)

@@ -18,6 +18,7 @@ class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class WireLogItem;
 
 // The console page (TabSheet4): the screen, the screen-mode group, the counters, the input line
 // with its history, the send and clear buttons, the code display and the console's pop-up menu
@@ -38,6 +39,8 @@ public:
     // The board setup group belongs to the board windows' side; it goes below the buttons.
     void placeBoardSetupGroup(QWidget *group);
     // The binary code window that "16進ﾃﾞｰﾀ送信" shows.
+    // The check item of the wire log in PopupMenu2.
+    WireLogItem &wireLog() const { return *m_wireLog; }
 
     // Console colours in the settings file's format 0x00BBGGRR.
     void setColours(int fontColour, int backColour);
@@ -88,4 +91,5 @@ private:
     QPushButton *m_sendButton = nullptr;
     QPushButton *m_codeButton = nullptr;
     QMenu *m_popupMenu = nullptr;
+    WireLogItem *m_wireLog = nullptr;
 };

@@ -93,9 +93,20 @@ void SerialPort::readInitialLines()
 void SerialPort::close()
 {
     m_pollTimer.stop();
+    const bool wasOpen = m_open || m_port.isOpen();
     m_open = false;
     if (m_port.isOpen())
         m_port.close();
+    if (wasOpen)
+        emit closed();
+}
+
+QByteArray SerialPort::read(qint64 maxBytes)
+{
+    const QByteArray bytes = m_port.read(maxBytes);
+    if (!bytes.isEmpty())
+        emit bytesRead(bytes);
+    return bytes;
 }
 
 void SerialPort::write(const QString &text)
@@ -107,6 +118,7 @@ void SerialPort::write(const QString &text)
         bytes[i] = char(text[i].unicode() & 0xFF);
     if (m_port.write(bytes) != bytes.size())
         throw SerialPortError(m_port.errorString().toStdString());
+    emit bytesSent(bytes);
     if (m_port.bytesToWrite() > 0)
         m_port.waitForBytesWritten(WriteTimeoutMs);
 }

@@ -49,7 +49,7 @@ public:
     bool cts() const { return m_lines.cts; }
 
     qint64 bytesAvailable() const { return m_port.bytesAvailable(); }
-    QByteArray read(qint64 maxBytes) { return m_port.read(maxBytes); }
+    QByteArray read(qint64 maxBytes);
     // Each character goes out as one byte, its low 8 bits. Throws SerialPortError when the port
     // is closed or refuses the bytes; returns when they are handed over or the timeout ends.
     void write(const QString &text);
@@ -65,6 +65,10 @@ signals:
     void ctsChanged(bool on);
     void dsrChanged(bool on);
     void lineErrors(LineErrors errors);
+    // The bytes as they crossed the port, for a log of the wire.
+    void bytesSent(const QByteArray &bytes);
+    void bytesRead(const QByteArray &bytes);
+    void closed();
 
 private:
     void configure();
