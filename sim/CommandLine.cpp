@@ -27,11 +27,24 @@ bool takeNumber(const QString &text, int min, int max, int &out)
     return true;
 }
 
+// A comma-separated list of channel numbers 0 to 255.
+bool takeChannels(const QString &text, std::set<int> &channels)
+{
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        int channel = 0;
+        if (!takeNumber(part.trimmed(), 0, 255, channel))
+            return false;
+        channels.insert(channel);
+    }
+    return true;
+}
+
 // Applies one option with its value; returns an error text or nothing.
 QString applyOption(const QString &name, const QString &value, CommandLine &line)
 {
     Options &o = line.options;
     int number = 0;
+    std::set<int> channels;
     if (name == "--link")
         o.linkPath = value;
     else if (name == "--band" && takeNumber(value, 0, 9999, number) && bandForMhz(number))
@@ -46,6 +59,8 @@ QString applyOption(const QString &name, const QString &value, CommandLine &line
         o.boardReplyDelay = std::chrono::milliseconds(number);
     else if (name == "--check-code" && isCheckCode(value.toLatin1()))
         o.checkCode = value.toLatin1().toUpper();
+    else if (name == "--bursts" && takeChannels(value, channels))
+        o.burstChannels = channels;
     else if (name == "--script")
         line.scriptPath = value;
     else if (name == "--ini") {
@@ -65,7 +80,7 @@ const char *usage()
 {
     return "usage: zq7sim --link PATH [--band 429|434|1216|1252] [--baud N] [--seed N]\n"
            "              [--check-code HHHH | --ini SETTINGS_FILE] [--tcp-port N]\n"
-           "              [--board-delay MS] [--script FILE]\n";
+           "              [--board-delay MS] [--bursts CH,CH,...] [--script FILE]\n";
 }
 
 CommandLine parseCommandLine(int argc, char **argv)

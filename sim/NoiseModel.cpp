@@ -35,8 +35,14 @@ int NoiseModel::read(int channel)
     const double phase = (hash(ch, 0xD21F7u) % 360) * std::numbers::pi / 180.0;
     const double drift =
         driftAmplitude * std::sin(2.0 * std::numbers::pi * step / driftPeriodSteps + phase);
-    return std::max(carrierLevel(channel), floorDbm) + jitter +
-           static_cast<int>(std::lround(drift));
+    const int base = burstChannels_.count(channel) ? burstLevel(channel) : carrierLevel(channel);
+    return std::max(base, floorDbm) + jitter + static_cast<int>(std::lround(drift));
+}
+
+int NoiseModel::burstLevel(int channel)
+{
+    const std::uint64_t reading = burstReadings_[channel]++;
+    return reading % BurstPeriod < BurstLength ? BurstDbm : floorDbm;
 }
 
 int NoiseModel::carrierLevel(int channel) const

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace zq7sim {
 
@@ -22,13 +23,24 @@ public:
     void clearOverrides() { overrides_.clear(); }
     std::optional<int> fixedLevel(int channel) const;
 
+    // These channels carry regular bursts: a strong signal in BurstLength of every BurstPeriod
+    // readings of the channel, the noise floor in the others.
+    static constexpr int BurstPeriod = 5;
+    static constexpr int BurstLength = 2;
+    static constexpr int BurstDbm = -55;
+    void setBurstChannels(const std::set<int> &channels) { burstChannels_ = channels; }
+
 private:
     std::uint32_t hash(std::uint32_t a, std::uint32_t b) const;
     int carrierLevel(int channel) const;
+    // The level before jitter and drift of a burst channel's next reading.
+    int burstLevel(int channel);
 
     std::uint32_t seed_;
     std::uint64_t step_ = 0;
     std::map<int, int> overrides_;
+    std::set<int> burstChannels_;
+    std::map<int, std::uint64_t> burstReadings_;
 };
 
 } // namespace zq7sim

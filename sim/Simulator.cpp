@@ -88,6 +88,7 @@ Simulator::Engine::Engine(Options opts)
       module(band, options.checkCode, *this), noise(options.seed), server(*this),
       input(options.baud), output(options.baud)
 {
+    noise.setBurstChannels(options.burstChannels);
 }
 
 Simulator::Engine::~Engine()

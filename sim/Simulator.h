@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zq7sim {
@@ -21,6 +22,7 @@ struct Options
     int bandMhz = 434;             // 429, 434, 1216 or 1252
     int baud = 0;                  // pace both directions at this speed; 0 = as fast as possible
     std::uint32_t seed = 1;        // the noise model's seed
+    std::set<int> burstChannels;   // channels with regular bursts in the noise model
     QByteArray checkCode = "A5C3"; // the user-ID check code the module requires for "@UI"
     std::optional<int> tcpPort;    // serial server on 127.0.0.1; 0 takes any free port
     std::chrono::milliseconds boardReplyDelay{30}; // from the "*DT=" answer to the board report

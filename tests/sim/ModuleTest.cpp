@@ -1,4 +1,5 @@
 #include "SimFixture.h"
+#include "sim/NoiseModel.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -97,6 +98,23 @@ TEST_F(SimFixture, LevelsFollowTheNoiseModelUntilOverridden)
     EXPECT_EQ(client->ask("@RA"), "*RA=8C\r\n");
     sim->clearLevel(0);
     EXPECT_NE(client->ask("@RA"), "*RA=8C\r\n");
+}
+
+TEST(SimNoise, BurstChannelsAreStrongInTwoOfEveryFiveReadings)
+{
+    zq7sim::NoiseModel noise(1);
+    noise.setBurstChannels({5, 9});
+    for (int reading = 0; reading < 20; ++reading) {
+        const int level = noise.read(5);
+        if (reading % 5 < 2)
+            EXPECT_GE(level, -61) << reading;
+        else
+            EXPECT_LE(level, -114) << reading;
+        // Readings of other channels do not move the burst channels' rhythm.
+        EXPECT_LE(noise.read(6), -69);
+    }
+    noise.setOverride(9, -100);
+    EXPECT_EQ(noise.read(9), -100);
 }
 
 TEST_F(SimFixture, DataModesPassBytesThroughUntilTheReturnToCommandMode)

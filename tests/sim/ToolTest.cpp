@@ -104,6 +104,19 @@ TEST(SimCommandLine, TakesTheCheckCodeFromTheSettingsFile)
     EXPECT_FALSE(parseCommandLine(5, bad).error.isEmpty());
 }
 
+TEST(SimCommandLine, BurstsNameTheirChannels)
+{
+    QByteArray a0 = "zq7sim", a1 = "--link", a2 = "/tmp/x", a3 = "--bursts", a4 = "12, 40";
+    char *argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data()};
+    const CommandLine line = parseCommandLine(5, argv);
+    EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+    EXPECT_EQ(line.options.burstChannels, (std::set<int>{12, 40}));
+    for (QByteArray value : {QByteArray("12,x"), QByteArray("256"), QByteArray("")}) {
+        char *bad[] = {a0.data(), a1.data(), a2.data(), a3.data(), value.data()};
+        EXPECT_FALSE(parseCommandLine(5, bad).error.isEmpty()) << value.data();
+    }
+}
+
 TEST(SimTool, RunsUntilStoppedAndServesControlLines)
 {
     QTemporaryDir dir;
