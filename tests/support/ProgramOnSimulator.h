@@ -16,11 +16,12 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 // The whole program on a real pseudo-terminal with the simulator as the module, past the caution
 // window. A test class sets moduleChannel / moduleEi in its constructor to start the module on
-// other values, extraSettings to add sections to the settings file, and serverPort to run the
-// LAN kits' serial server too.
+// other values, extraSettings to add sections to the settings file, serverPort to run the
+// LAN kits' serial server too, and burstChannels for channels with regular bursts.
 class ProgramOnSimulator : public testing::Test
 {
 protected:
@@ -28,6 +29,7 @@ protected:
     {
         zq7sim::Options options;
         options.tcpPort = serverPort;
+        options.burstChannels = burstChannels;
         sim = startSimulator(dir, options);
         ASSERT_TRUE(sim);
         zq7sim::ModuleState state;
@@ -69,6 +71,7 @@ protected:
     int moduleEi = 0x05;
     QByteArray extraSettings;
     std::optional<int> serverPort; // the serial server's port, when a test class wants it
+    std::set<int> burstChannels;   // channels the simulator's noise gives regular bursts
     RecordingUi ui;
     ProgramFolder dir;
     std::unique_ptr<zq7sim::Simulator> sim;
