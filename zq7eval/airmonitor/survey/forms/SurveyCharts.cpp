@@ -48,7 +48,7 @@ void configureWaterfall(ChartModel &model, int rows)
 {
     ChartAxis time;
     time.range = {-double(rows), 0};
-    time.increment = rows / 6.0;
+    time.increment = 60; // a minute of sweeps at one a second
     time.title = QStringLiteral("ｽｲｰﾌﾟ(新→旧)");
     model.setLeftAxis(time);
     model.setBottomAxis(channelAxis());

@@ -99,6 +99,9 @@ SurveyWindow::SurveyWindow(const FreqScan &scan, const MeasurementData &data, co
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(buildGraphs());
     layout->addWidget(buildSide(), 1);
+    resize(1160, 910);
+    // A window beside the main one: closing the main window still ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     connect(m_recorder, &SurveyRecorder::sweepTaken, this, &SurveyWindow::sweepTaken);
     connect(m_recorder, &SurveyRecorder::surveyRestarted, this, &SurveyWindow::surveyRestarted);
     showFacts();
