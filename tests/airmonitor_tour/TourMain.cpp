@@ -5,6 +5,7 @@
 #include "airmonitor/forms/AirMonitorCharts.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
+#include "airmonitor/survey/forms/SurveyWindow.h"
 #include "console/ConsolePage.h"
 #include "console/ConsoleScreen.h"
 #include "link/ModuleLink.h"
@@ -33,7 +34,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
@@ -65,7 +68,10 @@ void pause(int ms)
 class Tour
 {
 public:
-    Tour(const QString &program, const QString &outDir) : m_windows(program), m_out(outDir) {}
+    Tour(const QString &program, const QString &outDir, int surveySweeps)
+        : m_windows(program), m_out(outDir), m_surveySweeps(surveySweeps)
+    {
+    }
 
     void run()
     {
@@ -75,6 +81,7 @@ public:
         destinationSweep();
         timeDomainOneShot();
         graphFileSavedAndLoaded();
+        channelSurvey();
         m_windows.MainForm.close();
     }
 
@@ -166,6 +173,23 @@ private:
         click(c.AbColBitBtn15);
     }
 
+    // The survey window from the pop-up menu's item, over more sweeps of this station.
+    void channelSurvey()
+    {
+        showSubPage(0);
+        airMonitor().menu().Survey1->trigger();
+        SurveyWindow &survey = m_windows.SurveyForm;
+        waitFor([&] { return survey.isVisible(); }, "survey window");
+        FreqControls &c = airMonitor().freqControls();
+        click(c.RadioGroup6->button(0));
+        click(c.AbColBitBtn15);
+        const qint64 wanted = survey.survey().sweepCount() + m_surveySweeps;
+        waitFor([&] { return survey.survey().sweepCount() >= wanted; }, "survey sweeps",
+                20000 + 2000 * m_surveySweeps);
+        click(c.AbColBitBtn15);
+        shoot("8-channel-survey", &survey);
+    }
+
     void timeDomainOneShot()
     {
         QTabBar *tabs = airMonitor().PageControl2()->tabBar();
@@ -219,6 +243,7 @@ private:
 
     ProgramWindows m_windows;
     QString m_out;
+    int m_surveySweeps;
 };
 
 } // namespace
@@ -226,8 +251,8 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: airmonitor_tour PROGRAM OUT_DIR PORT\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: airmonitor_tour PROGRAM OUT_DIR PORT [SURVEY_SWEEPS]\n");
         return 2;
     }
     try {
@@ -238,7 +263,8 @@ int main(int argc, char **argv)
                           QString::fromLocal8Bit(argv[3]));
         IniFile::writeKey(settings, QStringLiteral("ComPort1"), QStringLiteral("BaudRate"),
                           QStringLiteral("19200"));
-        Tour tour(program, QString::fromLocal8Bit(argv[2]));
+        const int surveySweeps = argc == 5 ? std::max(1, std::atoi(argv[4])) : 10;
+        Tour tour(program, QString::fromLocal8Bit(argv[2]), surveySweeps);
         tour.run();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "tour: %s\n", e.what());
