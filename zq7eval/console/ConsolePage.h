@@ -38,7 +38,6 @@ public:
     QComboBox &inputLine() const { return *m_inputLine; }
     // The board setup group belongs to the board windows' side; it goes below the buttons.
     void placeBoardSetupGroup(QWidget *group);
-    // The binary code window that "16進ﾃﾞｰﾀ送信" shows.
     // The check item of the wire log in PopupMenu2.
     WireLogItem &wireLog() const { return *m_wireLog; }
 
