@@ -173,9 +173,11 @@ private:
         click(c.AbColBitBtn15);
     }
 
-    // The survey window from the pop-up menu's item, over more sweeps of this station.
+    // The survey window from the pop-up menu's item, over more sweeps of this station, after
+    // "再読込" has given the measurements back after the loaded file.
     void channelSurvey()
     {
+        click(main().topPanel().AbColBitBtn11);
         showSubPage(0);
         airMonitor().menu().Survey1->trigger();
         SurveyWindow &survey = m_windows.SurveyForm;
