@@ -27,11 +27,22 @@ bool takeNumber(const QString &text, int min, int max, int &out)
     return true;
 }
 
+// "G,P,L,S": garbage, partial, lower-case and silence chances in thousandths.
+bool takeFaults(const QString &text, LineFaults &out)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    return parts.size() == 4 && takeNumber(parts[0], 0, 1000, out.garbage) &&
+           takeNumber(parts[1], 0, 1000, out.partial) &&
+           takeNumber(parts[2], 0, 1000, out.lowerCase) &&
+           takeNumber(parts[3], 0, 1000, out.silence);
+}
+
 // Applies one option with its value; returns an error text or nothing.
 QString applyOption(const QString &name, const QString &value, CommandLine &line)
 {
     Options &o = line.options;
     int number = 0;
+    LineFaults faults;
     if (name == "--link")
         o.linkPath = value;
     else if (name == "--band" && takeNumber(value, 0, 9999, number) && bandForMhz(number))
@@ -46,6 +57,8 @@ QString applyOption(const QString &name, const QString &value, CommandLine &line
         o.boardReplyDelay = std::chrono::milliseconds(number);
     else if (name == "--check-code" && isCheckCode(value.toLatin1()))
         o.checkCode = value.toLatin1().toUpper();
+    else if (name == "--faults" && takeFaults(value, faults))
+        o.faults = faults;
     else if (name == "--script")
         line.scriptPath = value;
     else if (name == "--ini") {
@@ -65,7 +78,7 @@ const char *usage()
 {
     return "usage: zq7sim --link PATH [--band 429|434|1216|1252] [--baud N] [--seed N]\n"
            "              [--check-code HHHH | --ini SETTINGS_FILE] [--tcp-port N]\n"
-           "              [--board-delay MS] [--script FILE]\n";
+           "              [--board-delay MS] [--faults G,P,L,S] [--script FILE]\n";
 }
 
 CommandLine parseCommandLine(int argc, char **argv)
