@@ -107,6 +107,7 @@ void SerialPort::write(const QString &text)
         bytes[i] = char(text[i].unicode() & 0xFF);
     if (m_port.write(bytes) != bytes.size())
         throw SerialPortError(m_port.errorString().toStdString());
+    emit written(bytes);
     if (m_port.bytesToWrite() > 0)
         m_port.waitForBytesWritten(WriteTimeoutMs);
 }

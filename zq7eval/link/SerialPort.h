@@ -65,6 +65,8 @@ signals:
     void ctsChanged(bool on);
     void dsrChanged(bool on);
     void lineErrors(LineErrors errors);
+    // Bytes handed to the port by write(), in the order they go out on the line.
+    void written(const QByteArray &bytes);
 
 private:
     void configure();
