@@ -14,30 +14,30 @@
 
 namespace {
 
-// Characters the code page cannot hold are written as "?", and bytes that are not in the code
-// page were read as U+FFFD: that one replacement is the only change a write-back may make.
-QString asWritten(QString text, TextEncoding::Encoding encoding)
-{
-    if (encoding == TextEncoding::Encoding::Ansi)
-        text = TextEncoding::fromCp932(TextEncoding::toCp932(text));
-    return text;
-}
-
 void checkSameItems(const IniFile &first, const IniFile &second)
 {
     const QStringList sections = first.sectionNames();
-    FUZZ_CHECK(second.sectionNames().size() == sections.size());
+    FUZZ_CHECK(second.sectionNames() == sections);
     for (const QString &section : sections) {
-        const QString written = asWritten(section, first.encoding());
-        FUZZ_CHECK(second.sectionExists(written));
         const QStringList keys = first.keys(section);
-        FUZZ_CHECK(second.keys(written).size() == keys.size());
-        for (const QString &key : keys) {
-            const QString value = first.readString(section, key, {});
-            FUZZ_CHECK(second.readString(written, asWritten(key, first.encoding()), {}) ==
-                       asWritten(value, first.encoding()));
-        }
+        FUZZ_CHECK(second.keys(section) == keys);
+        for (const QString &key : keys)
+            FUZZ_CHECK(second.readString(section, key, {}) == first.readString(section, key, {}));
     }
+}
+
+// Bytes that are not in the code page were read as U+FFFD, which the code page writes as "?":
+// the only change a write-back may make, and only to a file in the code page.
+bool readLossless(const IniFile &file)
+{
+    return file.encoding() != TextEncoding::Encoding::Ansi ||
+           !file.text().contains(QChar::ReplacementCharacter);
+}
+
+IniFile writtenBackAndRead(const IniFile &file)
+{
+    file.updateFile();
+    return IniFile(file.path());
 }
 
 } // namespace
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     // In memory where the system has it: each run writes the file twice.
-    static const QTemporaryDir dir(QDir("/dev/shm").exists()
+    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
                                        ? QStringLiteral("/dev/shm/zq7ini-XXXXXX")
                                        : QDir::tempPath() + QStringLiteral("/zq7ini-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("zq7eval.ini"));
@@ -61,11 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     file.close();
 
     const IniFile first(path);
-    first.updateFile();
-    const IniFile second(path);
-    FUZZ_CHECK(second.encoding() == first.encoding() || first.sectionNames().isEmpty());
-    checkSameItems(first, second);
-    // A second write-back changes nothing at all.
-    FUZZ_CHECK(second.text() == asWritten(first.text(), first.encoding()));
+    const IniFile second = writtenBackAndRead(first);
+    FUZZ_CHECK(second.encoding() == first.encoding());
+    if (readLossless(first))
+        checkSameItems(first, second);
+    // From then on every start's write-back leaves the file exactly as it is.
+    const IniFile third = writtenBackAndRead(second);
+    checkSameItems(second, third);
+    FUZZ_CHECK(third.text() == second.text());
     return 0;
 }
