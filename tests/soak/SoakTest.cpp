@@ -216,34 +216,35 @@ public:
             click(c.AbColBitBtn1);
     }
 
-    void boardPoll()
+    // Opens a board window with its button on the console page and returns one of its pages.
+    QWidget &boardPage(const char *buttonName, QWidget &window, const char *pageName)
     {
         showConsole();
         ensureCommandMode();
-        click(named(main().consolePage(), "AbColBitBtn18"));
-        TIn8BoardForm &window = windows->In8BoardForm;
-        auto *page = named<QWidget>(window, "PollingPage");
+        click(named(main().consolePage(), buttonName));
+        return *named<QWidget>(window, pageName);
+    }
+
+    void boardPoll()
+    {
+        QWidget &page = boardPage("AbColBitBtn18", windows->In8BoardForm, "PollingPage");
         for (int i = between(1, 3); i > 0; --i) {
-            click(named(*page, "PollButton"));
+            click(named(page, "PollButton"));
             pause(between(100, 600));
         }
-        click(named(window, "CloseButton"));
+        click(named(windows->In8BoardForm, "CloseButton"));
     }
 
     void continuousOutput()
     {
-        showConsole();
-        ensureCommandMode();
-        click(named(main().consolePage(), "AbColBitBtn14"));
-        TOut8BoardForm &window = windows->Out8BoardForm;
-        auto *page = named<QWidget>(window, "ContinuousPage");
-        click(named<LampButton>(*page, QStringLiteral("TB%1").arg(between(1, 8)).toLatin1()));
-        auto *toggle = named<SwitchButton>(*page, "ContinuousButton");
+        QWidget &page = boardPage("AbColBitBtn14", windows->Out8BoardForm, "ContinuousPage");
+        click(named<LampButton>(page, QStringLiteral("TB%1").arg(between(1, 8)).toLatin1()));
+        auto *toggle = named<SwitchButton>(page, "ContinuousButton");
         click(toggle);
         pause(between(300, 3000));
         if (toggle->status())
             click(toggle);
-        click(named(window, "CloseButton"));
+        click(named(windows->Out8BoardForm, "CloseButton"));
     }
 
     void portCycle()
