@@ -1,5 +1,6 @@
 #include "sim/Simulator.h"
 
+#include "sim/LineFaults.h"
 #include "sim/LinePacer.h"
 #include "sim/NoiseModel.h"
 #include "sim/Pty.h"
@@ -33,6 +34,8 @@ public:
     void stop();
 
     void reply(const QByteArray &bytes) override;
+    // Bytes for the client exactly as given, past the line's faults.
+    void send(const QByteArray &bytes);
     void frameToBoards(const QByteArray &frame) override;
     int levelValue(int channel) override;
     void serverTraffic(bool incoming, const QByteArray &bytes) override;
@@ -59,6 +62,7 @@ public:
     SerialServer server;
     std::deque<LogEntry> log;
     std::vector<LineState> lineStates;
+    LineFaultInjector faults;
 
 private:
     void run();
@@ -86,7 +90,7 @@ private:
 Simulator::Engine::Engine(Options opts)
     : options(std::move(opts)), band(bandForMhz(options.bandMhz).value_or(Band{})),
       module(band, options.checkCode, *this), noise(options.seed), server(*this),
-      input(options.baud), output(options.baud)
+      faults(options.faults, options.seed), input(options.baud), output(options.baud)
 {
     noise.setBurstChannels(options.burstChannels);
 }
@@ -328,6 +332,11 @@ void Simulator::Engine::writeDueOutput(Clock::time_point now)
 
 void Simulator::Engine::reply(const QByteArray &bytes)
 {
+    send(faults.apply(bytes));
+}
+
+void Simulator::Engine::send(const QByteArray &bytes)
+{
     output.push(bytes, replyTime.value_or(Clock::now()));
 }
 
@@ -483,10 +492,16 @@ void Simulator::setOutputBoardId(std::uint16_t id, bool idSettingMode)
     engine_->changed();
 }
 
+void Simulator::setFaults(const LineFaults &faults)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->faults.setFaults(faults);
+}
+
 void Simulator::inject(const QByteArray &bytes)
 {
     std::lock_guard lock(engine_->mutex);
-    engine_->reply(bytes);
+    engine_->send(bytes);
     engine_->changed();
 }
 

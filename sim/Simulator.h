@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/Boards.h"
+#include "sim/LineFaults.h"
 #include "sim/Module.h"
 
 #include <QByteArray>
@@ -26,6 +27,7 @@ struct Options
     QByteArray checkCode = "A5C3"; // the user-ID check code the module requires for "@UI"
     std::optional<int> tcpPort;    // serial server on 127.0.0.1; 0 takes any free port
     std::chrono::milliseconds boardReplyDelay{30}; // from the "*DT=" answer to the board report
+    LineFaults faults;                             // a bad line spoiling answers (none by default)
 };
 
 enum class Direction
@@ -87,6 +89,8 @@ public:
     OutputBoard outputBoard() const; // with every frame it took
     void setOutputBoardId(std::uint16_t id, bool idSettingMode = false);
 
+    // From now on the line spoils the module's answers this way (injected bytes are left alone).
+    void setFaults(const LineFaults &faults);
     // Sends bytes to the client as if the module had sent them (paced like every reply).
     void inject(const QByteArray &bytes);
     // The next n commands are taken off the line without effect or answer.

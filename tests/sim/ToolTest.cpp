@@ -140,3 +140,20 @@ TEST(SimTool, RunsUntilStoppedAndServesControlLines)
     EXPECT_EQ(tool.exitCode(), 0);
     EXPECT_FALSE(QFileInfo(link).isSymLink());
 }
+
+TEST(SimCommandLine, FaultsTakeFourChancesInThousandths)
+{
+    const auto parse = [](QByteArray value) {
+        QByteArray a0 = "zq7sim", a1 = "--link", a2 = "/tmp/x", a3 = "--faults";
+        char *argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), value.data()};
+        return parseCommandLine(5, argv);
+    };
+    const CommandLine good = parse("10,20,30,1000");
+    ASSERT_TRUE(good.error.isEmpty()) << good.error.toStdString();
+    EXPECT_EQ(good.options.faults.garbage, 10);
+    EXPECT_EQ(good.options.faults.partial, 20);
+    EXPECT_EQ(good.options.faults.lowerCase, 30);
+    EXPECT_EQ(good.options.faults.silence, 1000);
+    for (const char *bad : {"10,20,30", "1,2,3,1001", "a,b,c,d"})
+        EXPECT_FALSE(parse(bad).error.isEmpty()) << bad;
+}

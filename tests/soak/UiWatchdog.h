@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+// Pings the GUI thread from a thread of its own every few milliseconds and keeps the longest
+// time a ping waited for its answer. A GUI thread that stays away for HangLimit ends the run
+// at once with a message, so a hang is reported as one instead of as a test timeout.
+class UiWatchdog
+{
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto PingInterval = std::chrono::milliseconds(20);
+    static constexpr auto HangLimit = std::chrono::seconds(20);
+
+    UiWatchdog() : m_thread([this] { run(); }) {}
+    ~UiWatchdog()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    std::chrono::milliseconds worstStall() const { return std::chrono::milliseconds(m_worstMs); }
+    long pings() const { return m_answered; }
+
+private:
+    void run()
+    {
+        while (!m_stop) {
+            const Clock::time_point sent = Clock::now();
+            // Shared, so that a ping still queued when the watchdog ends has something to set.
+            const auto answered = std::make_shared<std::atomic<bool>>(false);
+            QMetaObject::invokeMethod(
+                qApp, [answered] { *answered = true; }, Qt::QueuedConnection);
+            while (!*answered && !m_stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                if (Clock::now() - sent > HangLimit) {
+                    std::fprintf(
+                        stderr, "soak: the GUI thread has not answered for %lld s\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::seconds>(HangLimit).count()));
+                    std::abort();
+                }
+            }
+            const auto waited =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count();
+            if (!m_stop) {
+                ++m_answered;
+                if (waited > m_worstMs)
+                    m_worstMs = waited;
+            }
+            std::this_thread::sleep_for(PingInterval);
+        }
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<long long> m_worstMs{0};
+    std::atomic<long> m_answered{0};
+    std::thread m_thread;
+};
