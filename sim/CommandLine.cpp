@@ -72,20 +72,19 @@ QString applyOption(const QString &name, const QString &value, CommandLine &line
         o.checkCode = value.toLatin1().toUpper();
     else if (name == "--bursts" && takeChannels(value, channels))
         o.burstChannels = channels;
-}
-
-else if (name == "--faults" && takeFaults(value, faults)) o.faults = faults;
-else if (name == "--script") line.scriptPath = value;
-else if (name == "--ini")
-{
-    QString error;
-    const QByteArray code = checkCodeFromIni(value, &error);
-    if (code.isEmpty())
-        return error;
-    o.checkCode = code;
-}
-else return QStringLiteral("bad option %1 %2").arg(name, value);
-return {};
+    else if (name == "--faults" && takeFaults(value, faults))
+        o.faults = faults;
+    else if (name == "--script")
+        line.scriptPath = value;
+    else if (name == "--ini") {
+        QString error;
+        const QByteArray code = checkCodeFromIni(value, &error);
+        if (code.isEmpty())
+            return error;
+        o.checkCode = code;
+    } else
+        return QStringLiteral("bad option %1 %2").arg(name, value);
+    return {};
 }
 
 } // namespace
