@@ -7,19 +7,23 @@
 #include "ProgramOnSimulator.h"
 #include "UiWatchdog.h"
 #include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/GraphPopupMenu.h"
 #include "airmonitor/forms/MeasurementControls.h"
 #include "boards/forms/BoardSetupGroup.h"
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
 #include "console/ConsolePage.h"
 #include "link/SerialPort.h"
+#include "platform/Dialogs.h"
 #include "widgets/LampButton.h"
 #include "widgets/NumberField.h"
 #include "widgets/SwitchButton.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -216,6 +220,36 @@ public:
             click(c.AbColBitBtn1);
     }
 
+    // Saves the graph of the shown sub-page and loads the file back. Loading writes the file
+    // again from what it read, so a file that loads back equal comes out byte for byte the same.
+    void graphSaveAndLoad()
+    {
+        const int subPage = between(0, 1);
+        showAirMonitor(subPage);
+        if (main().pageControl().currentIndex() != 1)
+            return; // the module did not come back to command mode: no graph to save
+        const QString path = dir.filePath(subPage == 0 ? "soak.AMF" : "soak.AMT");
+        QFile::remove(path);
+        const auto answer = [path](const Dialogs::FileRequest &) { return path; };
+        Dialogs::setSaveFileAnswer(answer);
+        Dialogs::setOpenFileAnswer(answer);
+        airMonitor().menu().Savegraphdata2->trigger();
+        const QByteArray saved = fileBytes(path);
+        airMonitor().menu().Loadgraphdata2->trigger();
+        Dialogs::setSaveFileAnswer({});
+        Dialogs::setOpenFileAnswer({});
+        EXPECT_FALSE(saved.isEmpty()) << "no graph file was saved";
+        EXPECT_EQ(fileBytes(path), saved) << "a saved graph file did not load back equal";
+        ++m_graphFilesLoadedBack;
+        pause(between(100, 600));
+        click(top().AbColBitBtn11); // "再読込" brings the Start buttons back after a load
+    }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // Opens a board window with its button on the console page and returns one of its pages.
     QWidget &boardPage(const char *buttonName, QWidget &window, const char *pageName)
     {
@@ -339,6 +373,7 @@ public:
 
     std::mt19937 m_random{std::uint32_t(qEnvironmentVariableIntValue("ZQ7_SOAK_SEED") + 1)};
     QByteArray m_written;
+    int m_graphFilesLoadedBack = 0;
     qint64 m_bytesToModule = 0;
     qint64 m_bytesFromModule = 0;
     long m_rssStart = 0;
@@ -363,6 +398,7 @@ TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
         {"board poll", 3, &SoakTest::boardPoll},
         {"continuous output", 2, &SoakTest::continuousOutput},
         {"port close and reopen", 2, &SoakTest::portCycle},
+        {"graph save and load", 2, &SoakTest::graphSaveAndLoad},
         {"garbage on the line", 3, &SoakTest::lineNoise},
         {"silence", 2, &SoakTest::silence},
     };
@@ -414,6 +450,7 @@ TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
     std::printf("soak: RSS start %ld KiB, after warm-up %ld KiB, highest after warm-up %ld KiB, "
                 "end %ld KiB\n",
                 m_rssStart, m_rssWarm, m_rssMaxAfterWarmUp, m_rssEnd);
+    std::printf("soak: graph files saved and loaded back equal %d\n", m_graphFilesLoadedBack);
     std::printf("soak: worst UI stall %lld ms over %ld pings; warnings shown %lld\n",
                 static_cast<long long>(watchdog.worstStall().count()), watchdog.pings(),
                 static_cast<long long>(ui.messages.size()));
