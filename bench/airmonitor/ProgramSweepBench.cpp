@@ -2,6 +2,7 @@
 // window on the Air monitor page, its Start switches clicked, zq7sim paced at 19200 baud as the
 // module on a pseudo-terminal.
 #include "BenchProgram.h"
+#include "TimingReport.h"
 #include "airmonitor/FreqScan.h"
 #include "airmonitor/TimeScan.h"
 #include "airmonitor/forms/AirMonitorPage.h"
@@ -98,26 +99,6 @@ int main(int argc, char **argv)
     std::vector<double> runs;
     for (int i = 0; i < sweeps; ++i)
         runs.push_back(sweepSeconds(program));
-    std::sort(runs.begin(), runs.end());
-    std::printf("whole program, sweep of %d channels at %d baud: wire %.3f s\n", Channels, Baud,
-                wire);
-    for (double s : runs)
-        std::printf("  %.3f s  (%.3f x wire)\n", s, s / wire);
-    std::printf("  best %.3f x, median %.3f x wire\n", runs.front() / wire,
-                runs[runs.size() / 2] / wire);
-
-    const std::vector<double> intervals = sampleIntervalsMs(program);
-    if (intervals.empty()) {
-        std::printf("repeat: no samples\n");
-        return 1;
-    }
-    double sum = 0;
-    for (double ms : intervals)
-        sum += ms;
-    const double mean = sum / double(intervals.size());
-    const double worst = *std::max_element(intervals.begin(), intervals.end());
-    std::printf("repeat %d ms over %zu intervals: mean %.2f ms (%+.2f %%), worst %.2f ms\n",
-                IntervalMs, intervals.size(), mean, (mean - IntervalMs) * 100.0 / IntervalMs,
-                worst);
-    return 0;
+    reportSweeps("whole program, sweep", runs, Channels, Baud, wire);
+    return reportIntervals(sampleIntervalsMs(program), IntervalMs) ? 0 : 1;
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+// The printed figures both Air monitor benchmarks share: sweep times against the wire time, and
+// the intervals of a repeat measurement.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+inline void reportSweeps(const char *what, std::vector<double> runs, int channels, int baud,
+                         double wire)
+{
+    std::sort(runs.begin(), runs.end());
+    std::printf("%s of %d channels at %d baud: wire %.3f s\n", what, channels, baud, wire);
+    for (double s : runs)
+        std::printf("  %.3f s  (%.3f x wire)\n", s, s / wire);
+    std::printf("  best %.3f x, median %.3f x wire\n", runs.front() / wire,
+                runs[runs.size() / 2] / wire);
+}
+
+// False when no interval was measured.
+inline bool reportIntervals(const std::vector<double> &intervals, int intervalMs)
+{
+    if (intervals.empty()) {
+        std::printf("repeat: no samples\n");
+        return false;
+    }
+    double sum = 0;
+    for (double ms : intervals)
+        sum += ms;
+    const double mean = sum / double(intervals.size());
+    const double worst = *std::max_element(intervals.begin(), intervals.end());
+    std::printf("repeat %d ms over %zu intervals: mean %.2f ms (%+.2f %%), worst %.2f ms\n",
+                intervalMs, intervals.size(), mean, (mean - intervalMs) * 100.0 / intervalMs,
+                worst);
+    return true;
+}
