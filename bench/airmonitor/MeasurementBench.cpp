@@ -84,7 +84,7 @@ double sweepSeconds(Rig &rig)
 
 std::vector<double> sampleIntervalsMs(Rig &rig)
 {
-    std::vector<qint64> times;
+    std::vector<long long> times;
     QEventLoop loop;
     QElapsedTimer clock;
     QObject::connect(&rig.time, &TimeScan::sampleNumberShown, [&](int) {
@@ -101,10 +101,7 @@ std::vector<double> sampleIntervalsMs(Rig &rig)
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
     rig.time.switchOff();
-    std::vector<double> intervals;
-    for (std::size_t i = 1; i < times.size(); ++i)
-        intervals.push_back((times[i] - times[i - 1]) / 1e6);
-    return intervals;
+    return intervalsMs(times);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ std::vector<double> sampleIntervalsMs(BenchProgram &program)
     page(program).PageControl2()->setCurrentIndex(1);
     controls.AbNumSpin3->setValue(Samples);
     controls.AbNumSpin2->setValue(IntervalMs);
-    std::vector<qint64> times;
+    std::vector<long long> times;
     QElapsedTimer clock;
     const auto shown =
         QObject::connect(&program.windows->MainForm.timeScan(), &TimeScan::sampleNumberShown,
@@ -73,10 +73,7 @@ std::vector<double> sampleIntervalsMs(BenchProgram &program)
     runUntil([&] { return int(times.size()) > Samples; }, 30000);
     controls.AbColBitBtn1->click();
     QObject::disconnect(shown);
-    std::vector<double> intervals;
-    for (std::size_t i = 1; i < times.size(); ++i)
-        intervals.push_back((times[i] - times[i - 1]) / 1e6);
-    return intervals;
+    return intervalsMs(times);
 }
 
 } // namespace

@@ -17,6 +17,15 @@ inline void reportSweeps(const char *what, std::vector<double> runs, int channel
                 runs[runs.size() / 2] / wire);
 }
 
+// The intervals in milliseconds between consecutive moments given in nanoseconds.
+inline std::vector<double> intervalsMs(const std::vector<long long> &nanoseconds)
+{
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < nanoseconds.size(); ++i)
+        intervals.push_back(double(nanoseconds[i] - nanoseconds[i - 1]) / 1e6);
+    return intervals;
+}
+
 // False when no interval was measured.
 inline bool reportIntervals(const std::vector<double> &intervals, int intervalMs)
 {
