@@ -9,12 +9,21 @@ function(zq7_add_area_folders)
     endforeach()
 endfunction()
 
-# zq7_expose_folder(target prefix): lets users of target write #include "prefix/Header.h" and
-# nothing else. Each library sees only the folders of the libraries it links, so a core file that
-# includes a widget or forms header of a library it does not link fails to compile.
+# zq7_expose_folder(target prefix): lets users of target write #include "prefix/Header.h" for the
+# headers listed among target's own sources, and nothing else. Each library sees only the headers
+# of the libraries it links: a core library exposes its core headers, not the forms or ui
+# subfolders beside them, so a core file that includes a window header fails to compile.
 function(zq7_expose_folder target prefix)
     set(root ${CMAKE_BINARY_DIR}/include/${target})
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${root}/${prefix})
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        if(source MATCHES "\\.h$")
+            get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+            get_filename_component(name ${source} NAME)
+            file(CREATE_LINK ${path} ${root}/${prefix}/${name} SYMBOLIC)
+        endif()
+    endforeach()
     target_include_directories(${target} PUBLIC ${root})
 endfunction()

@@ -2,8 +2,8 @@
 
 #include "install/FolderCopy.h"
 #include "platform/IniFile.h"
-#include "platform/Shell.h"
-#include "platform/Ui.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/Ui.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

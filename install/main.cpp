@@ -1,5 +1,5 @@
 #include "install/MainForm1.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <QApplication>
 

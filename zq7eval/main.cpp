@@ -1,4 +1,4 @@
-#include "shell/ProgramWindows.h"
+#include "shell/forms/ProgramWindows.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 #include "airmonitor/TimeScan.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/MeasurementControls.h"
-#include "shell/PageControl.h"
+#include "shell/forms/PageControl.h"
 #include "widgets/SwitchButton.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // loop as between two serial reads. The reference is a bare QPlainTextEdit inserting each chunk
 // at its caret; the ratio of the two rates is the figure of interest.
 
-#include "console/ConsoleScreen.h"
+#include "console/forms/ConsoleScreen.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

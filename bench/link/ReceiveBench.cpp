@@ -7,11 +7,11 @@
 #include "ProgramFolder.h"
 #include "PtyFeeder.h"
 #include "SimulatorSupport.h"
-#include "console/ConsolePage.h"
-#include "console/ConsoleScreen.h"
-#include "shell/PortGroup.h"
-#include "shell/ProgramWindows.h"
-#include "shell/TopPanel.h"
+#include "console/forms/ConsolePage.h"
+#include "console/forms/ConsoleScreen.h"
+#include "shell/forms/PortGroup.h"
+#include "shell/forms/ProgramWindows.h"
+#include "shell/forms/TopPanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "airmonitor/forms/AirMonitorCharts.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 #include "widgets/SwitchButton.h"
 
 #include <QButtonGroup>

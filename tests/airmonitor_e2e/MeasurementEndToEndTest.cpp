@@ -4,7 +4,7 @@
 #include "airmonitor/TimeScan.h"
 #include "airmonitor/forms/AirMonitorCharts.h"
 #include "airmonitor/forms/AirMonitorPage.h"
-#include "console/ConsolePage.h"
+#include "console/forms/ConsolePage.h"
 #include "widgets/SwitchButton.h"
 
 #include <QButtonGroup>

@@ -4,8 +4,8 @@
 #include "boards/forms/BoardSetupGroup.h"
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
-#include "console/ConsolePage.h"
-#include "console/ConsoleScreen.h"
+#include "console/forms/ConsolePage.h"
+#include "console/forms/ConsoleScreen.h"
 #include "widgets/NumberField.h"
 
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "RecordingUi.h"
 #include "SimulatorSupport.h"
-#include "console/ConsolePage.h"
-#include "console/ConsoleScreen.h"
+#include "console/forms/ConsolePage.h"
+#include "console/forms/ConsoleScreen.h"
 #include "link/IdleDriver.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"

@@ -1,4 +1,4 @@
-#include "console/ConversionForm.h"
+#include "console/forms/ConversionForm.h"
 #include "RecordingUi.h"
 #include "console/BinaryText.h"
 

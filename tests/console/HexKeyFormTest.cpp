@@ -1,4 +1,4 @@
-#include "console/HexKeyForm.h"
+#include "console/forms/HexKeyForm.h"
 #include "ConsoleFixture.h"
 #include "console/HexKeyRules.h"
 

@@ -1,7 +1,7 @@
-#include "console/WireLogItem.h"
+#include "console/forms/WireLogItem.h"
 #include "ConsoleFixture.h"
 #include "link/WireLog.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "link/ComSetDialog.h"
+#include "link/forms/ComSetDialog.h"
 #include "RecordingUi.h"
 #include "link/PortSettings.h"
 #include "platform/IniFile.h"

@@ -4,7 +4,7 @@
 #include "metafile/MetafileDevice.h"
 #include "pictures/GraphPictures.h"
 #include "pictures/ImageView1.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "ProgramOnSimulator.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
-#include "shell/MainMenu.h"
-#include "shell/ProgramWindows.h"
-#include "shell/TopPanel.h"
+#include "shell/forms/MainMenu.h"
+#include "shell/forms/ProgramWindows.h"
+#include "shell/forms/TopPanel.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "ProgramOnSimulator.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
-#include "shell/MainMenu.h"
+#include "shell/forms/MainMenu.h"
 #include "widgets/Lamp.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "ProgramOnSimulator.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/ChartView.h"
-#include "console/ConsolePage.h"
-#include "console/ConsoleScreen.h"
-#include "platform/Dialogs.h"
+#include "console/forms/ConsolePage.h"
+#include "console/forms/ConsoleScreen.h"
+#include "platform/ui/Dialogs.h"
 #include "widgets/Lamp.h"
 #include "widgets/LedBar.h"
 

@@ -3,14 +3,14 @@
 // delivered settings, picture and version information) and the options dialog's Air monitor tab.
 // Run it under Xvfb from the build's bin folder. Usage: tool_screenshots <output folder>
 
-#include "console/ConversionForm.h"
-#include "console/HexKeyForm.h"
-#include "link/ComSetDialog.h"
+#include "console/forms/ConversionForm.h"
+#include "console/forms/HexKeyForm.h"
 #include "link/ModuleLink.h"
 #include "link/PortSettings.h"
 #include "link/SerialPort.h"
+#include "link/forms/ComSetDialog.h"
 #include "options/OptionBox.h"
-#include "shell/VerBox.h"
+#include "shell/forms/VerBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

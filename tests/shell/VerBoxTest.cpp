@@ -1,9 +1,9 @@
-#include "shell/VerBox.h"
+#include "shell/forms/VerBox.h"
 #include "RecordingUi.h"
 #include "UrlRecorder.h"
 #include "platform/TextEncoding.h"
-#include "shell/MainMenu.h"
-#include "shell/ProgramWindows.h"
+#include "shell/forms/MainMenu.h"
+#include "shell/forms/ProgramWindows.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,9 +2,9 @@
 
 #include "ProgramFolder.h"
 #include "SimulatorSupport.h"
-#include "shell/PortGroup.h"
-#include "shell/ProgramWindows.h"
-#include "shell/TopPanel.h"
+#include "shell/forms/PortGroup.h"
+#include "shell/forms/ProgramWindows.h"
+#include "shell/forms/TopPanel.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -3,10 +3,10 @@
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "SimulatorSupport.h"
-#include "shell/PageControl.h"
-#include "shell/PortGroup.h"
-#include "shell/ProgramWindows.h"
-#include "shell/TopPanel.h"
+#include "shell/forms/PageControl.h"
+#include "shell/forms/PortGroup.h"
+#include "shell/forms/ProgramWindows.h"
+#include "shell/forms/TopPanel.h"
 
 #include <QComboBox>
 #include <QPushButton>

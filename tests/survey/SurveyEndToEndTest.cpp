@@ -1,8 +1,8 @@
 #include "ProgramOnSimulator.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/survey/QuietChannels.h"
-#include "platform/Dialogs.h"
 #include "platform/TextEncoding.h"
+#include "platform/ui/Dialogs.h"
 #include "widgets/SwitchButton.h"
 
 #include <QFile>

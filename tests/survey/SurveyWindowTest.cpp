@@ -8,8 +8,8 @@
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 #include "module/CHPlan.h"
-#include "platform/Dialogs.h"
 #include "platform/TextEncoding.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QFile>
 #include <QLabel>

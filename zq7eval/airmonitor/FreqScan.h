@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MeasurementData.h"
+#include "airmonitor/MeasurementData.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GraphLoadSteps.h"
-#include "MeasurementData.h"
+#include "airmonitor/GraphLoadSteps.h"
+#include "airmonitor/MeasurementData.h"
 
 #include <QByteArray>
 #include <QString>

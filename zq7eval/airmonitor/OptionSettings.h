@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphColours.h"
+#include "airmonitor/GraphColours.h"
 
 class IniFile;
 

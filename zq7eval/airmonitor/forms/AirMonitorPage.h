@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChartView.h"
-#include "GraphPopupMenu.h"
-#include "MeasurementControls.h"
+#include "airmonitor/forms/ChartView.h"
+#include "airmonitor/forms/GraphPopupMenu.h"
+#include "airmonitor/forms/MeasurementControls.h"
 
 #include "airmonitor/GraphColours.h"
 #include "module/CHPlan.h"

@@ -7,8 +7,8 @@
 
 #include "link/ModuleLink.h"
 #include "module/CHPlan.h"
-#include "platform/Dialogs.h"
-#include "platform/Ui.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Ui.h"
 #include "widgets/LedBar.h"
 #include "widgets/SwitchButton.h"
 

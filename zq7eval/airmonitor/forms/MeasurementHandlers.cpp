@@ -6,7 +6,7 @@
 #include "airmonitor/FreqScan.h"
 #include "airmonitor/TimeScan.h"
 #include "link/ModuleLink.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 #include "widgets/LedBar.h"
 #include "widgets/SwitchButton.h"
 

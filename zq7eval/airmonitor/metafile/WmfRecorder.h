@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MetafileRecorder.h"
+#include "metafile/MetafileRecorder.h"
 
 #include <uwmf.h>
 

@@ -1,7 +1,7 @@
 #include "OptionBox.h"
 
 #include "platform/IniFile.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 #include "widgets/BgrColour.h"
 #include "widgets/PresetColourDialog.h"
 

@@ -3,8 +3,8 @@
 #include "ClipboardPicture.h"
 #include "airmonitor/forms/ChartView.h"
 #include "metafile/MetafileDevice.h"
-#include "platform/Dialogs.h"
-#include "platform/Ui.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Ui.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageSel1.h"
+#include "pictures/ImageSel1.h"
 
 #include <QObject>
 

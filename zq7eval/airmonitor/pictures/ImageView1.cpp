@@ -1,7 +1,7 @@
 #include "ImageView1.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Ui.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Ui.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShownPicture.h"
+#include "pictures/ShownPicture.h"
 
 #include <QWidget>
 

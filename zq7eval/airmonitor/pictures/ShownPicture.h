@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EmfPicture.h"
-#include "WmfPicture.h"
+#include "pictures/EmfPicture.h"
+#include "pictures/WmfPicture.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChannelStatistics.h"
-#include "SurveyHistory.h"
+#include "airmonitor/survey/ChannelStatistics.h"
+#include "airmonitor/survey/SurveyHistory.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelStatistics.h"
+#include "airmonitor/survey/ChannelStatistics.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelSurvey.h"
+#include "airmonitor/survey/ChannelSurvey.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "airmonitor/survey/QuietChannels.h"
 #include "airmonitor/survey/SurveyRecorder.h"
 #include "module/CHPlan.h"
-#include "platform/Dialogs.h"
-#include "platform/Ui.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

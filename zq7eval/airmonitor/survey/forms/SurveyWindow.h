@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WaterfallImage.h"
+#include "airmonitor/survey/forms/WaterfallImage.h"
 
 #include "airmonitor/survey/ChannelSurvey.h"
 #include "airmonitor/survey/SurveyCsv.h"

@@ -1,4 +1,4 @@
-#include "console/ConsoleDialogs.h"
+#include "console/forms/ConsoleDialogs.h"
 
 #include "widgets/PresetColourDialog.h"
 

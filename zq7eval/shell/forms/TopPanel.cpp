@@ -1,8 +1,8 @@
-#include "shell/TopPanel.h"
+#include "shell/forms/TopPanel.h"
 
 #include "link/ModuleLink.h"
-#include "platform/Ui.h"
-#include "shell/PortGroup.h"
+#include "platform/ui/Ui.h"
+#include "shell/forms/PortGroup.h"
 #include "widgets/LampButton.h"
 #include "widgets/RunningTimeCounter.h"
 #include "widgets/SwitchButton.h"

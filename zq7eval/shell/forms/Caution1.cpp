@@ -1,6 +1,6 @@
-#include "shell/Caution1.h"
+#include "shell/forms/Caution1.h"
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <QHideEvent>
 #include <QLabel>

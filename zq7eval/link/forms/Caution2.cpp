@@ -1,4 +1,4 @@
-#include "link/Caution2.h"
+#include "link/forms/Caution2.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "shell/Cursors.h"
+#include "shell/forms/Cursors.h"
 
 #include <QPixmap>
 

@@ -1,8 +1,8 @@
-#include "console/WireLogItem.h"
+#include "console/forms/WireLogItem.h"
 
 #include "link/WireLog.h"
-#include "platform/Dialogs.h"
-#include "platform/Ui.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Ui.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "console/ConversionForm.h"
+#include "console/forms/ConversionForm.h"
 
 #include "console/BinaryText.h"
 #include "widgets/NumberField.h"

@@ -1,9 +1,9 @@
-#include "link/ServerConnection.h"
+#include "link/forms/ServerConnection.h"
 
-#include "link/Caution2.h"
-#include "link/IPSetting1.h"
 #include "link/ModuleLink.h"
-#include "platform/Ui.h"
+#include "link/forms/Caution2.h"
+#include "link/forms/IPSetting1.h"
+#include "platform/ui/Ui.h"
 
 ServerConnection::ServerConnection(ModuleLink &link, TIPSettingForm1 &dialog, TCaution2Form &notice,
                                    QObject *parent)

@@ -1,13 +1,13 @@
-#include "console/ConsolePage.h"
+#include "console/forms/ConsolePage.h"
 
-#include "console/ConsoleDialogs.h"
-#include "console/ConsoleScreen.h"
 #include "console/ScreenRules.h"
-#include "console/WireLogItem.h"
+#include "console/forms/ConsoleDialogs.h"
+#include "console/forms/ConsoleScreen.h"
+#include "console/forms/WireLogItem.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 #include "module/CommandSet.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 #include "widgets/BgrColour.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "link/ComSetDialog.h"
+#include "link/forms/ComSetDialog.h"
 
 #include "link/PortSettings.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "shell/PortGroup.h"
+#include "shell/forms/PortGroup.h"
 
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
-#include "link/ServerConnection.h"
+#include "link/forms/ServerConnection.h"
 #include "module/CHPlan.h"
-#include "platform/Ui.h"
-#include "shell/Cursors.h"
-#include "shell/PageControl.h"
+#include "platform/ui/Ui.h"
+#include "shell/forms/Cursors.h"
+#include "shell/forms/PageControl.h"
 #include "widgets/Lamp.h"
 #include "widgets/LampButton.h"
 

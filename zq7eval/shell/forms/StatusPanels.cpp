@@ -1,4 +1,4 @@
-#include "shell/StatusPanels.h"
+#include "shell/forms/StatusPanels.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "shell/MainMenu.h"
+#include "shell/forms/MainMenu.h"
 
 #include <QAction>
 #include <QMenu>

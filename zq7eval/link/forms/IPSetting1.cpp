@@ -1,7 +1,7 @@
-#include "link/IPSetting1.h"
+#include "link/forms/IPSetting1.h"
 
-#include "link/Caution2.h"
-#include "platform/Ui.h"
+#include "link/forms/Caution2.h"
+#include "platform/ui/Ui.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "shell/VerBox.h"
+#include "shell/forms/VerBox.h"
 
 #include "platform/IniFile.h"
-#include "platform/Shell.h"
-#include "platform/Ui.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/Ui.h"
 #include "shell/GetVersion2.h"
 #include "widgets/BgrColour.h"
 

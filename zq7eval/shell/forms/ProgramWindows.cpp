@@ -1,16 +1,16 @@
-#include "shell/ProgramWindows.h"
+#include "shell/forms/ProgramWindows.h"
 
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
 #include "boards/forms/BoardSetupGroup.h"
-#include "console/ConsolePage.h"
+#include "console/forms/ConsolePage.h"
 #include "platform/IniFile.h"
-#include "platform/Ui.h"
-#include "shell/MainMenu.h"
-#include "shell/PageControl.h"
-#include "shell/PortGroup.h"
+#include "platform/ui/Ui.h"
 #include "shell/Settings.h"
-#include "shell/TopPanel.h"
+#include "shell/forms/MainMenu.h"
+#include "shell/forms/PageControl.h"
+#include "shell/forms/PortGroup.h"
+#include "shell/forms/TopPanel.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "console/HexKeyForm.h"
+#include "console/forms/HexKeyForm.h"
 
 #include "console/HexKeyRules.h"
 #include "link/ModuleLink.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 #include "widgets/NumberField.h"
 
 #include <QButtonGroup>

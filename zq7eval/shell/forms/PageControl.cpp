@@ -1,7 +1,7 @@
-#include "shell/PageControl.h"
+#include "shell/forms/PageControl.h"
 
 #include "airmonitor/forms/AirMonitorPage.h"
-#include "console/ConsolePage.h"
+#include "console/forms/ConsolePage.h"
 
 PageControl::PageControl(ConsolePage *console, AirMonitorPage *airMonitor, QWidget *parent)
     : QTabWidget(parent)

@@ -1,4 +1,4 @@
-#include "console/ConsoleScreen.h"
+#include "console/forms/ConsoleScreen.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
