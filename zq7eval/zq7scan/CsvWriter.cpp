@@ -8,9 +8,10 @@ CsvWriter::CsvWriter(const QString &path, const QString &kind) : m_kind(kind)
 {
     if (path.isEmpty())
         return;
-    const bool opened = path == QLatin1String("-")
-                            ? m_file.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
-                            : (m_file.setFileName(path), m_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const bool opened =
+        path == QLatin1String("-")
+            ? m_file.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+            : (m_file.setFileName(path), m_file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     if (!opened)
         throw OutputError(QStringLiteral("cannot write %1: %2").arg(path, m_file.errorString()));
     m_pending = kind.toUtf8() + ",time,channel,frequency_mhz,level_dbm\n";

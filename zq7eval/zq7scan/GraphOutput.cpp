@@ -24,7 +24,8 @@ bool saveGraph(ScanRun &run, GraphFile::Kind kind, const QDateTime &measured)
         GraphFile(run.data, run.plan).save(options.graph, kind, texts);
         return true;
     } catch (const IniFileError &error) {
-        std::fprintf(stderr, "zq7scan: cannot write %s: %s\n", qPrintable(options.graph), error.what());
+        std::fprintf(stderr, "zq7scan: cannot write %s: %s\n", qPrintable(options.graph),
+                     error.what());
         return false;
     }
 }

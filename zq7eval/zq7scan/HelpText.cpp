@@ -3,7 +3,7 @@
 QString helpText()
 {
     return QStringLiteral(
-R"(Usage: zq7scan [--port DEVICE] [--lan ADDRESS:PORT] [--baud N] [--model M] [--quiet] COMMAND [OPTIONS]
+        R"(Usage: zq7scan [--port DEVICE] [--lan ADDRESS:PORT] [--baud N] [--model M] [--quiet] COMMAND [OPTIONS]
 Measure a ZQ-7 radio data module from the command line: the Air monitor's frequency sweep and
 time-domain sampling, the channel survey and plain command lines, with the same conversation
 with the module as the zq7eval window. Data goes to standard output or files, progress and

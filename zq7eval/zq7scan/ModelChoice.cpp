@@ -4,7 +4,6 @@
 
 #include "module/CHPlan.h"
 
-
 namespace {
 
 QString collapsed(const QString &name)

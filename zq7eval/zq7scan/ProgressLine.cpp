@@ -26,7 +26,8 @@ void ProgressLine::show(const QString &what)
 {
     if (!m_shown)
         return;
-    const QByteArray line = (what + QStringLiteral(", elapsed ") + elapsedText(m_elapsed.elapsed())).toUtf8();
+    const QByteArray line =
+        (what + QStringLiteral(", elapsed ") + elapsedText(m_elapsed.elapsed())).toUtf8();
     std::fprintf(stderr, "\r\033[K%s", line.constData());
     std::fflush(stderr);
     m_dirty = true;

@@ -9,10 +9,11 @@
 
 namespace {
 
-const QHash<QString, ScanCommand> Commands = {
-    {QStringLiteral("models"), ScanCommand::Models}, {QStringLiteral("sweep"), ScanCommand::Sweep},
-    {QStringLiteral("sample"), ScanCommand::Sample}, {QStringLiteral("survey"), ScanCommand::Survey},
-    {QStringLiteral("send"), ScanCommand::Send}};
+const QHash<QString, ScanCommand> Commands = {{QStringLiteral("models"), ScanCommand::Models},
+                                              {QStringLiteral("sweep"), ScanCommand::Sweep},
+                                              {QStringLiteral("sample"), ScanCommand::Sample},
+                                              {QStringLiteral("survey"), ScanCommand::Survey},
+                                              {QStringLiteral("send"), ScanCommand::Send}};
 
 // The options each command takes besides the link options.
 const QHash<ScanCommand, QSet<QString>> CommandOptions = {
@@ -35,7 +36,8 @@ int number(const QString &option, const QString &value, int min, int max)
     bool ok = false;
     const int n = value.toInt(&ok);
     if (!ok || n < min || n > max)
-        throw invalid(option, value, QStringLiteral("a whole number from %1 to %2").arg(min).arg(max));
+        throw invalid(option, value,
+                      QStringLiteral("a whole number from %1 to %2").arg(min).arg(max));
     return n;
 }
 
@@ -86,8 +88,8 @@ void checkKnown(const RawLine &raw, ScanCommand command)
                                  .arg(option, raw.command));
     }
     if (command != ScanCommand::Send && !raw.words.isEmpty())
-        throw UsageError(QStringLiteral("%1: unexpected word after \"%2\"")
-                             .arg(raw.words.first(), raw.command));
+        throw UsageError(
+            QStringLiteral("%1: unexpected word after \"%2\"").arg(raw.words.first(), raw.command));
 }
 
 void readLink(const RawLine &raw, ScanOptions &options)
@@ -99,7 +101,8 @@ void readLink(const RawLine &raw, ScanOptions &options)
         if (colon <= 0)
             throw invalid(QStringLiteral("--lan"), lan, QStringLiteral("ADDRESS:PORT"));
         options.lanAddress = lan.left(colon);
-        options.lanPort = QString::number(number(QStringLiteral("--lan"), lan.mid(colon + 1), 1, 65535));
+        options.lanPort =
+            QString::number(number(QStringLiteral("--lan"), lan.mid(colon + 1), 1, 65535));
     }
     if (raw.values.contains(QStringLiteral("--baud")))
         options.baud = number(QStringLiteral("--baud"), raw.values.value(QStringLiteral("--baud")),
@@ -119,16 +122,18 @@ void readLink(const RawLine &raw, ScanOptions &options)
 void readChannelRange(const RawLine &raw, ScanOptions &options)
 {
     const TModel &model = ModelTable()[options.model];
-    const QString range = QStringLiteral("%1 to %2 for %3").arg(model.MinCh).arg(model.MaxCh).arg(model.Name);
+    const QString range =
+        QStringLiteral("%1 to %2 for %3").arg(model.MinCh).arg(model.MaxCh).arg(model.Name);
     options.startChannel = model.MinCh;
     options.endChannel = model.MaxCh;
     if (raw.values.contains(QStringLiteral("--start")))
-        options.startChannel = number(QStringLiteral("--start"),
-                                      raw.values.value(QStringLiteral("--start")), model.MinCh,
-                                      model.MaxCh);
+        options.startChannel =
+            number(QStringLiteral("--start"), raw.values.value(QStringLiteral("--start")),
+                   model.MinCh, model.MaxCh);
     if (raw.values.contains(QStringLiteral("--end")))
-        options.endChannel = number(QStringLiteral("--end"), raw.values.value(QStringLiteral("--end")),
-                                    model.MinCh, model.MaxCh);
+        options.endChannel =
+            number(QStringLiteral("--end"), raw.values.value(QStringLiteral("--end")), model.MinCh,
+                   model.MaxCh);
     if (options.endChannel < options.startChannel)
         throw UsageError(QStringLiteral("--end: %1 is below --start %2 (channels %3)")
                              .arg(options.endChannel)
@@ -147,8 +152,8 @@ void readSweep(const RawLine &raw, ScanOptions &options)
         raw.values.contains(QStringLiteral("--duration")))
         throw UsageError(QStringLiteral("--count and --duration: give one of them"));
     if (raw.values.contains(QStringLiteral("--count")))
-        options.count = number(QStringLiteral("--count"), raw.values.value(QStringLiteral("--count")),
-                               1, 100000000);
+        options.count = number(QStringLiteral("--count"),
+                               raw.values.value(QStringLiteral("--count")), 1, 100000000);
     options.graph = raw.values.value(QStringLiteral("--amf"));
 }
 
@@ -161,15 +166,16 @@ void readSample(const RawLine &raw, ScanOptions &options)
                              .arg(model.MinCh)
                              .arg(model.MaxCh)
                              .arg(model.Name));
-    options.channel = number(QStringLiteral("--channel"), raw.values.value(QStringLiteral("--channel")),
-                             model.MinCh, model.MaxCh);
+    options.channel =
+        number(QStringLiteral("--channel"), raw.values.value(QStringLiteral("--channel")),
+               model.MinCh, model.MaxCh);
     if (raw.values.contains(QStringLiteral("--interval")))
         options.intervalMs = number(QStringLiteral("--interval"),
                                     raw.values.value(QStringLiteral("--interval")), 100, 86400000);
     options.count = ScanOptions::DefaultSamples;
     if (raw.values.contains(QStringLiteral("--count")))
-        options.count = number(QStringLiteral("--count"), raw.values.value(QStringLiteral("--count")),
-                               10, 5000);
+        options.count = number(QStringLiteral("--count"),
+                               raw.values.value(QStringLiteral("--count")), 10, 5000);
     options.graph = raw.values.value(QStringLiteral("--amt"));
 }
 
@@ -185,7 +191,8 @@ ScanOptions parseScanOptions(const QStringList &arguments)
         return options;
     }
     if (raw.command.isEmpty())
-        throw UsageError(QStringLiteral("COMMAND: missing (models, sweep, sample, survey or send)"));
+        throw UsageError(
+            QStringLiteral("COMMAND: missing (models, sweep, sample, survey or send)"));
     if (!Commands.contains(raw.command))
         throw invalid(QStringLiteral("COMMAND"), raw.command,
                       QStringLiteral("models, sweep, sample, survey or send"));
@@ -193,8 +200,9 @@ ScanOptions parseScanOptions(const QStringList &arguments)
     checkKnown(raw, options.command);
     readLink(raw, options);
     if (raw.values.contains(QStringLiteral("--duration")))
-        options.durationSeconds = number(QStringLiteral("--duration"),
-                                         raw.values.value(QStringLiteral("--duration")), 1, 31536000);
+        options.durationSeconds =
+            number(QStringLiteral("--duration"), raw.values.value(QStringLiteral("--duration")), 1,
+                   31536000);
     options.csv = raw.values.value(QStringLiteral("--csv"));
     options.summary = raw.values.value(QStringLiteral("--summary"));
     switch (options.command) {
@@ -206,12 +214,14 @@ ScanOptions parseScanOptions(const QStringList &arguments)
         break;
     case ScanCommand::Survey:
         if (!options.durationSeconds)
-            throw UsageError(QStringLiteral("--duration: missing; survey needs SECONDS (1 or more)"));
+            throw UsageError(
+                QStringLiteral("--duration: missing; survey needs SECONDS (1 or more)"));
         readChannelRange(raw, options);
         break;
     case ScanCommand::Send:
         if (raw.words.isEmpty())
-            throw UsageError(QStringLiteral("LINE: missing; send needs at least one line such as @CH"));
+            throw UsageError(
+                QStringLiteral("LINE: missing; send needs at least one line such as @CH"));
         options.lines = raw.words;
         break;
     default:

@@ -33,11 +33,11 @@ struct ScanOptions
     static constexpr int DefaultSamples = 30;
 
     ScanCommand command = ScanCommand::Help;
-    QString port;         // empty: the program's default port
-    QString lanAddress;   // the LAN kit's serial server, empty for a plain serial link
+    QString port;       // empty: the program's default port
+    QString lanAddress; // the LAN kit's serial server, empty for a plain serial link
     QString lanPort;
-    int baud = 0;         // 0: the program's default rate
-    int model = 0;        // position in the model table
+    int baud = 0;  // 0: the program's default rate
+    int model = 0; // position in the model table
     bool quiet = false;
     int timeoutMs = DefaultTimeoutMs;
 

@@ -29,10 +29,11 @@ int runSend(const ScanOptions &options, SignalWatch &signalWatch)
     if (!run.link.open(run.plan.CurrentModel.flgSGcommand))
         return run.setupFailed();
     Reply reply;
-    QObject::connect(&link, &ModuleLink::screenOutput, [&](ScreenSource source, const QString &text) {
-        if (source == ScreenSource::Received)
-            reply.raw += text;
-    });
+    QObject::connect(&link, &ModuleLink::screenOutput,
+                     [&](ScreenSource source, const QString &text) {
+                         if (source == ScreenSource::Received)
+                             reply.raw += text;
+                     });
     QObject::connect(&link, &ModuleLink::responseShown,
                      [&](const QString &text) { reply.decoded << text; });
     QObject::connect(&link, &ModuleLink::valueShown,

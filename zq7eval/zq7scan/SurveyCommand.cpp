@@ -22,9 +22,10 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     if (path.isEmpty())
         return true;
     QFile file;
-    const bool opened = path == QLatin1String("-")
-                            ? file.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
-                            : (file.setFileName(path), file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const bool opened =
+        path == QLatin1String("-")
+            ? file.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+            : (file.setFileName(path), file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     if (opened && file.write(bytes) == bytes.size() && file.flush())
         return true;
     std::fprintf(stderr, "zq7scan: cannot write %s: %s\n", qPrintable(path),

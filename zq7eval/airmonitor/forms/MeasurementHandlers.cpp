@@ -74,8 +74,7 @@ void MeasurementHandlers::connectFreqControls()
     connect(c.AbVSlider1, &QSlider::valueChanged, this,
             &MeasurementHandlers::AbVSlider1ValueChange);
     connect(c.CheckBox3, &QCheckBox::toggled, this, &MeasurementHandlers::CheckBox3Click);
-    connect(c.SpeedButton17, &QPushButton::clicked, this,
-            &MeasurementHandlers::SpeedButton17Click);
+    connect(c.SpeedButton17, &QPushButton::clicked, this, &MeasurementHandlers::SpeedButton17Click);
 }
 
 void MeasurementHandlers::connectTimeControls()
@@ -202,8 +201,7 @@ void MeasurementHandlers::ComboBox4Change()
 
 void MeasurementHandlers::RadioGroup6Click(int item)
 {
-    m_freq.selectSource(item == 1 ? FreqScan::Source::Destination
-                                      : FreqScan::Source::ThisStation);
+    m_freq.selectSource(item == 1 ? FreqScan::Source::Destination : FreqScan::Source::ThisStation);
 }
 
 void MeasurementHandlers::RadioGroup4Click(int item)
