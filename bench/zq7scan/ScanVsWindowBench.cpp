@@ -12,17 +12,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -43,7 +39,18 @@ double seconds(zq7sim::Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// Each sweep in the log: from the module taking "@CH00" to its 64th "*RA=" line after that.
+// Level replies whose value has been sent: the program goes on once it has the two digits, so
+// the next line may cross the wire before the reply's CR LF.
+qsizetype levelReplies(const QByteArray &out)
+{
+    qsizetype replies = 0;
+    for (qsizetype at = out.indexOf("*RA="); at >= 0 && at + 6 <= out.size();
+         at = out.indexOf("*RA=", at + 4))
+        ++replies;
+    return replies;
+}
+
+// Each sweep in the log: from the module taking "@CH00" to the value of its 64th level reply.
 std::vector<double> sweepsInLog(const std::vector<zq7sim::LogEntry> &log)
 {
     std::vector<double> sweeps;
@@ -59,7 +66,7 @@ std::vector<double> sweepsInLog(const std::vector<zq7sim::LogEntry> &log)
             in = in.right(8);
         } else if (entry.direction == zq7sim::Direction::ModuleOut && start) {
             out += entry.bytes;
-            if (out.count("*RA=") >= Channels && out.endsWith("\r\n")) {
+            if (levelReplies(out) >= Channels) {
                 sweeps.push_back(seconds(entry.time - *start));
                 start.reset();
                 in.clear();
@@ -103,24 +110,28 @@ std::vector<double> scanSweeps(zq7sim::Simulator &sim, int sweeps, double &proce
     return sweepsInLog(sim.log());
 }
 
-// The peak resident set of a zq7scan run, in KiB, from the kernel's account of the child.
+// The peak resident set of a zq7scan run in KiB: the kernel's high-water mark of the child's own
+// memory, read until it ends (the rusage of a spawned child would count the parent's pages).
 long peakRssKiB(const QString &link, int sweeps)
 {
-    const QByteArray program = ZQ7SCAN_PATH;
-    const QByteArray port = link.toLocal8Bit();
-    const QByteArray count = QByteArray::number(sweeps);
-    const char *argv[] = {
-        program.constData(), "--port", port.constData(), "--model",         "5",
-        "--quiet",           "sweep",  "--count",        count.constData(), "--csv",
-        "/dev/null",         nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char **>(argv), environ) != 0)
+    QProcess process;
+    process.start(QStringLiteral(ZQ7SCAN_PATH),
+                  {"--port", link, "--model", QString::number(Model434MHz), "--quiet", "sweep",
+                   "--count", QString::number(sweeps), "--csv", "/dev/null"});
+    if (!process.waitForStarted())
         return -1;
-    int status = 0;
-    rusage usage = {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+    long peak = -1;
+    do {
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmHWM:"))
+                    peak = std::max(peak, line.mid(6).trimmed().split(' ').first().toLong());
+            }
+            status.close();
+        }
+    } while (!process.waitForFinished(5));
+    return process.exitCode() == 0 ? peak : -1;
 }
 
 } // namespace
@@ -138,7 +149,10 @@ int main(int argc, char **argv)
         return 1;
     const double wire = Channels * BytesPerChannel * 10.0 / Baud;
     const std::vector<double> window = windowSweeps(program, sweeps);
-    program.portButton()->click(); // the port is free for zq7scan now
+    // Back on the console page the port button closes the port, which zq7scan opens next.
+    program.windows->MainForm.pageControl().setCurrentIndex(0);
+    runUntil([&] { return program.link().TxReady() && program.link().TxCount() == 0; });
+    program.portButton()->click();
     double processSeconds = 0;
     const std::vector<double> scan = scanSweeps(*program.sim, sweeps, processSeconds);
     if (window.empty() || scan.empty()) {
