@@ -230,6 +230,29 @@ TEST_F(ScanEndToEndTest, InterruptRestoresTheModuleAndKeepsWholeRows)
     EXPECT_EQ((bytesOf(csv).count('\n') - 1) % 4, 0) << "only whole sweeps are written";
 }
 
+TEST_F(ScanEndToEndTest, SecondInterruptEndsAtOnceWithoutWaitingForTheRestore)
+{
+    QProcess process;
+    startLongSweep(process, dir.filePath("rows.csv"));
+    ::kill(pid_t(process.processId()), SIGINT);
+    ASSERT_TRUE(sim->waitForReceived("@CH0A\r\n"));
+    ::kill(pid_t(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_FALSE(sim->received().contains("@EI05")) << "the restore's 250 ms wait was cut short";
+}
+
+TEST_F(ScanEndToEndTest, TerminateRestoresTheModuleToo)
+{
+    QProcess process;
+    startLongSweep(process, dir.filePath("rows.csv"));
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 130);
+    const QStringList taken = commands(*sim);
+    EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
+}
+
 TEST_F(ScanEndToEndTest, LostLineEndsWithLinkFailureAndTheRowsSoFar)
 {
     const QString csv = dir.filePath("rows.csv");

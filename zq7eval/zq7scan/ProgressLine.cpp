@@ -24,8 +24,9 @@ QString ProgressLine::elapsedText(qint64 ms)
 
 void ProgressLine::show(const QString &what)
 {
-    if (!m_shown)
+    if (!m_shown || m_elapsed.elapsed() - m_drawnAt < RedrawMs)
         return;
+    m_drawnAt = m_elapsed.elapsed();
     const QByteArray line =
         (what + QStringLiteral(", elapsed ") + elapsedText(m_elapsed.elapsed())).toUtf8();
     std::fprintf(stderr, "\r\033[K%s", line.constData());

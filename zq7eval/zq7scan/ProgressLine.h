@@ -20,7 +20,11 @@ public:
     static QString elapsedText(qint64 ms);
 
 private:
+    // A terminal redrawn for every channel of an unpaced module would slow the run down.
+    static constexpr qint64 RedrawMs = 50;
+
     bool m_shown;
     bool m_dirty = false;
     QElapsedTimer m_elapsed;
+    qint64 m_drawnAt = -RedrawMs;
 };
