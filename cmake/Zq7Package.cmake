@@ -6,8 +6,9 @@
 # of install/delivered/Install.ini.
 #
 # The Debian package puts the package folder under ZQ7_PACKAGE_PREFIX and adds the desktop
-# entry and icon that start `Install` (component `desktop`, left out of a plain install because
-# its files go to the system's XDG folders).
+# entry and icon that start `Install` (component `desktop`), and `zq7scan` on the PATH with its
+# manual page (component `commandline`); both are left out of a plain install because their
+# files go to the system's folders.
 
 set(ZQ7_PACKAGE_PREFIX /opt/zq7eval CACHE PATH "Where the Debian package puts the package folder")
 set(program_folder zq7eval)
@@ -33,6 +34,10 @@ install(FILES ${CMAKE_BINARY_DIR}/zq7eval-install.desktop
 install(FILES ${delivered}/zq7eval.png DESTINATION /usr/share/icons/hicolor/64x64/apps
         RENAME zq7eval-install.png COMPONENT desktop EXCLUDE_FROM_ALL)
 
+install(TARGETS zq7scan RUNTIME DESTINATION /usr/bin COMPONENT commandline EXCLUDE_FROM_ALL)
+install(FILES ${ZQ7SCAN_MAN_PAGE} DESTINATION /usr/share/man/man1 COMPONENT commandline
+        EXCLUDE_FROM_ALL)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zq7eval)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -47,7 +52,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${ZQ7_PACKAGE_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-set(CPACK_COMPONENTS_ALL program desktop)
+set(CPACK_COMPONENTS_ALL program desktop commandline)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

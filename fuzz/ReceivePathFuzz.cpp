@@ -115,12 +115,11 @@ private:
     void startMeasurement()
     {
         if (m_s.monitor == MonitorMode::MonitorTime) {
-            time.AbColBitBtn1StatusChanged(true, QString::number(m_s.scanStart));
+            time.start(QString::number(m_s.scanStart));
         } else {
-            freq.RadioGroup6Click(m_s.destination ? FreqScan::Source::Destination
-                                                  : FreqScan::Source::ThisStation);
-            freq.AbColBitBtn15StatusChanged(true, QString::number(m_s.scanStart),
-                                            QString::number(m_s.scanEnd));
+            freq.selectSource(m_s.destination ? FreqScan::Source::Destination
+                                              : FreqScan::Source::ThisStation);
+            freq.start(QString::number(m_s.scanStart), QString::number(m_s.scanEnd));
         }
     }
 
@@ -128,10 +127,10 @@ private:
     void tick()
     {
         if (freq.running() && freq.source() == FreqScan::Source::Destination)
-            freq.VrTimer2Timer();
+            freq.requestAllChannels();
         if (time.running()) {
-            time.Timer1Timer();
-            time.SpeedButton9Click();
+            time.tick();
+            time.takeOneStep();
         }
     }
 

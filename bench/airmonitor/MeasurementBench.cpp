@@ -64,13 +64,13 @@ double sweepSeconds(Rig &rig)
     const auto done = QObject::connect(&rig.freq, &FreqScan::levelShown, [&](int channel, int) {
         if (started && channel == Channels - 1 && rig.freq.running()) {
             seconds = clock.nsecsElapsed() / 1e9;
-            rig.freq.switchOff();
+            rig.freq.stop();
             loop.quit();
         }
     });
     rig.link.setMonitorMode(MonitorMode::MonitorFreq);
     clock.start();
-    rig.freq.AbColBitBtn15StatusChanged(true, QStringLiteral("0"), QStringLiteral("63"));
+    rig.freq.start(QStringLiteral("0"), QStringLiteral("63"));
     started = true;
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
@@ -97,10 +97,10 @@ std::vector<double> sampleIntervalsMs(Rig &rig)
     rig.time.setMode(TimeScan::Mode::Repeat);
     rig.time.setInterval(IntervalMs);
     clock.start();
-    rig.time.AbColBitBtn1StatusChanged(true, QStringLiteral("5"));
+    rig.time.start(QStringLiteral("5"));
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
-    rig.time.switchOff();
+    rig.time.stop();
     return intervalsMs(times);
 }
 

@@ -20,7 +20,7 @@ TEST_F(FreqScanTest, ThisStationAsksChannelByChannelAndStartsOverAfterTheEnd)
     openOnSimulator();
     startFreq("0", "2");
     ASSERT_TRUE(pumpUntil([&] { return sentLines().size() >= 8; }));
-    freq.switchOff();
+    freq.stop();
     EXPECT_EQ(sentLines().mid(0, 8), (QStringList{"> @CH00", "> @RA", "> @CH01", "> @RA", "> @CH02",
                                                   "> @RA", "> @CH00", "> @RA"}));
 }
@@ -47,7 +47,7 @@ TEST_F(FreqScanTest, ReplyValueIsTheNegatedLevel)
 {
     const std::pair<int, int> cases[] = {{0x8C, -140}, {0x00, 0}, {0x5F, -95}};
     for (const auto &[value, level] : cases) {
-        freq.switchOff();
+        freq.stop();
         startFreq("5", "5");
         freq.OnLevelReply(value);
         EXPECT_EQ(data.LevelData[5], level) << value;
@@ -63,32 +63,32 @@ TEST_F(FreqScanTest, PeaksOnlyRiseAndOutliveTheirDisplay)
     EXPECT_EQ(data.LevelData[5], -110);
     EXPECT_EQ(data.PeakData[5], -90);
 
-    freq.CheckBox3Click(true);
+    freq.setPeaksShown(true);
     EXPECT_EQ(peakBars[5], -90);
-    freq.CheckBox3Click(false);
+    freq.setPeaksShown(false);
     EXPECT_EQ(peakBars[5], -140);
     EXPECT_EQ(data.PeakData[5], -90);
-    freq.CheckBox3Click(true);
+    freq.setPeaksShown(true);
     EXPECT_EQ(peakBars[5], -90);
     EXPECT_EQ(peakBars.size(), 64u); // every channel of the model
 
     // A new sweep keeps the peaks; only "ﾋﾟｰｸ消去" clears them.
-    freq.switchOff();
+    freq.stop();
     startFreq("5", "5");
     EXPECT_EQ(data.PeakData[5], -90);
-    freq.SpeedButton17Click();
+    freq.clearPeaks();
     EXPECT_EQ(data.PeakData[5], -140);
     EXPECT_EQ(peakBars[5], -140);
 }
 
 TEST_F(FreqScanTest, DestinationResponseStoresTheBandAndDrawsTheRange)
 {
-    freq.RadioGroup6Click(FreqScan::Source::Destination);
+    freq.selectSource(FreqScan::Source::Destination);
     startFreq("10", "20");
     EXPECT_EQ(link.pendingData(), PendingData::PendingScan);
-    EXPECT_TRUE(freq.VrTimer2().isActive());
-    EXPECT_EQ(freq.VrTimer2().interval(), 1000);
-    EXPECT_TRUE(freq.Timer9().isActive());
+    EXPECT_TRUE(freq.requestTimer().isActive());
+    EXPECT_EQ(freq.requestTimer().interval(), 1000);
+    EXPECT_TRUE(freq.animationTimer().isActive());
     EXPECT_EQ(bar1Range, std::make_pair(0, 20));
     bars.clear();
 
@@ -105,15 +105,15 @@ TEST_F(FreqScanTest, DestinationResponseStoresTheBandAndDrawsTheRange)
     EXPECT_EQ(data.LevelData[64], -140);
     EXPECT_EQ(bar1, 0);
 
-    freq.switchOff();
+    freq.stop();
     EXPECT_EQ(link.pendingData(), PendingData::PendingNone);
-    EXPECT_FALSE(freq.VrTimer2().isActive());
-    EXPECT_FALSE(freq.Timer9().isActive());
+    EXPECT_FALSE(freq.requestTimer().isActive());
+    EXPECT_FALSE(freq.animationTimer().isActive());
 }
 
 TEST_F(FreqScanTest, ShortDestinationResponseChangesOnlyTheChannelsItCovers)
 {
-    freq.RadioGroup6Click(FreqScan::Source::Destination);
+    freq.selectSource(FreqScan::Source::Destination);
     startFreq("0", "63");
     freq.OnScanData(scanPayload(64, [](int) { return 0x60; }));
     freq.OnScanData("5A5A5A5A5"); // four channels and half of a fifth
@@ -128,7 +128,7 @@ TEST_F(FreqScanTest, StartDropsThePreviousSweepsBarsAtOnce)
     startFreq("5", "9");
     for (int i = 0; i < 5; ++i)
         freq.OnLevelReply(0x50);
-    freq.switchOff();
+    freq.stop();
     bars.clear();
 
     startFreq("20", "30");
@@ -150,7 +150,7 @@ TEST_F(FreqScanTest, LevelReplyOnTheConsolePageIsPrintedNotStored)
 TEST_F(FreqScanTest, ReplyAfterTheStopIsNotStored)
 {
     startFreq("5", "5");
-    freq.switchOff();
+    freq.stop();
     EXPECT_FALSE(freqButton);
     EXPECT_TRUE(link.TxEmpty());
     EXPECT_EQ(bar1, 0);
@@ -178,9 +178,9 @@ TEST_F(FreqScanTest, ChannelChangesStopTheSweepAndWarnAboutAReversedRange)
         startFreq("0", "2");
         ASSERT_TRUE(freq.running());
         if (c.startChanged)
-            freq.ComboBox2Change(c.first, c.last);
+            freq.changeStartChannel(c.first, c.last);
         else
-            freq.ComboBox3Change(c.first, c.last);
+            freq.changeEndChannel(c.first, c.last);
         EXPECT_FALSE(freq.running()) << c.first << " " << c.last;
         EXPECT_FALSE(freqButton);
         EXPECT_EQ(warnings, c.warning ? QStringList{c.warning} : QStringList()) << c.first;
@@ -192,7 +192,7 @@ TEST_F(FreqScanTest, ChannelTextThatIsNoNumberLeavesTheSweepOff)
     startFreq("5", "9");
     for (int i = 0; i < 5; ++i)
         freq.OnLevelReply(0x50);
-    freq.switchOff();
+    freq.stop();
     link.CommandOut(0);
     bars.clear();
     EXPECT_THROW(startFreq("1O", "20"), ConversionError);
@@ -200,7 +200,7 @@ TEST_F(FreqScanTest, ChannelTextThatIsNoNumberLeavesTheSweepOff)
     EXPECT_FALSE(freqButton);
     EXPECT_TRUE(bars.empty());
     EXPECT_EQ(link.TxCount(), 0);
-    EXPECT_THROW(freq.ComboBox3Change("10", ""), ConversionError);
+    EXPECT_THROW(freq.changeEndChannel("10", ""), ConversionError);
     try {
         decimalValue("abc");
     } catch (const ConversionError &e) {
@@ -220,10 +220,10 @@ TEST_F(FreqScanTest, SourceChoiceSetsTheModuleForIt)
     ASSERT_TRUE(pumpUntil([&] { return link.capture().eiCaptured(); }));
     sim->clearLog();
 
-    freq.RadioGroup6Click(FreqScan::Source::ThisStation);
+    freq.selectSource(FreqScan::Source::ThisStation);
     EXPECT_TRUE(pumpUntil([&] { return sentLines() == QStringList{"> @EIFF"}; }));
     // The destination station measures with the module's own channel and EI as read before.
-    freq.RadioGroup6Click(FreqScan::Source::Destination);
+    freq.selectSource(FreqScan::Source::Destination);
     EXPECT_TRUE(pumpUntil([&] { return sentLines().size() == 3; }));
     EXPECT_EQ(sentLines().mid(1), (QStringList{"> @CH21", "> @EI07"}));
 }

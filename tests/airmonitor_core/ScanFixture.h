@@ -68,10 +68,7 @@ protected:
 
     QStringList sentLines() const { return conversation(sim->log()).filter("> "); }
 
-    void startFreq(const QString &first, const QString &last)
-    {
-        freq.AbColBitBtn15StatusChanged(true, first, last);
-    }
+    void startFreq(const QString &first, const QString &last) { freq.start(first, last); }
 
     QTemporaryDir dir;
     std::unique_ptr<zq7sim::Simulator> sim;

@@ -16,7 +16,7 @@ protected:
     void start(TimeScan::Mode mode)
     {
         time.setMode(mode);
-        time.AbColBitBtn1StatusChanged(true, "5");
+        time.start("5");
     }
 
     // Level replies of -81, -82, ... dBm, as the level reply handler hands them on.
@@ -35,15 +35,15 @@ TEST_F(TimeScanTest, OneShotStopsAfterNSamples)
     time.setInterval(100);
     start(TimeScan::Mode::OneShot);
     EXPECT_TRUE(timeButton);
-    EXPECT_TRUE(time.Timer1().isActive());
-    EXPECT_EQ(time.Timer1().interval(), 100);
+    EXPECT_TRUE(time.samplingClock().isActive());
+    EXPECT_EQ(time.samplingClock().interval(), 100);
     EXPECT_EQ(data.ScanChannel, 5);
     replies(9);
     EXPECT_TRUE(time.running());
     replies(1);
     EXPECT_FALSE(time.running());
     EXPECT_FALSE(timeButton);
-    EXPECT_FALSE(time.Timer1().isActive());
+    EXPECT_FALSE(time.samplingClock().isActive());
     EXPECT_EQ(panel3, 10);
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(data.TimeData[k], -80 - k);
@@ -80,14 +80,14 @@ TEST_F(TimeScanTest, OneStepTakesOneSampleAtStartAndOnePerPress)
     openOnSimulator();
     start(TimeScan::Mode::OneStep);
     EXPECT_TRUE(oneStep);
-    EXPECT_FALSE(time.Timer1().isActive());
+    EXPECT_FALSE(time.samplingClock().isActive());
     ASSERT_TRUE(pumpUntil([&] { return panel3 == 1; }));
     EXPECT_EQ(sentLines(), (QStringList{"> @RMCD", "> @CH05", "> @RA"}));
-    time.SpeedButton9Click();
+    time.takeOneStep();
     ASSERT_TRUE(pumpUntil([&] { return panel3 == 2; }));
     EXPECT_EQ(sentLines().size(), 4);
     // The clock ticks of the other modes ask nothing in this one.
-    time.Timer1Timer();
+    time.tick();
     EXPECT_EQ(link.TxCount(), 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(TimeScanTest, OneStepButtonDoesNothingInTheOtherModes)
     for (auto mode : {TimeScan::Mode::Repeat, TimeScan::Mode::OneShot}) {
         start(mode);
         link.CommandOut(0);
-        time.SpeedButton9Click();
+        time.takeOneStep();
         EXPECT_EQ(link.TxCount(), 0);
         EXPECT_FALSE(oneStep);
     }
@@ -118,10 +118,10 @@ TEST_F(TimeScanTest, ClockTickKeepsTheStartLinesThatAreStillQueued)
 {
     start(TimeScan::Mode::Repeat);
     ASSERT_EQ(link.TxCount(), 3); // "@RMCD", "@CH05", "@RA": nothing answered yet
-    time.Timer1Timer();
+    time.tick();
     EXPECT_EQ(link.TxCount(), 3);
     link.CommandOut(0);
-    time.Timer1Timer();
+    time.tick();
     EXPECT_EQ(link.TxCount(), 1);
 }
 
@@ -130,8 +130,8 @@ TEST_F(TimeScanTest, IntervalChangeKeepsRepeatRunning)
     start(TimeScan::Mode::Repeat);
     time.setInterval(250);
     EXPECT_TRUE(time.running());
-    EXPECT_TRUE(time.Timer1().isActive());
-    EXPECT_EQ(time.Timer1().interval(), 250);
+    EXPECT_TRUE(time.samplingClock().isActive());
+    EXPECT_EQ(time.samplingClock().interval(), 250);
 }
 
 TEST_F(TimeScanTest, SampleCountChangeEmptiesTheGraphButKeepsTheData)
@@ -163,10 +163,10 @@ TEST_F(TimeScanTest, ModeChangeStopsAndStartsOverAtPointOne)
 TEST_F(TimeScanTest, ChannelTextThatIsNoNumberStartsNothing)
 {
     time.setMode(TimeScan::Mode::Repeat);
-    EXPECT_THROW(time.AbColBitBtn1StatusChanged(true, "ch5"), ConversionError);
+    EXPECT_THROW(time.start("ch5"), ConversionError);
     EXPECT_FALSE(time.running());
     EXPECT_FALSE(timeButton);
-    EXPECT_FALSE(time.Timer1().isActive());
+    EXPECT_FALSE(time.samplingClock().isActive());
     EXPECT_EQ(link.TxCount(), 0);
 }
 

@@ -101,7 +101,7 @@ TEST_F(MeasurementEndToEndTest, TimeDomainOneShotTakesThirtySamples)
     ASSERT_EQ(timeControls().AbNumSpin2->value(), 100);
     sim->clearLog();
     click(timeControls().AbColBitBtn1);
-    EXPECT_EQ(main().timeScan().Timer1().interval(), 100);
+    EXPECT_EQ(main().timeScan().samplingClock().interval(), 100);
     ASSERT_TRUE(runUntil([&] { return !timeControls().AbColBitBtn1->status(); }, 15000));
     EXPECT_EQ(main().statusText(3), "30");
     for (int k = 1; k <= 30; ++k)

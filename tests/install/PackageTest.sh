@@ -20,7 +20,8 @@ for entry in ./opt/zq7eval/Install ./opt/zq7eval/Install.ini ./opt/zq7eval/insta
              ./opt/zq7eval/zq7eval/zq7eval ./opt/zq7eval/zq7eval/zq7eval.png \
              ./opt/zq7eval/zq7eval/about.png ./opt/zq7eval/zq7eval/Help/ \
              ./usr/share/applications/zq7eval-install.desktop \
-             ./usr/share/icons/hicolor/64x64/apps/zq7eval-install.png; do
+             ./usr/share/icons/hicolor/64x64/apps/zq7eval-install.png \
+             ./usr/bin/zq7scan ./usr/share/man/man1/zq7scan.1; do
     grep -q " $entry\$" "$work/contents" || { cat "$work/contents" >&2; fail "$entry not in the package"; }
 done
 expect_line "$work/contents" "-r--r--r-- ./opt/zq7eval/zq7eval/zq7eval.ini"
@@ -30,6 +31,13 @@ dpkg -x "$deb" "$work/root"
 entry=$work/root/usr/share/applications/zq7eval-install.desktop
 expect_line "$entry" "Exec=/opt/zq7eval/Install"
 expect_line "$entry" "Path=/opt/zq7eval"
+
+# The command-line program answers from the package, and its manual page is its --help.
+"$work/root/usr/bin/zq7scan" --help >"$work/zq7scan.help" || fail "zq7scan --help ended with $?"
+grep -q '^Usage: zq7scan ' "$work/zq7scan.help" || fail "zq7scan --help: $(head -3 "$work/zq7scan.help")"
+grep -qF 'zq7scan \- measurements of the ZQ-7' "$work/root/usr/share/man/man1/zq7scan.1" ||
+    fail "the manual page of zq7scan does not name it"
+grep -q 'link failure' "$work/root/usr/share/man/man1/zq7scan.1" || fail "the manual page lacks the exit codes"
 
 # A session of our own: its home, its desktop, no display.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=offscreen

@@ -95,7 +95,7 @@ protected:
 
 TEST_F(SurveyWindowTest, ShowsTheFactsOfTheSurvey)
 {
-    freq.RadioGroup6Click(FreqScan::Source::Destination);
+    freq.selectSource(FreqScan::Source::Destination);
     sweeps(3);
     EXPECT_EQ(window.windowTitle(), "ﾁｬﾝﾈﾙ調査");
     EXPECT_EQ(fact("StartText"), surveyTimeText(1'765'000'000'000).left(19));

@@ -35,20 +35,16 @@ FreqScan::FreqScan(ModuleLink &link, MeasurementData &data, const CHPlan &plan, 
     m_vrTimer2.setInterval(RequestIntervalMs);
     m_timer9.setObjectName(QStringLiteral("Timer9"));
     m_timer9.setInterval(AnimationIntervalMs);
-    connect(&m_vrTimer2, &QTimer::timeout, this, &FreqScan::VrTimer2Timer);
-    connect(&m_timer9, &QTimer::timeout, this, &FreqScan::Timer9Timer);
+    connect(&m_vrTimer2, &QTimer::timeout, this, &FreqScan::requestAllChannels);
+    connect(&m_timer9, &QTimer::timeout, this, &FreqScan::stepAnimation);
     connect(&link, &ModuleLink::levelReply, this, &FreqScan::OnLevelReply);
     connect(&link, &ModuleLink::scanData, this, &FreqScan::OnScanData);
 }
 
-void FreqScan::AbColBitBtn15StatusChanged(bool on, const QString &startText, const QString &endText)
+void FreqScan::start(const QString &startText, const QString &endText)
 {
-    if (on == m_running)
+    if (m_running)
         return;
-    if (!on) {
-        stop();
-        return;
-    }
     int startChannel = 0;
     int endChannel = 0;
     try {
@@ -61,16 +57,18 @@ void FreqScan::AbColBitBtn15StatusChanged(bool on, const QString &startText, con
     start(startChannel, endChannel);
 }
 
-void FreqScan::switchOff()
+void FreqScan::stop()
 {
     if (!m_running)
         return;
-    stop();
+    halt();
     emit startSwitched(false);
 }
 
 void FreqScan::start(int startChannel, int endChannel)
 {
+    if (m_running)
+        return;
     m_running = true;
     emit startSwitched(true);
     for (int c = m_data.ScanStart; c <= m_data.ScanEnd; ++c) {
@@ -95,7 +93,7 @@ void FreqScan::start(int startChannel, int endChannel)
     }
 }
 
-void FreqScan::stop()
+void FreqScan::halt()
 {
     m_running = false;
     m_link.markTxEmpty();
@@ -147,7 +145,9 @@ void FreqScan::storeLevel(int level)
         m_data.ScanChannel = quint8(m_data.ScanStart);
         emit sweepCompleted(m_data.ScanStart, m_data.ScanEnd);
     }
-    requestScanChannel();
+    // A listener may end the measurement with the sweep it completed; nothing more is asked then.
+    if (m_running)
+        requestScanChannel();
 }
 
 void FreqScan::showRange()
@@ -194,12 +194,7 @@ void FreqScan::OnScanData(const QByteArray &payload)
         emit sweepCompleted(m_plan.CurrentModel.MinCh, m_plan.CurrentModel.MaxCh);
 }
 
-void FreqScan::VrTimer2Timer()
-{
-    requestAllChannels();
-}
-
-void FreqScan::Timer9Timer()
+void FreqScan::stepAnimation()
 {
     ++m_animation;
     if (m_animation >= AnimationSteps)
@@ -207,27 +202,27 @@ void FreqScan::Timer9Timer()
     emit progress(m_animation);
 }
 
-void FreqScan::ComboBox2Change(const QString &startText, const QString &endText)
+void FreqScan::changeStartChannel(const QString &startText, const QString &endText)
 {
     checkRange(startText, endText, StartAboveEnd);
 }
 
-void FreqScan::ComboBox3Change(const QString &startText, const QString &endText)
+void FreqScan::changeEndChannel(const QString &startText, const QString &endText)
 {
     checkRange(startText, endText, EndBelowStart);
 }
 
 void FreqScan::checkRange(const QString &startText, const QString &endText, const QString &warning)
 {
-    switchOff();
+    stop();
     if (decimalValue(endText) < decimalValue(startText))
         emit rangeWarning(warning);
 }
 
-void FreqScan::RadioGroup6Click(Source source)
+void FreqScan::selectSource(Source source)
 {
     m_source = source;
-    switchOff();
+    stop();
     if (source == Source::Destination)
         m_link.queueInWireOrder(moduleSettingsLines(m_link.capture()));
     else
@@ -242,13 +237,13 @@ void FreqScan::redrawLevels()
     }
 }
 
-void FreqScan::CheckBox3Click(bool checked)
+void FreqScan::setPeaksShown(bool shown)
 {
-    m_peaksShown = checked;
+    m_peaksShown = shown;
     showPeaks(m_plan.CurrentModel.MinCh, m_plan.CurrentModel.MaxCh);
 }
 
-void FreqScan::SpeedButton17Click()
+void FreqScan::clearPeaks()
 {
     for (int c = m_plan.CurrentModel.MinCh; c <= m_plan.CurrentModel.MaxCh; ++c) {
         if (!MeasurementData::isChannel(c))
@@ -260,6 +255,6 @@ void FreqScan::SpeedButton17Click()
 
 void FreqScan::takeStartChannel(const QString &startText)
 {
-    switchOff();
+    stop();
     m_data.ScanStart = decimalValue(startText);
 }

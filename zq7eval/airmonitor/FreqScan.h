@@ -35,31 +35,36 @@ public:
     bool running() const { return m_running; }
     Source source() const { return m_source; }
     bool peaksShown() const { return m_peaksShown; }
-    const QTimer &VrTimer2() const { return m_vrTimer2; }
-    const QTimer &Timer9() const { return m_timer9; }
+    // The destination station's periodic request and the progress animation beside it.
+    const QTimer &requestTimer() const { return m_vrTimer2; }
+    const QTimer &animationTimer() const { return m_timer9; }
 
-    // The Start button's status change with the selectors' texts. A text that is not a number
-    // (ConversionError) leaves the button off, the old bars and nothing queued.
-    void AbColBitBtn15StatusChanged(bool on, const QString &startText = {},
-                                    const QString &endText = {});
-    // Every "stops the sweep" trigger: switches the Start button off when it is on.
-    void switchOff();
+    // Starts sweeping the channels given as decimal texts; nothing happens while it runs. A text
+    // that is not a number (ConversionError) leaves it stopped, the old bars and nothing queued.
+    void start(const QString &startText, const QString &endText);
+    // Starts sweeping startChannel to endChannel; nothing happens while it runs.
+    void start(int startChannel, int endChannel);
+    // Every "stops the sweep" trigger; nothing happens when it is not running.
+    void stop();
 
     void OnLevelReply(int value);
     void OnScanData(const QByteArray &payload);
-    void VrTimer2Timer();
-    void Timer9Timer();
+    // The destination station's periodic request: "@CA", replacing whatever was still queued.
+    void requestAllChannels();
+    void stepAnimation();
 
     // Start or end channel changed: stops, then warns about an end below the start.
-    void ComboBox2Change(const QString &startText, const QString &endText);
-    void ComboBox3Change(const QString &startText, const QString &endText);
-    void RadioGroup6Click(Source source);
+    void changeStartChannel(const QString &startText, const QString &endText);
+    void changeEndChannel(const QString &startText, const QString &endText);
+    // Stops and sets the module up for the source: its own settings back for the destination
+    // station, all EIs heard for this station.
+    void selectSource(Source source);
     // The source as the main page switch sets it, without the click's effects.
     void resetSource() { m_source = Source::ThisStation; }
     // Threshold change: channels ScanStart to ScanEnd get their LevelData value again.
     void redrawLevels();
-    void CheckBox3Click(bool checked);
-    void SpeedButton17Click();
+    void setPeaksShown(bool shown);
+    void clearPeaks();
     // A bar was clicked: the sweep stops and the start channel is taken from its selector.
     void takeStartChannel(const QString &startText);
 
@@ -76,11 +81,9 @@ signals:
     void sweepCompleted(int firstChannel, int lastChannel);
 
 private:
-    void start(int startChannel, int endChannel);
-    void stop();
+    void halt();
     void storeLevel(int level);
     void requestScanChannel();
-    void requestAllChannels();
     void showRange();
     void showPeaks(int first, int last);
     void checkRange(const QString &startText, const QString &endText, const QString &warning);

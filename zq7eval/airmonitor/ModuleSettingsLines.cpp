@@ -1,5 +1,6 @@
 #include "ModuleSettingsLines.h"
 
+#include "link/ModuleLink.h"
 #include "module/CommandSet.h"
 
 QStringList moduleSettingsLines(const SettingsCapture &capture)
@@ -10,4 +11,10 @@ QStringList moduleSettingsLines(const SettingsCapture &capture)
     if (capture.eiCaptured())
         lines << CommandSet::setEi(capture.SavedEI());
     return lines;
+}
+
+void queueAirMonitorEntry(ModuleLink &link)
+{
+    link.armCapture();
+    link.queueInWireOrder({CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
 }

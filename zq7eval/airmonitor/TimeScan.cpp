@@ -11,29 +11,13 @@ TimeScan::TimeScan(ModuleLink &link, MeasurementData &data, QObject *parent)
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(FormIntervalMs);
     m_timer1.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer1, &QTimer::timeout, this, &TimeScan::Timer1Timer);
-}
-
-void TimeScan::AbColBitBtn1StatusChanged(bool on, const QString &channelText)
-{
-    if (on == m_running)
-        return;
-    if (on)
-        start(channelText);
-    else
-        stop();
-}
-
-void TimeScan::switchOff()
-{
-    if (!m_running)
-        return;
-    stop();
-    emit startSwitched(false);
+    connect(&m_timer1, &QTimer::timeout, this, &TimeScan::tick);
 }
 
 void TimeScan::start(const QString &channelText)
 {
+    if (m_running)
+        return;
     int channel = 0;
     try {
         channel = decimalValue(channelText);
@@ -41,6 +25,19 @@ void TimeScan::start(const QString &channelText)
         emit startSwitched(false);
         throw;
     }
+    begin(channel);
+}
+
+void TimeScan::stop()
+{
+    if (!m_running)
+        return;
+    halt();
+    emit startSwitched(false);
+}
+
+void TimeScan::begin(int channel)
+{
     m_running = true;
     emit startSwitched(true);
     if (m_mode == Mode::OneStep) {
@@ -60,7 +57,7 @@ void TimeScan::start(const QString &channelText)
         {CommandSet::timeModeSetup(), CommandSet::setChannel(channel), CommandSet::levelRequest()});
 }
 
-void TimeScan::stop()
+void TimeScan::halt()
 {
     m_running = false;
     m_link.markTxEmpty();
@@ -77,13 +74,13 @@ void TimeScan::requestSample()
 
 // Lines still queued already end with a level request; replacing them could drop the start's
 // channel setting when the module answers slower than the clock ticks.
-void TimeScan::Timer1Timer()
+void TimeScan::tick()
 {
     if (m_mode != Mode::OneStep && m_link.TxCount() == 0)
         requestSample();
 }
 
-void TimeScan::SpeedButton9Click()
+void TimeScan::takeOneStep()
 {
     if (m_mode == Mode::OneStep)
         requestSample();
@@ -111,7 +108,7 @@ void TimeScan::finishSeries()
         return;
     if (m_mode == Mode::OneStep)
         emit startEnabled(true);
-    switchOff();
+    stop();
     emit chartRedrawWanted();
 }
 
@@ -124,7 +121,7 @@ void TimeScan::setSampleCount(int count)
 {
     m_count = qBound(MinSamples, count, MaxSamples);
     emit samplesCleared();
-    switchOff();
+    stop();
     emit chartRedrawWanted();
 }
 
@@ -133,7 +130,7 @@ void TimeScan::setMode(Mode mode)
     m_mode = mode;
     emit oneStepEnabled(false);
     emit startEnabled(true);
-    switchOff();
+    stop();
     m_data.SampleIndex = 1;
     emit progress(0);
     emit samplesCleared();

@@ -8,8 +8,8 @@
 class ModuleLink;
 
 // The time-domain measurement: one channel sampled N times at a fixed interval, each sample an
-// "@RA" request answered by a level reply. It owns the sampling clock Timer1; the page's
-// controls reach it through the handlers below and it reports through its signals.
+// "@RA" request answered by a level reply. It owns the sampling clock; the page's controls and
+// the command line reach it through the operations below and it reports through its signals.
 class TimeScan : public QObject
 {
     Q_OBJECT
@@ -33,15 +33,17 @@ public:
     bool running() const { return m_running; }
     Mode mode() const { return m_mode; }
     int sampleCount() const { return m_count; }
-    const QTimer &Timer1() const { return m_timer1; }
+    const QTimer &samplingClock() const { return m_timer1; }
 
-    // The Start button's status change. Starting reads the channel text first, so a text that is
-    // not a number (ConversionError) leaves the button off and nothing queued.
-    void AbColBitBtn1StatusChanged(bool on, const QString &channelText = {});
-    // Every "stops the measurement" trigger: switches the Start button off when it is on.
-    void switchOff();
-    void Timer1Timer();
-    void SpeedButton9Click();
+    // Starts measuring the channel given as a decimal text; nothing happens while it runs. A
+    // text that is not a number (ConversionError) leaves it stopped and nothing queued.
+    void start(const QString &channelText);
+    // Every "stops the measurement" trigger; nothing happens when it is not running.
+    void stop();
+    // The sampling clock's tick: the next "@RA" in mode repeat or one-shot.
+    void tick();
+    // One sample in mode one-step; nothing in the other modes.
+    void takeOneStep();
     // The sample step with a level in dBm, for a level reply on the time-domain page.
     void sampleStep(int level);
 
@@ -64,8 +66,8 @@ signals:
     void chartRedrawWanted();
 
 private:
-    void start(const QString &channelText);
-    void stop();
+    void begin(int channel);
+    void halt();
     void finishSeries();
     void requestSample();
 

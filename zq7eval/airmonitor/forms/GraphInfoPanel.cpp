@@ -2,38 +2,18 @@
 
 #include "AirMonitorPage.h"
 
-#include <QDateTime>
+#include "airmonitor/GraphDateText.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
 
 const QString FileNameHint = QStringLiteral("ﾃﾞｰﾀ保存のためのﾌｧｲﾙ名を入力して下さい｡");
 const QString DateHint = QStringLiteral("ｸﾘｯｸすると日付と時間が表示されます｡");
-
-// The long time format is the one with seconds; the time zone some locales add is left out.
-QString timeFormat(const QLocale &locale, QLocale::FormatType type)
-{
-    QString format = locale.timeFormat(type);
-    if (type == QLocale::LongFormat)
-        format.remove(QRegularExpression(QStringLiteral("\\s*t+")))
-            .remove(QLatin1Char('('))
-            .remove(QLatin1Char(')'));
-    return format.trimmed();
-}
-
-QString dateAndTime(QLocale::FormatType timeType)
-{
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(now.time(), timeFormat(locale, timeType));
-}
 
 } // namespace
 
@@ -109,7 +89,7 @@ bool GraphInfoPanel::eventFilter(QObject *watched, QEvent *event)
 
 void GraphInfoPanel::setDateNow()
 {
-    m_edit4->setText(dateAndTime(QLocale::ShortFormat));
+    m_edit4->setText(graphDateText(QLocale::ShortFormat));
 }
 
 void GraphInfoPanel::Edit3DblClick()
@@ -119,7 +99,7 @@ void GraphInfoPanel::Edit3DblClick()
 
 void GraphInfoPanel::Edit4Click()
 {
-    m_edit4->setText(dateAndTime(QLocale::LongFormat));
+    m_edit4->setText(graphDateText(QLocale::LongFormat));
 }
 
 void GraphInfoPanel::Edit4DblClick()

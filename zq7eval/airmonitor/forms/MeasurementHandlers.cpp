@@ -52,9 +52,9 @@ MeasurementHandlers::MeasurementHandlers(AirMonitorPage &page, ModuleLink &link,
         Ui::guarded(
             [this] { m_freq.takeStartChannel(m_page.freqControls().ComboBox2->currentText()); });
     });
-    connect(&m_page, &AirMonitorPage::timeMarkerSet, &m_time, &TimeScan::switchOff);
+    connect(&m_page, &AirMonitorPage::timeMarkerSet, &m_time, &TimeScan::stop);
     const GraphPopupMenu &menu = m_page.menu();
-    connect(menu.OneShot1, &QAction::triggered, &m_time, &TimeScan::SpeedButton9Click);
+    connect(menu.OneShot1, &QAction::triggered, this, &MeasurementHandlers::SpeedButton9Click);
 }
 
 void MeasurementHandlers::connectFreqControls()
@@ -73,8 +73,8 @@ void MeasurementHandlers::connectFreqControls()
     });
     connect(c.AbVSlider1, &QSlider::valueChanged, this,
             &MeasurementHandlers::AbVSlider1ValueChange);
-    connect(c.CheckBox3, &QCheckBox::toggled, &m_freq, &FreqScan::CheckBox3Click);
-    connect(c.SpeedButton17, &QPushButton::clicked, &m_freq, &FreqScan::SpeedButton17Click);
+    connect(c.CheckBox3, &QCheckBox::toggled, this, &MeasurementHandlers::CheckBox3Click);
+    connect(c.SpeedButton17, &QPushButton::clicked, this, &MeasurementHandlers::SpeedButton17Click);
 }
 
 void MeasurementHandlers::connectTimeControls()
@@ -91,7 +91,7 @@ void MeasurementHandlers::connectTimeControls()
         if (checked)
             RadioGroup4Click(item);
     });
-    connect(c.SpeedButton9, &QPushButton::clicked, &m_time, &TimeScan::SpeedButton9Click);
+    connect(c.SpeedButton9, &QPushButton::clicked, this, &MeasurementHandlers::SpeedButton9Click);
     connect(c.AbVSlider3, &QSlider::valueChanged, this,
             &MeasurementHandlers::AbVSlider3ValueChange);
     m_time.setInterval(c.AbNumSpin2->value());
@@ -127,16 +127,21 @@ void MeasurementHandlers::showTimeScan()
 void MeasurementHandlers::AbColBitBtn15StatusChanged(bool on)
 {
     const FreqControls &c = m_page.freqControls();
-    Ui::guarded([&] {
-        m_freq.AbColBitBtn15StatusChanged(on, c.ComboBox2->currentText(),
-                                          c.ComboBox3->currentText());
-    });
+    if (!on) {
+        m_freq.stop();
+        return;
+    }
+    Ui::guarded([&] { m_freq.start(c.ComboBox2->currentText(), c.ComboBox3->currentText()); });
 }
 
 void MeasurementHandlers::AbColBitBtn1StatusChanged(bool on)
 {
     const TimeControls &c = m_page.timeControls();
-    Ui::guarded([&] { m_time.AbColBitBtn1StatusChanged(on, c.ComboBox4->currentText()); });
+    if (!on) {
+        m_time.stop();
+        return;
+    }
+    Ui::guarded([&] { m_time.start(c.ComboBox4->currentText()); });
 }
 
 // Every change of a Start button, whoever made it: no marker, the chart takes the focus.
@@ -176,19 +181,19 @@ void MeasurementHandlers::ComboBox2Change()
 {
     const FreqControls &c = m_page.freqControls();
     Ui::guarded(
-        [&] { m_freq.ComboBox2Change(c.ComboBox2->currentText(), c.ComboBox3->currentText()); });
+        [&] { m_freq.changeStartChannel(c.ComboBox2->currentText(), c.ComboBox3->currentText()); });
 }
 
 void MeasurementHandlers::ComboBox3Change()
 {
     const FreqControls &c = m_page.freqControls();
     Ui::guarded(
-        [&] { m_freq.ComboBox3Change(c.ComboBox2->currentText(), c.ComboBox3->currentText()); });
+        [&] { m_freq.changeEndChannel(c.ComboBox2->currentText(), c.ComboBox3->currentText()); });
 }
 
 void MeasurementHandlers::ComboBox4Change()
 {
-    m_time.switchOff();
+    m_time.stop();
     Ui::guarded([this] {
         m_page.showMeasuringChannel(decimalValue(m_page.timeControls().ComboBox4->currentText()));
     });
@@ -196,8 +201,7 @@ void MeasurementHandlers::ComboBox4Change()
 
 void MeasurementHandlers::RadioGroup6Click(int item)
 {
-    m_freq.RadioGroup6Click(item == 1 ? FreqScan::Source::Destination
-                                      : FreqScan::Source::ThisStation);
+    m_freq.selectSource(item == 1 ? FreqScan::Source::Destination : FreqScan::Source::ThisStation);
 }
 
 void MeasurementHandlers::RadioGroup4Click(int item)
@@ -223,8 +227,8 @@ void MeasurementHandlers::AbVSlider3ValueChange(int value)
 
 void MeasurementHandlers::switchBothOff()
 {
-    m_freq.switchOff();
-    m_time.switchOff();
+    m_freq.stop();
+    m_time.stop();
 }
 
 void MeasurementHandlers::resetSource()
@@ -272,4 +276,19 @@ void MeasurementHandlers::EnableControlGroup(ControlGroup group, bool enabled)
          {static_cast<QWidget *>(freq.AbColBitBtn15), static_cast<QWidget *>(time.AbColBitBtn1),
           static_cast<QWidget *>(freq.AbVSlider1), static_cast<QWidget *>(time.AbVSlider3)})
         control->setEnabled(enabled);
+}
+
+void MeasurementHandlers::CheckBox3Click(bool checked)
+{
+    m_freq.setPeaksShown(checked);
+}
+
+void MeasurementHandlers::SpeedButton17Click()
+{
+    m_freq.clearPeaks();
+}
+
+void MeasurementHandlers::SpeedButton9Click()
+{
+    m_time.takeOneStep();
 }

@@ -31,6 +31,9 @@ public:
     void ComboBox4Change();
     void RadioGroup6Click(int item);
     void RadioGroup4Click(int item);
+    void CheckBox3Click(bool checked);
+    void SpeedButton17Click();
+    void SpeedButton9Click();
     void AbVSlider1ValueChange(int value);
     void AbVSlider3ValueChange(int value);
     void PageControl2Changing();

@@ -10,7 +10,6 @@
 #include "airmonitor/forms/MeasurementHandlers.h"
 #include "boards/forms/BoardSetupGroup.h"
 #include "console/forms/ConsolePage.h"
-#include "module/CommandSet.h"
 #include "platform/IniFile.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/Ui.h"
@@ -211,8 +210,8 @@ void TMainForm::connectHandlers()
     connect(ports, &PortGroup::controlGroupEnabled, m_measurementHandlers,
             &MeasurementHandlers::EnableControlGroup);
     // Opening or closing the port stops the sweep.
-    connect(ports, &PortGroup::portButtonPressed, m_freqScan, &FreqScan::switchOff);
-    connect(ports, &PortGroup::linkOpenChanged, m_freqScan, &FreqScan::switchOff);
+    connect(ports, &PortGroup::portButtonPressed, m_freqScan, &FreqScan::stop);
+    connect(ports, &PortGroup::linkOpenChanged, m_freqScan, &FreqScan::stop);
     connect(m_menu->SetCom, &QAction::triggered, this,
             [ports] { Ui::guarded([ports] { ports->VrDemoButton2Click(); }); });
     connectLink();
@@ -323,15 +322,11 @@ void TMainForm::PageControl1Change(int index)
     m_pageLeft = index;
 }
 
-// The module's own channel and EI are read before the Air monitor retunes it, and all EIs are
-// listened to while it measures.
 void TMainForm::enterAirMonitor()
 {
     applyLayout(AirMonitorWidth);
     setGraphMenuItemsEnabled(true);
-    m_link.armCapture();
-    m_link.queueInWireOrder(
-        {CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
+    queueAirMonitorEntry(m_link);
     m_measurementHandlers->enterShownSubPage();
 }
 

@@ -1,0 +1,317 @@
+// zq7scan against the simulator on a real pseudo-terminal: what goes over the wire, what lands
+// in the files and on standard output, and the exit codes.
+#include "ScanProcess.h"
+#include "SimulatorSupport.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int Model434MHz = 5; // ZQ7-USB 434MHz, channels 0 to 63
+constexpr int LanModel434MHz = 9;
+constexpr int ModuleChannel = 0x0A;
+constexpr int ModuleEi = 0x05;
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines the module took, in order.
+QStringList commands(const zq7sim::Simulator &sim)
+{
+    QStringList taken;
+    for (const QString &line : conversation(sim.log())) {
+        if (line.startsWith("> "))
+            taken << line.mid(2);
+    }
+    return taken;
+}
+
+class ScanEndToEndTest : public testing::Test
+{
+protected:
+    void SetUp() override { startModule(); }
+
+    void startModule(zq7sim::Options options = {})
+    {
+        sim = startSimulator(dir, options);
+        ASSERT_TRUE(sim);
+        zq7sim::ModuleState state;
+        state.channel = ModuleChannel;
+        state.ei = ModuleEi;
+        sim->setModuleState(state);
+    }
+
+    QStringList link() const
+    {
+        return {"--port", sim->linkPath(), "--model", QString::number(Model434MHz)};
+    }
+
+    // Starts a long sweep in the background and waits until it has written whole sweeps.
+    void startLongSweep(QProcess &process, const QString &csv)
+    {
+        process.start(scanProgram(), link() + QStringList{"sweep", "--start", "0", "--end", "3",
+                                                          "--count", "100000", "--csv", csv});
+        ASSERT_TRUE(process.waitForStarted());
+        ASSERT_TRUE(sim->waitUntil([&] { return sim->commandCount() > 40; }));
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<zq7sim::Simulator> sim;
+};
+
+const QRegularExpression
+    RowPattern(R"(^(sweep|sample),\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z,\d+,\d+\.\d+,-?\d+$)");
+
+// Every line after the header is a whole row, and the file ends with a complete line.
+void expectWholeRows(const QByteArray &csv, const QByteArray &kind)
+{
+    ASSERT_TRUE(csv.endsWith('\n'));
+    const QList<QByteArray> lines = csv.trimmed().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], kind + ",time,channel,frequency_mhz,level_dbm");
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        EXPECT_TRUE(RowPattern.match(QString::fromUtf8(lines[i])).hasMatch()) << lines[i].data();
+}
+
+TEST_F(ScanEndToEndTest, SweepSpeaksTheAirMonitorsConversationAndWritesTheModulesLevels)
+{
+    const int levels[] = {-95, -118, -77};
+    for (int c = 0; c < 3; ++c)
+        sim->setLevel(c, levels[c]);
+    const ScanResult result = runScan(
+        link() + QStringList{"sweep", "--start", "0", "--end", "2", "--count", "2", "--csv", "-"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.data();
+    EXPECT_TRUE(result.err.isEmpty()) << "no progress line when standard error is not a terminal";
+
+    EXPECT_EQ(commands(*sim),
+              QStringList({"@MDCD", "@CH",   "@EI",   "@CH",   "@EI",   "@EIFF", "@CH00",
+                           "@RA",   "@CH01", "@RA",   "@CH02", "@RA",   "@CH00", "@RA",
+                           "@CH01", "@RA",   "@CH02", "@RA",   "@CH0A", "@EI05"}));
+    // Each line waits for the answer to the one before; the restore waits 250 ms between lines.
+    const QStringList wire = conversation(sim->log());
+    for (qsizetype i = 1; i < wire.size() - 2; ++i) {
+        if (wire[i].startsWith("> "))
+            EXPECT_TRUE(wire[i - 1].startsWith("< ")) << wire.join('|').toStdString();
+    }
+    zq7sim::Clock::time_point restoreChannel, restoreEi;
+    for (const auto &entry : sim->log()) {
+        if (entry.bytes.contains("@CH0A"))
+            restoreChannel = entry.time;
+        if (entry.bytes.contains("@EI05"))
+            restoreEi = entry.time;
+    }
+    EXPECT_GE(restoreEi - restoreChannel, 240ms);
+
+    expectWholeRows(result.out, "sweep");
+    const QList<QByteArray> rows = result.out.trimmed().split('\n').mid(1);
+    ASSERT_EQ(rows.size(), 6);
+    const char *frequencies[] = {"433.200", "433.225", "433.250"};
+    for (int i = 0; i < 6; ++i) {
+        const QList<QByteArray> fields = rows[i].split(',');
+        EXPECT_EQ(fields[2].toInt(), i % 3);
+        EXPECT_EQ(fields[3], frequencies[i % 3]);
+        EXPECT_EQ(fields[4].toInt(), levels[i % 3]);
+    }
+}
+
+TEST_F(ScanEndToEndTest, DestinationSweepAsksForTheWholeBandAfterGivingTheModuleItsSettings)
+{
+    sim->setLevel(20, -88);
+    const ScanResult result =
+        runScan(link() + QStringList{"sweep", "--source", "destination", "--start", "20", "--end",
+                                     "21", "--csv", "-"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.data();
+    EXPECT_EQ(commands(*sim), QStringList({"@MDCD", "@CH", "@EI", "@CH", "@EI", "@EIFF", "@CH0A",
+                                           "@EI05", "@CA", "@CH0A", "@EI05"}));
+    const QList<QByteArray> rows = result.out.trimmed().split('\n').mid(1);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].endsWith(",20,433.700,-88")) << rows[0].data();
+}
+
+TEST_F(ScanEndToEndTest, SampleSeriesGoesToTheCsvAndTheTimeGraphFile)
+{
+    sim->setLevel(5, -101);
+    const QString amt = dir.filePath("series.AMT");
+    const ScanResult result = runScan(link() + QStringList{"sample", "--channel", "5", "--count",
+                                                           "10", "--csv", "-", "--amt", amt});
+    ASSERT_EQ(result.exitCode, 0) << result.err.data();
+    const QStringList taken = commands(*sim);
+    ASSERT_GE(taken.size(), 18);
+    EXPECT_EQ(taken.mid(6, 3), QStringList({"@RMCD", "@CH05", "@RA"}));
+    EXPECT_EQ(taken.count("@RA"), 10);
+    EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
+    expectWholeRows(result.out, "sample");
+    EXPECT_EQ(result.out.count(",5,433.325,-101\n"), 10);
+    const QByteArray file = bytesOf(amt);
+    EXPECT_TRUE(file.contains("Mode=TimeMode\r\nMinTm=0\r\nMaxTm=10\r\nChannel=5\r\n"));
+    EXPECT_TRUE(file.contains("Value=8C" + QByteArray("65").repeated(10) + "\r\n"));
+}
+
+TEST_F(ScanEndToEndTest, SurveyWritesItsFilesAndNamesTheQuietestChannels)
+{
+    for (int c = 0; c <= 63; ++c)
+        sim->setLevel(c, c == 42 ? -130 : -80);
+    const QString sweeps = dir.filePath("sweeps.csv");
+    const QString summary = dir.filePath("summary.csv");
+    const ScanResult result = runScan(
+        link() + QStringList{"survey", "--duration", "1", "--csv", sweeps, "--summary", summary});
+    ASSERT_EQ(result.exitCode, 0) << result.err.data();
+    EXPECT_TRUE(result.out.contains("1. channel 42  434.250 MHz  occupancy 0.0 %"))
+        << result.out.data();
+    EXPECT_FALSE(bytesOf(sweeps).isEmpty());
+    EXPECT_TRUE(bytesOf(summary).contains("434.250"));
+}
+
+TEST_F(ScanEndToEndTest, BadUsageNamesTheOptionAndSendsNothing)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *named;
+    } cases[] = {
+        {{"sweep", "--start", "70"}, "--start"},
+        {{"sweep", "--start", "9", "--end", "3"}, "--end"},
+        {{"sample"}, "--channel"},
+        {{"sample", "--channel", "5", "--count", "3"}, "--count"},
+        {{"sweep", "--source", "both"}, "--source"},
+        {{"sweep", "--amt", "x.AMT"}, "--amt"},
+        {{"sweep", "--csv", "/nonexistent/rows.csv"}, "--csv"},
+        {{"scan"}, "COMMAND"},
+    };
+    for (const auto &c : cases) {
+        const ScanResult result = runScan(link() + c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains(c.named)) << result.err.data();
+    }
+    for (const QStringList &arguments :
+         {QStringList{"--port", sim->linkPath(), "--model", "ZQ7-XYZ 434MHz", "sweep"},
+          QStringList{"--port", sim->linkPath(), "--model", "48", "sweep"},
+          QStringList{"--port", sim->linkPath(), "--model", QString::number(LanModel434MHz), "send",
+                      "@CH"}}) {
+        const ScanResult result = runScan(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains(arguments[3] == "9" ? "--lan" : "--model"))
+            << result.err.data();
+    }
+    EXPECT_TRUE(sim->received().isEmpty()) << sim->received().data();
+}
+
+TEST_F(ScanEndToEndTest, ModelIsFoundByNameWithSpacesAndCaseIgnored)
+{
+    const ScanResult byName = runScan({"--port", sim->linkPath(), "--model", "zq7-usb 434mhz",
+                                       "sweep", "--start", "63", "--csv", "-"});
+    ASSERT_EQ(byName.exitCode, 0) << byName.err.data();
+    EXPECT_TRUE(byName.out.contains(",63,434.775,")) << byName.out.data();
+    const ScanResult models = runScan({"models"});
+    EXPECT_TRUE(models.out.contains(" 5  ZQ7-USB    434MHz  434MHz   0-63\n")) << models.out.data();
+}
+
+TEST_F(ScanEndToEndTest, InterruptRestoresTheModuleAndKeepsWholeRows)
+{
+    const QString csv = dir.filePath("rows.csv");
+    QProcess process;
+    startLongSweep(process, csv);
+    ::kill(pid_t(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 130) << process.readAllStandardError().data();
+    const QStringList taken = commands(*sim);
+    EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
+    expectWholeRows(bytesOf(csv), "sweep");
+    EXPECT_EQ((bytesOf(csv).count('\n') - 1) % 4, 0) << "only whole sweeps are written";
+}
+
+TEST_F(ScanEndToEndTest, SecondInterruptEndsAtOnceWithoutWaitingForTheRestore)
+{
+    QProcess process;
+    startLongSweep(process, dir.filePath("rows.csv"));
+    ::kill(pid_t(process.processId()), SIGINT);
+    ASSERT_TRUE(sim->waitForReceived("@CH0A\r\n"));
+    ::kill(pid_t(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_FALSE(sim->received().contains("@EI05")) << "the restore's 250 ms wait was cut short";
+}
+
+TEST_F(ScanEndToEndTest, TerminateRestoresTheModuleToo)
+{
+    QProcess process;
+    startLongSweep(process, dir.filePath("rows.csv"));
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 130);
+    const QStringList taken = commands(*sim);
+    EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
+}
+
+TEST_F(ScanEndToEndTest, LostLineEndsWithLinkFailureAndTheRowsSoFar)
+{
+    const QString csv = dir.filePath("rows.csv");
+    QProcess process;
+    startLongSweep(process, csv);
+    sim->stop();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("dropped"));
+    expectWholeRows(bytesOf(csv), "sweep");
+}
+
+TEST_F(ScanEndToEndTest, LostReplyEndsWithLinkFailureAfterTheRestore)
+{
+    const QString csv = dir.filePath("rows.csv");
+    QProcess process;
+    startLongSweep(process, csv);
+    sim->dropCommands(1);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("no reply from the module"));
+    const QStringList taken = commands(*sim);
+    EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
+}
+
+TEST_F(ScanEndToEndTest, PortThatCannotBeOpenedIsALinkFailure)
+{
+    const ScanResult result =
+        runScan({"--port", dir.filePath("ttyMissing"), "sweep", "--csv", "-"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("cannot open the port")) << result.err.data();
+}
+
+TEST_F(ScanEndToEndTest, SendOverALanKitPrintsEachReplyDecoded)
+{
+    sim.reset();
+    zq7sim::Options options;
+    options.tcpPort = 0;
+    startModule(options);
+    const ScanResult result = runScan(
+        {"--port", sim->linkPath(), "--lan", QStringLiteral("127.0.0.1:%1").arg(*sim->tcpPort()),
+         "--model", QString::number(LanModel434MHz), "send", "@CH", "@EI"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.data();
+    EXPECT_EQ(result.out, "@CH\t*CH=0A\tResponse > CH  Value > $0Ah ( 10 )\n"
+                          "@EI\t*EI=05\tResponse > EI  Value > $05h ( 5 )\n");
+    EXPECT_EQ(commands(*sim), QStringList({"@MDCD", "@CH", "@EI", "@CH", "@EI"}));
+    const auto states = sim->lineStates();
+    ASSERT_FALSE(states.empty());
+    EXPECT_FALSE(states.front().on) << "the control line is switched off when the link opens";
+}
+
+TEST(ScanHelpTest, HelpAndVersionNameTheProgram)
+{
+    const ScanResult help = runScan({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: zq7scan "));
+    const ScanResult version = runScan({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("zq7scan ")) << version.out.data();
+}
+
+} // namespace

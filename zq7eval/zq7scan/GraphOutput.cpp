@@ -1,0 +1,31 @@
+#include "GraphOutput.h"
+
+#include "ScanOptions.h"
+#include "ScanRun.h"
+
+#include "airmonitor/GraphDateText.h"
+#include "platform/IniFile.h"
+
+#include <cstdio>
+
+bool saveGraph(ScanRun &run, GraphFile::Kind kind, const QDateTime &measured)
+{
+    const ScanOptions &options = run.options;
+    if (options.graph.isEmpty())
+        return true;
+    GraphFileTexts texts;
+    texts.Number = options.model;
+    texts.Text2 = graphDateText(QLocale::LongFormat, measured);
+    texts.StartCh = QString::number(options.startChannel);
+    texts.EndCh = QString::number(options.endChannel);
+    texts.Channel = QString::number(options.channel);
+    texts.MaxTm = options.count;
+    try {
+        GraphFile(run.data, run.plan).save(options.graph, kind, texts);
+        return true;
+    } catch (const IniFileError &error) {
+        std::fprintf(stderr, "zq7scan: cannot write %s: %s\n", qPrintable(options.graph),
+                     error.what());
+        return false;
+    }
+}

@@ -1,0 +1,153 @@
+#include "ScanLink.h"
+
+#include "ScanOptions.h"
+#include "SignalWatch.h"
+
+#include "airmonitor/ModuleSettingsLines.h"
+#include "link/IdleDriver.h"
+#include "link/PortSettings.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+// How often a wait looks at its condition; the measurement itself runs on replies, not on this.
+constexpr int PollMs = 5;
+
+PortSettings portSettings(const ScanOptions &options)
+{
+    PortSettings settings;
+    if (!options.port.isEmpty())
+        settings.port = options.port;
+    if (options.baud > 0) {
+        const QString rate = QString::number(options.baud);
+        if (PortSettings::BaudRates.contains(rate)) {
+            settings.baudRate = rate;
+        } else {
+            settings.baudRate = QStringLiteral("Custom");
+            settings.customBaudRate = options.baud;
+        }
+    }
+    return settings;
+}
+
+} // namespace
+
+ScanLink::ScanLink(const ScanOptions &options, SignalWatch &signalWatch, QObject *parent)
+    : QObject(parent), m_options(options), m_signals(signalWatch),
+      m_port(std::make_unique<SerialPort>()), m_link(std::make_unique<ModuleLink>(*m_port)),
+      m_driver(std::make_unique<IdleDriver>(*m_link))
+{
+    m_port->settings() = portSettings(options);
+    m_portName = m_port->settings().systemPortName();
+    m_sinceActivity.start();
+    connect(m_port.get(), &SerialPort::bytesSent, this, [this] { m_sinceActivity.restart(); });
+    connect(m_port.get(), &SerialPort::bytesRead, this, [this] { m_sinceActivity.restart(); });
+    connect(m_port.get(), &SerialPort::dsrChanged, this, [this](bool on) {
+        if (!on && m_link->PortOpenOk())
+            fail(QStringLiteral("the line to %1 dropped").arg(m_portName));
+    });
+    connect(m_link.get(), &ModuleLink::fatalError, this, [this](const QString &message) {
+        fail(QStringLiteral("the link to %1 failed: %2").arg(m_portName, message));
+    });
+    connect(&m_link->tcp(), &TcpLink::networkError, this, [this] {
+        fail(QStringLiteral("the network link to the serial server %1:%2 failed")
+                 .arg(m_options.lanAddress, m_options.lanPort));
+    });
+}
+
+ScanLink::~ScanLink()
+{
+    close();
+}
+
+bool ScanLink::interrupted() const
+{
+    return m_signals.interrupted();
+}
+
+bool ScanLink::open(bool sgCommand)
+{
+    if (!m_options.lanAddress.isEmpty()) {
+        m_link->useTcpControlLine(true);
+        if (!m_link->tcp().connectToServer(m_options.lanAddress, m_options.lanPort))
+            return false;
+    }
+    try {
+        m_port->open();
+    } catch (const SerialPortError &error) {
+        fail(QStringLiteral("cannot open the port %1: %2")
+                 .arg(m_portName, QString::fromStdString(error.what())));
+        return false;
+    }
+    m_link->linkOpened(sgCommand);
+    return waitForQueue() == WaitEnd::Done;
+}
+
+bool ScanLink::enterAirMonitor(MonitorMode mode)
+{
+    m_link->setMonitorMode(mode);
+    queueAirMonitorEntry(*m_link);
+    return waitForQueue() == WaitEnd::Done;
+}
+
+WaitEnd ScanLink::waitForQueue()
+{
+    return waitUntil([this] { return m_link->TxCount() == 0 && m_link->TxReady(); });
+}
+
+WaitEnd ScanLink::waitUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(PollMs);
+    WaitEnd end = WaitEnd::Done;
+    const auto look = [&] {
+        checkReplies();
+        if (!m_failure.isEmpty())
+            end = WaitEnd::LinkFailed;
+        else if (interrupted())
+            end = WaitEnd::Interrupted;
+        else if (!done())
+            return;
+        loop.quit();
+    };
+    connect(&poll, &QTimer::timeout, &loop, look);
+    connect(&m_signals, &SignalWatch::interruptRequested, &loop, look);
+    look();
+    if (end != WaitEnd::Done || done())
+        return end;
+    poll.start();
+    loop.exec();
+    return end;
+}
+
+// A line was sent and nothing has come back since, for longer than the module ever takes.
+void ScanLink::checkReplies()
+{
+    if (m_failure.isEmpty() && m_port->isOpen() && !m_link->TxReady() &&
+        m_sinceActivity.elapsed() > m_options.timeoutMs)
+        fail(QStringLiteral("no reply from the module on %1 within %2 ms")
+                 .arg(m_portName)
+                 .arg(m_options.timeoutMs));
+}
+
+void ScanLink::fail(const QString &message)
+{
+    if (m_failure.isEmpty())
+        m_failure = message;
+}
+
+void ScanLink::restoreAndClose()
+{
+    m_link->restoreModuleSettings();
+    close();
+}
+
+void ScanLink::close()
+{
+    if (m_port->isOpen())
+        m_link->linkClosed();
+    m_link->tcp().close();
+}

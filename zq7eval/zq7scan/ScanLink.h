@@ -1,0 +1,67 @@
+#pragma once
+
+#include "link/ModuleLink.h"
+#include "link/SerialPort.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class IdleDriver;
+class SignalWatch;
+struct ScanOptions;
+
+// How a wait on the module ended.
+enum class WaitEnd
+{
+    Done,
+    Interrupted,
+    LinkFailed
+};
+
+// The module link as the command line runs it: the port (and a LAN kit's serial server) opened
+// the way the port button opens them, the idle pump driven by the event loop, and every way the
+// link can fail turned into one message: the port cannot be opened, the line drops, or a line
+// the module should answer stays unanswered beyond the reply timeout.
+class ScanLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScanLink(const ScanOptions &options, SignalWatch &signalWatch, QObject *parent = nullptr);
+    ~ScanLink() override;
+
+    ModuleLink &link() { return *m_link; }
+    const QString &failure() const { return m_failure; }
+    bool interrupted() const;
+
+    // Opens the link and waits until the module has answered the opening lines; false with
+    // failure() set, or when interrupted meanwhile.
+    bool open(bool sgCommand);
+    // The Air monitor's entry: the module's channel and EI read, then all EIs heard.
+    bool enterAirMonitor(MonitorMode mode);
+    // Runs the event loop until `done` holds, the run is interrupted or the link fails.
+    WaitEnd waitUntil(const std::function<bool()> &done);
+    // Waits until every queued line is sent and answered.
+    WaitEnd waitForQueue();
+    // Gives the module back its channel and EI when the port still works, then closes.
+    void restoreAndClose();
+    // Closes without touching the module's settings.
+    void close();
+
+private:
+    void fail(const QString &message);
+    void checkReplies();
+
+    const ScanOptions &m_options;
+    SignalWatch &m_signals;
+    std::unique_ptr<SerialPort> m_port;
+    std::unique_ptr<ModuleLink> m_link;
+    std::unique_ptr<IdleDriver> m_driver;
+    QElapsedTimer m_sinceActivity;
+    QString m_failure;
+    QString m_portName;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+// A command line that cannot run; the message names the option and what it allows.
+class UsageError : public std::runtime_error
+{
+public:
+    explicit UsageError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+enum class ScanCommand
+{
+    Help,
+    Version,
+    Models,
+    Sweep,
+    Sample,
+    Survey,
+    Send
+};
+
+// Everything the command line asks for, checked against the model's channel range.
+struct ScanOptions
+{
+    static constexpr int DefaultTimeoutMs = 2000;
+    static constexpr int DefaultIntervalMs = 100;
+    static constexpr int DefaultSamples = 30;
+
+    ScanCommand command = ScanCommand::Help;
+    QString port;       // empty: the program's default port
+    QString lanAddress; // the LAN kit's serial server, empty for a plain serial link
+    QString lanPort;
+    int baud = 0;  // 0: the program's default rate
+    int model = 0; // position in the model table
+    bool quiet = false;
+    int timeoutMs = DefaultTimeoutMs;
+
+    bool destination = false; // sweep --source destination
+    int startChannel = 0;
+    int endChannel = 0;
+    int count = 1;
+    std::optional<int> durationSeconds;
+    QString csv;     // "-" for standard output
+    QString graph;   // --amf or --amt
+    QString summary; // survey --summary
+    int channel = 0;
+    int intervalMs = DefaultIntervalMs;
+    QStringList lines; // send
+};
+
+// Reads the arguments after the program name; throws UsageError before anything is opened.
+ScanOptions parseScanOptions(const QStringList &arguments);
