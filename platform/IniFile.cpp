@@ -75,10 +75,40 @@ QString joinLines(const QStringList &lines)
     return text;
 }
 
+IniFile::SharedReading *activeReading = nullptr;
+
 } // namespace
+
+IniFile::SharedReading::SharedReading(const QString &path) : m_outer(activeReading)
+{
+    try {
+        m_file.emplace(path);
+    } catch (const IniFileError &) {
+    }
+    activeReading = this;
+}
+
+IniFile::SharedReading::~SharedReading()
+{
+    activeReading = m_outer;
+}
+
+IniFile::SharedReading *IniFile::sharedReading(const QString &path)
+{
+    for (SharedReading *reading = activeReading; reading; reading = reading->m_outer) {
+        if (reading->m_file && reading->m_file->m_path == path)
+            return reading;
+    }
+    return nullptr;
+}
 
 IniFile::IniFile(QString path) : m_path(std::move(path))
 {
+    if (const SharedReading *shared = sharedReading(m_path)) {
+        m_encoding = shared->m_file->m_encoding;
+        m_sections = shared->m_file->m_sections;
+        return;
+    }
     const RawFile raw = readRaw(m_path);
     m_encoding = raw.encoding;
     parse(joinLines(raw.lines));
@@ -236,6 +266,8 @@ QString IniFile::text() const
 void IniFile::updateFile() const
 {
     writeRaw(m_path, text(), m_encoding);
+    if (SharedReading *shared = sharedReading(m_path))
+        shared->m_file = *this;
 }
 
 QString IniFile::readKey(const QString &path, const QString &section, const QString &key,
@@ -247,6 +279,9 @@ QString IniFile::readKey(const QString &path, const QString &section, const QStr
 void IniFile::writeKey(const QString &path, const QString &section, const QString &key,
                        const QString &value)
 {
+    // Changed line by line beside the shared reading, which is therefore dropped.
+    if (SharedReading *shared = sharedReading(path))
+        shared->m_file.reset();
     RawFile raw = readRaw(path);
     QStringList &lines = raw.lines;
     const QString newLine = key + QLatin1Char('=') + value;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 class IniFileError : public std::runtime_error
@@ -19,6 +20,8 @@ public:
 class IniFile
 {
 public:
+    class SharedReading;
+
     // A missing file gives an empty set; a file that exists but cannot be read throws.
     explicit IniFile(QString path);
     // The file's content given instead of read: `path` only names it (and is where updateFile()
@@ -69,6 +72,7 @@ private:
     };
 
     void parse(const QString &text);
+    static SharedReading *sharedReading(const QString &path);
     const Section *findSection(const QString &name) const;
     Section *findSection(const QString &name);
     static const Item *findItem(const Section &section, const QString &key);
@@ -76,4 +80,24 @@ private:
     QString m_path;
     TextEncoding::Encoding m_encoding = TextEncoding::Encoding::Ansi;
     QList<Section> m_sections;
+};
+
+// While one exists, every IniFile of its path starts from the one reading of the file made here
+// instead of reading the file again; what updateFile() writes becomes that reading, and
+// writeKey() ends the sharing. The program's start-up holds one, so that the settings readers of
+// all its windows read the file once. A file that cannot be read is not shared: each reader reads
+// it and fails itself.
+class IniFile::SharedReading
+{
+public:
+    explicit SharedReading(const QString &path);
+    ~SharedReading();
+    SharedReading(const SharedReading &) = delete;
+    SharedReading &operator=(const SharedReading &) = delete;
+
+private:
+    friend class IniFile;
+
+    std::optional<IniFile> m_file;
+    SharedReading *m_outer;
 };

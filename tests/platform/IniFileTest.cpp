@@ -119,4 +119,37 @@ TEST_F(IniFileTest, SingleKeyWritesKeepEveryOtherLine)
     EXPECT_EQ(IniFile::readKey(path(), "COMPORT1", "BAUDRATE", "x"), "Custom");
 }
 
+// Readers within a shared reading see the file as it was read once and as written since, then
+// the file itself again when the sharing ends.
+TEST_F(IniFileTest, SharedReadingReadsTheFileOnceAndFollowsItsOwnWrites)
+{
+    const auto valueOfK = [this] { return IniFile(path()).readString("A", "k", "none"); };
+    writeBytes("[A]\r\nk=1\r\n");
+    {
+        IniFile::SharedReading shared(path());
+        writeBytes("[A]\r\nk=2\r\n");
+        EXPECT_EQ(valueOfK(), "1");
+        EXPECT_EQ(IniFile::readKey(path(), "A", "k", "none"), "1");
+
+        IniFile ini(path());
+        ini.writeString("A", "k", "3");
+        ini.updateFile();
+        EXPECT_EQ(readBytes(), "[A]\r\nk=3\r\n\r\n");
+        EXPECT_EQ(valueOfK(), "3");
+
+        IniFile::writeKey(path(), "A", "k", "4");
+        EXPECT_EQ(valueOfK(), "4");
+    }
+    writeBytes("[A]\r\nk=5\r\n");
+    EXPECT_EQ(valueOfK(), "5");
+}
+
+// A file that cannot be read is not shared: every reader reports it.
+TEST_F(IniFileTest, SharedReadingOfAnUnreadableFileLeavesEachReaderToFail)
+{
+    IniFile::SharedReading shared(dir.path());
+    EXPECT_THROW(IniFile{dir.path()}, IniFileError);
+    EXPECT_THROW(IniFile{dir.path()}, IniFileError);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,37 @@ TEST(ReadVersionData, ProgramFileCarriesTheProjectVersion)
     EXPECT_EQ(version.ProductVersion, ZQ7_FILE_VERSION);
     EXPECT_EQ(version.InternalName, "zq7eval");
     EXPECT_EQ(version.PrivateBuild, "");
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program as installed (stripped) still shows its version; a copy whose version section
+// lost its name, or whose section headers were cut off, fails though the block's bytes are
+// still in it: the block is found through the headers, not by reading the whole file.
+TEST(ReadVersionData, ProgramFileIsReadThroughItsVersionSection)
+{
+    QTemporaryDir dir;
+    const QString stripped = dir.filePath("stripped");
+    ASSERT_EQ(QProcess::execute(ZQ7_STRIP, {"-o", stripped, ZQ7_PROGRAM_PATH}), 0);
+    EXPECT_EQ(ReadVersionData(stripped).FileVersion, ZQ7_FILE_VERSION);
+
+    const QByteArray program = contentOf(stripped);
+    QByteArray renamed = program;
+    renamed[renamed.lastIndexOf(".zq7_version") + 1] = 'Z';
+    const std::pair<const char *, QByteArray> damaged[] = {
+        {"renamed", renamed}, {"cut", program.left(program.size() / 2)}};
+    for (const auto &[name, bytes] : damaged) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        EXPECT_THROW(ReadVersionData(path), VersionDataError) << name;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell/GetVersion2.h"
 
+#include "shell/ElfSection.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -95,16 +97,58 @@ QByteArray utf16Key(const char *key)
     return bytes.append(2, '\0');
 }
 
-// The first place in the file where a well-formed block starts.
-std::optional<std::pair<BlockReader, Node>> findBlock(const QByteArray &data)
+// A node's length is 16 bits, so no block is longer than this.
+constexpr qint64 MaxBlockBytes = 0xFFFF;
+// The section the build puts the program's block in (cmake/VersionBlock.cmake).
+const QByteArray VersionSection = QByteArrayLiteral(".zq7_version");
+// A file that is not a program file of this system is searched a window at a time; each window
+// reaches a whole block beyond its step, so a block that starts within the step lies whole in it.
+constexpr qint64 ScanStep = 1 << 20;
+constexpr qint64 ScanWindow = ScanStep + MaxBlockBytes;
+
+// The offset of the first well-formed block that starts before `searchEnd`.
+std::optional<qsizetype> findBlock(const QByteArray &data, qsizetype searchEnd)
 {
     const QByteArray key = utf16Key("VS_VERSION_INFO");
-    for (qsizetype at = data.indexOf(key); at >= 0; at = data.indexOf(key, at + 1)) {
-        BlockReader reader(data, at - HeaderBytes);
-        if (auto root = reader.node(at - HeaderBytes, data.size());
+    for (qsizetype at = data.indexOf(key); at >= 0 && at - HeaderBytes < searchEnd;
+         at = data.indexOf(key, at + 1)) {
+        const qsizetype start = at - HeaderBytes;
+        if (auto root = BlockReader(data, start).node(start, data.size());
             root && root->key == QLatin1String("VS_VERSION_INFO"))
-            return std::make_pair(reader, *root);
+            return start;
     }
+    return std::nullopt;
+}
+
+// The bytes that hold a block and where in them it starts.
+struct FoundBlock
+{
+    QByteArray data;
+    qsizetype start = 0;
+};
+
+std::optional<FoundBlock> scanFile(QFile &file)
+{
+    for (qint64 offset = 0; file.seek(offset); offset += ScanStep) {
+        QByteArray window = file.read(ScanWindow);
+        const bool last = window.size() < ScanWindow;
+        if (const auto start = findBlock(window, last ? window.size() : ScanStep))
+            return FoundBlock{std::move(window), *start};
+        if (last)
+            break;
+    }
+    return std::nullopt;
+}
+
+// A program file holds its block in a section of its own, found through its headers, so that a
+// few kilobytes are read however large the file is; any other file is scanned.
+std::optional<FoundBlock> locateBlock(QFile &file)
+{
+    ElfSection section = ElfSection::read(file, VersionSection, MaxBlockBytes);
+    if (section.lookup == ElfSection::Lookup::NotElf)
+        return scanFile(file);
+    if (const auto start = findBlock(section.data, section.data.size()))
+        return FoundBlock{std::move(section.data), *start};
     return std::nullopt;
 }
 
@@ -146,14 +190,14 @@ const std::pair<const char *, Field> Fields[] = {
 TEXEVersionData ReadVersionData(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         fail(fileName, file.errorString());
-    const QByteArray data = file.readAll();
-    const auto block = findBlock(data);
+    const auto block = locateBlock(file);
     if (!block)
         fail(fileName,
              QStringLiteral("指定されたリソースの種類がイメージ ファイルに見つかりません。"));
-    const auto &[reader, root] = *block;
+    const BlockReader reader(block->data, block->start);
+    const Node root = *reader.node(block->start, block->data.size());
     const QString translation = translationKey(reader, root);
     if (translation.isEmpty())
         fail(fileName, QStringLiteral("指定されたリソース名がイメージ ファイルに見つかりません。"));

@@ -96,7 +96,8 @@ TComSetDlg::TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister 
     layout->addLayout(buttons);
     setMinimumSize(427, 216);
 
-    updateSelectors();
+    // The lists are filled each time the dialog is shown: asking the system for its ports here
+    // would only slow the program's start.
     CheckBox1Click(false);
 }
 

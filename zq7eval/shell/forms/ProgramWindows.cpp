@@ -35,14 +35,20 @@ void showModeless(QWidget &window)
 } // namespace
 
 ProgramWindows::ProgramWindows(const QString &programFilePath)
+    : ProgramWindows(programFilePath,
+                     IniFile::SharedReading(ProgramPaths::forProgram(programFilePath).SettingsPath))
+{
+}
+
+ProgramWindows::ProgramWindows(const QString &programFilePath, const IniFile::SharedReading &)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
       Pictures(nullptr, pictureSources()),
       OptionBoxForm(
           MainForm.consoleColours(), MainForm.graphColours(), [this] { MainForm.setColor(); },
           MainForm.paths().SettingsPath),
       IPSettingForm1(Caution2Form, [this](int ms) { MainForm.link().WaitTime(ms); }),
-      HexKeyForm1(MainForm.link()), Out8BoardForm(MainForm.link(), boardIdOf(MainForm),
-                                                  MainForm.settings().UserIDCheckCode, &MainForm),
+      Out8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
+                    &MainForm),
       In8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
                    &MainForm),
       VerBoxForm(MainForm.paths(), programFilePath),
@@ -97,10 +103,10 @@ void ProgramWindows::createAddressDialog()
 
 void ProgramWindows::connectToolWindows()
 {
-    QObject::connect(&MainForm.consolePage(), &ConsolePage::binaryCodeWindowWanted, &HexKeyForm1,
-                     &THexKeyForm1::showCentred);
-    QObject::connect(MainForm.topPanel().VrDemoButton1, &QPushButton::clicked, &ConversionForm1,
-                     &TConversionForm1::showModal);
+    QObject::connect(&MainForm.consolePage(), &ConsolePage::binaryCodeWindowWanted, &MainForm,
+                     [this] { HexKeyForm1->showCentred(); });
+    QObject::connect(MainForm.topPanel().VrDemoButton1, &QPushButton::clicked, &MainForm,
+                     [this] { ConversionForm1->showModal(); });
     QObject::connect(MainForm.mainMenu().Version1, &QAction::triggered, &VerBoxForm,
                      [this] { VerBoxForm.showOver(MainForm); });
     PortGroup *ports = MainForm.topPanel().Panel4;
@@ -131,8 +137,8 @@ GraphPictures::Sources ProgramWindows::pictureSources()
 void ProgramWindows::connectPictureWindows()
 {
     const GraphPopupMenu &popup = MainForm.airMonitorPage().menu();
-    QObject::connect(MainForm.mainMenu().ImageViewer1, &QAction::triggered, &ImageViewForm1,
-                     [this] { ImageViewForm1.open(); });
+    QObject::connect(MainForm.mainMenu().ImageViewer1, &QAction::triggered, &MainForm,
+                     [this] { ImageViewForm1->open(); });
     QObject::connect(popup.Saveimagefile2, &QAction::triggered, &Pictures,
                      [this] { Pictures.Saveimagefile2Click(); });
     QObject::connect(popup.Printgraph2, &QAction::triggered, &Pictures,

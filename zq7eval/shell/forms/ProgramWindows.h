@@ -12,14 +12,17 @@
 #include "options/OptionBox.h"
 #include "pictures/GraphPictures.h"
 #include "pictures/ImageView1.h"
+#include "platform/IniFile.h"
 #include "shell/forms/Caution1.h"
 #include "shell/forms/MainForm.h"
+#include "shell/forms/OnDemand.h"
 #include "shell/forms/VerBox.h"
 
 // Every window of the program, created at start-up in the program's fixed order (the main
-// window first, so its settings are read before any other window exists) and kept until the end.
-// The tool windows have no parent widget: the main window's look-ups of its controls by name
-// must not find theirs.
+// window first, so its settings are read before any other window exists) and kept until the end;
+// the windows whose creation has no effect but their widgets are built when first wanted. The
+// tool windows have no parent widget: the main window's look-ups of its controls by name must not
+// find theirs.
 class ProgramWindows
 {
 public:
@@ -30,22 +33,28 @@ public:
 
     TMainForm MainForm;
     TCaution1Form Caution1Form;
-    TImageViewForm1 ImageViewForm1{nullptr};
+    OnDemand<TImageViewForm1> ImageViewForm1{
+        [] { return std::make_unique<TImageViewForm1>(nullptr); }};
     GraphPictures Pictures;
     TOptionBoxForm OptionBoxForm;
     // Before the address dialog, which shows it; it reads no settings, so the order of the
     // settings file's readers stays the program's.
     TCaution2Form Caution2Form;
     TIPSettingForm1 IPSettingForm1;
-    THexKeyForm1 HexKeyForm1;
+    OnDemand<THexKeyForm1> HexKeyForm1{
+        [this] { return std::make_unique<THexKeyForm1>(MainForm.link()); }};
     TOut8BoardForm Out8BoardForm;
     TIn8BoardForm In8BoardForm;
     TVerBoxForm VerBoxForm;
-    TConversionForm1 ConversionForm1;
+    OnDemand<TConversionForm1> ConversionForm1{[] { return std::make_unique<TConversionForm1>(); }};
     TComSetDlg ComSetDlg;
     SurveyWindow SurveyForm;
 
 private:
+    // Every settings reader of the windows' creation shares one reading of the settings file,
+    // held by `startupSettings` until the last window is created.
+    ProgramWindows(const QString &programFilePath, const IniFile::SharedReading &startupSettings);
+
     void createAddressDialog();
     void connectBoardWindows();
     void connectToolWindows();
