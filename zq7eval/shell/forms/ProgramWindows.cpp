@@ -36,7 +36,7 @@ void showModeless(QWidget &window)
 
 ProgramWindows::ProgramWindows(const QString &programFilePath)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
-      Pictures(nullptr, pictureSources()),
+      Pictures(&MainForm, pictureSources()),
       OptionBoxForm(
           MainForm.consoleColours(), MainForm.graphColours(), [this] { MainForm.setColor(); },
           MainForm.paths().SettingsPath),

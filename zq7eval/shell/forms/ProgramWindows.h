@@ -30,7 +30,7 @@ public:
 
     TMainForm MainForm;
     TCaution1Form Caution1Form;
-    TImageViewForm1 ImageViewForm1{nullptr};
+    TImageViewForm1 ImageViewForm1{&MainForm};
     GraphPictures Pictures;
     TOptionBoxForm OptionBoxForm;
     // Before the address dialog, which shows it; it reads no settings, so the order of the
