@@ -38,9 +38,22 @@ bool ownerMayWrite(const fs::file_status &status)
     return (status.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
+// What an earlier install left where a file or a link goes is replaced; a link is removed, never
+// written through.
+QString removeLink(const fs::path &to)
+{
+    std::error_code missing; // a path that does not exist yet is no link
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(to, missing)))
+        fs::remove(to, error);
+    return error ? failure(to, error) : QString();
+}
+
 // A file installed earlier may have been write-protected; the new copy replaces it all the same.
 QString copyFileOverwriting(const fs::path &from, const fs::path &to)
 {
+    if (const QString removed = removeLink(to); !removed.isEmpty())
+        return removed;
     std::error_code error;
     const fs::file_status existing = fs::symlink_status(to, error);
     if (fs::is_regular_file(existing) && !ownerMayWrite(existing)) {
@@ -52,9 +65,24 @@ QString copyFileOverwriting(const fs::path &from, const fs::path &to)
     return error ? failure(to, error) : QString();
 }
 
+// A link is copied as the link itself: following it could leave the package, or loop for ever.
+QString copyLink(const fs::path &from, const fs::path &to)
+{
+    std::error_code missing; // a path that does not exist yet is nothing to replace
+    std::error_code error;
+    const fs::file_status existing = fs::symlink_status(to, missing);
+    if (fs::is_regular_file(existing) || fs::is_symlink(existing))
+        fs::remove(to, error);
+    if (!error)
+        fs::copy_symlink(from, to, error);
+    return error ? failure(to, error) : QString();
+}
+
 QString copyEntry(const fs::directory_entry &entry, const fs::path &to)
 {
     std::error_code error;
+    if (entry.is_symlink(error))
+        return copyLink(entry.path(), to);
     if (entry.is_directory(error)) {
         fs::create_directories(to, error);
         return error ? failure(to, error) : QString();
@@ -84,8 +112,7 @@ QString copyInto(const QString &source, const QString &destination)
     if (const QString created = createFolder(fromPath(to)); !created.isEmpty())
         return created;
 
-    const auto options = fs::directory_options::follow_directory_symlink;
-    fs::recursive_directory_iterator it(from, options, error);
+    fs::recursive_directory_iterator it(from, fs::directory_options::none, error);
     for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (const QString failed = copyEntry(*it, to / it->path().lexically_relative(from));
             !failed.isEmpty())

@@ -9,8 +9,8 @@ namespace FolderCopy {
 // Creates the folder with any missing parents.
 QString createFolder(const QString &folder);
 // Copies the folder `source` with everything in it into `destination` (as destination/<name of
-// source>), overwriting what is there, write-protected files included. Stops at the first error:
-// only a complete copy answers success.
+// source>), overwriting what is there, write-protected files included. Symbolic links are copied
+// as links, never followed. Stops at the first error: only a complete copy answers success.
 QString copyInto(const QString &source, const QString &destination);
 // Gives the owner write permission on the file when it lacks it; the other bits stay as they are.
 // A missing file is nothing to do.

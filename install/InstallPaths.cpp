@@ -11,6 +11,13 @@ QString join(const QString &folder, const QString &name)
     return QDir::cleanPath(folder + QLatin1Char('/') + name);
 }
 
+// Strictly below: a name that resolves to the folder itself names no folder of its own.
+bool below(const QString &path, const QString &folder)
+{
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return path.size() > prefix.size() && path.startsWith(prefix);
+}
+
 } // namespace
 
 InstallPaths InstallPaths::build(const QString &desktop, const QString &programFolder,
@@ -18,9 +25,23 @@ InstallPaths InstallPaths::build(const QString &desktop, const QString &programF
 {
     InstallPaths paths;
     paths.desktop = QDir::cleanPath(desktop);
+    paths.packageFolder = QDir::cleanPath(programFolder);
     paths.destination = join(paths.desktop, info.destinationFolder);
-    paths.source = join(programFolder, info.sourceFolder);
+    paths.source = join(paths.packageFolder, info.sourceFolder);
     paths.installedFolder = join(paths.destination, info.sourceFolder);
     paths.installedSettingsFile = join(paths.installedFolder, info.iniFile);
     return paths;
+}
+
+std::optional<InstallPaths::Outside> InstallPaths::outside() const
+{
+    const Outside checks[] = {{destination, desktop},
+                              {source, packageFolder},
+                              {installedFolder, destination},
+                              {installedSettingsFile, installedFolder}};
+    for (const Outside &check : checks) {
+        if (!below(check.path, check.folder))
+            return check;
+    }
+    return std::nullopt;
 }

@@ -107,4 +107,11 @@ QString copyFailed(TextVariant variant, const QString &reason)
         .arg(reason);
 }
 
+QString outsideFolder(TextVariant variant, const QString &path, const QString &folder)
+{
+    return (english(variant) ? QStringLiteral("%1 is not a folder inside %2.")
+                             : QStringLiteral("%1 は %2 の中のフォルダではありません。"))
+        .arg(shown(path), shown(folder));
+}
+
 } // namespace InstallTexts

@@ -30,5 +30,7 @@ QString settingsMissing(const QString &path);
 QString pictureNotShown(TextVariant variant, const QString &path, const QString &reason);
 QString desktopMissing(TextVariant variant, const QString &path);
 QString copyFailed(TextVariant variant, const QString &reason);
+// Why a folder named in the settings file is refused: it leaves the folder it belongs in.
+QString outsideFolder(TextVariant variant, const QString &path, const QString &folder);
 
 } // namespace InstallTexts

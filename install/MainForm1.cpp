@@ -241,7 +241,11 @@ void TmainForm1::AbColBitBtn2Click()
 
 bool TmainForm1::install()
 {
-    QString problem = FolderCopy::createFolder(m_paths.destination);
+    QString problem;
+    if (const auto outside = m_paths.outside())
+        problem = InstallTexts::outsideFolder(m_variant, outside->path, outside->folder);
+    if (problem.isEmpty())
+        problem = FolderCopy::createFolder(m_paths.destination);
     if (problem.isEmpty())
         problem = FolderCopy::copyInto(m_paths.source, m_paths.destination);
     if (problem.isEmpty())

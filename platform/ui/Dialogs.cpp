@@ -19,6 +19,20 @@ QString startPath(const FileRequest &request)
                                           : QDir(request.folder).filePath(request.proposedName);
 }
 
+// A filter whose text already lists its files in a form of its own is shown once, as it stands.
+QString nameFilter(const FileRequest &request)
+{
+    return request.patterns.isEmpty()
+               ? request.filter
+               : request.filter + QStringLiteral(" (%1)").arg(request.patterns);
+}
+
+QFileDialog::Options filterOptions(const FileRequest &request)
+{
+    return request.patterns.isEmpty() ? QFileDialog::Options()
+                                      : QFileDialog::Options(QFileDialog::HideNameFilterDetails);
+}
+
 } // namespace
 
 QString askSaveFile(const FileRequest &request)
@@ -26,7 +40,8 @@ QString askSaveFile(const FileRequest &request)
     if (saveAnswer)
         return saveAnswer(request);
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
-                                        startPath(request), request.filter);
+                                        startPath(request), nameFilter(request), nullptr,
+                                        filterOptions(request));
 }
 
 QString askOpenFile(const FileRequest &request)
@@ -34,7 +49,8 @@ QString askOpenFile(const FileRequest &request)
     if (openAnswer)
         return openAnswer(request);
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
-                                        startPath(request), request.filter);
+                                        startPath(request), nameFilter(request), nullptr,
+                                        filterOptions(request));
 }
 
 bool askPrinter(QPrinter &printer)

@@ -217,7 +217,8 @@ TEST_F(GraphFileTest, OverwritingATimeFileWithFrequencyDataKeepsItsTimeKeys)
 TEST_F(GraphFileTest, LoadingRewritesTheFileInTheProgramsLayout)
 {
     const QString path = tempPath("edited.AMT");
-    writeBytes(path, "; measured on the roof\r\n[Model Name]\r\nNumber = 1\r\n[Status]\r\n"
+    writeBytes(path, "; measured on the roof\r\n[Model Name]\r\nNumber = 1\r\nName=Main\r\n"
+                     "[User Text]\r\nText1=\r\nText2=\r\n[Status]\r\n"
                      "Mode=TimeMode\r\nMinTm=5\r\nMaxTm=12\r\nChannel = 8\r\n[RSSI Level]\r\n"
                      "Value=5A5B5C5D5E5F6061\r\n");
     ASSERT_EQ(load(path), GraphFile::Kind::Time);
@@ -225,10 +226,35 @@ TEST_F(GraphFileTest, LoadingRewritesTheFileInTheProgramsLayout)
     EXPECT_EQ(data->TimeData[12], -0x61);
     EXPECT_EQ(file.MinTm(), 5);
     // Written back from MinTm on, so the samples keep their indexes at the next load.
-    EXPECT_EQ(bytesOf(path), "[Model Name]\r\nNumber=1\r\nName=Main\r\n\r\n[Status]\r\n"
+    EXPECT_EQ(bytesOf(path), "[Model Name]\r\nNumber=1\r\nName=Main\r\n\r\n[User Text]\r\n"
+                             "Text1=\r\nText2=\r\n\r\n[Status]\r\n"
                              "Mode=TimeMode\r\nMinTm=5\r\nMaxTm=12\r\nChannel=8\r\n\r\n"
-                             "[RSSI Level]\r\nValue=5A5B5C5D5E5F6061\r\n\r\n[User Text]\r\n"
-                             "Text1=\r\nText2=\r\n\r\n");
+                             "[RSSI Level]\r\nValue=5A5B5C5D5E5F6061\r\n\r\n");
+}
+
+// Writing such a file back would change what it holds: it loads, and stays byte for byte.
+TEST_F(GraphFileTest, FileWhoseWriteBackWouldChangeMoreThanItsLayoutIsLeftUntouched)
+{
+    const QByteArray handwritten = bytesOf(fixture("handwritten.AMT"));
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a memo in UTF-8", bytesOf(fixture("utf8-memo.AMT"))},
+        {"lower-case digits", QByteArray(handwritten).replace("Value=8C5A61", "Value=8c5a61")},
+        {"a key the program would add", QByteArray(handwritten).replace("Text2=", "Date=")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = tempPath("kept.AMT");
+        writeBytes(path, c.bytes);
+        steps = RecordedSteps();
+        ASSERT_EQ(load(path), GraphFile::Kind::Time);
+        EXPECT_EQ(data->TimeData[1], -0x5A);
+        EXPECT_EQ(data->TimeData[30], -0x5D);
+        EXPECT_EQ(bytesOf(path), c.bytes);
+    }
 }
 
 // Damaged files: the error names the file and the key; the load stops there, so what came
@@ -255,9 +281,10 @@ TEST_F(GraphFileTest, DamagedFilesAreRefusedAtTheirFirstBadKey)
          "freq titles", 18, 0, 0},
         {"nonhex-peak.AMF", "[RSSI Level] PeakValue: ﾁｬﾝﾈﾙ 7 の値 'G1'", "freq titles", 19, 5, 0},
         {"missing-peak.AMF", "[RSSI Level] PeakValue: ﾁｬﾝﾈﾙ 2 の値 'N'", "freq titles", 19, 0, 0},
-        {"missing-number.AMF", "[Model Name] Number: -1 はﾓﾃﾞﾙ一覧の位置ではありません。", "texts",
-         0, 0, 0},
-        {"number-beyond-list.AMF", "[Model Name] Number: 9", "texts", 0, 0, 0},
+        // Refused before any step: no box changes.
+        {"missing-number.AMF", "[Model Name] Number: -1 はﾓﾃﾞﾙ一覧の位置ではありません。", "", 0, 0,
+         0},
+        {"number-beyond-list.AMF", "[Model Name] Number: 9", "", 0, 0, 0},
         {"samples-beyond-arrays.AMT", "[Status] MaxTm: 5001 は 0～5000 の範囲外です。", "time page",
          0, 0, 0},
         {"nondecimal-channel.AMT", "[Status] Channel: 'abc'", "channel", 0, 0, 0},
@@ -281,12 +308,13 @@ TEST_F(GraphFileTest, DamagedFilesAreRefusedAtTheirFirstBadKey)
                 << message.toStdString();
             EXPECT_TRUE(message.contains(QString::fromUtf8(c.error))) << message.toStdString();
         }
-        EXPECT_EQ(steps.steps.last(), c.lastStep);
+        const QString lastStep = steps.steps.isEmpty() ? QString() : steps.steps.last();
+        EXPECT_EQ(lastStep, c.lastStep);
         EXPECT_EQ(steps.levels, c.levels);
         EXPECT_EQ(steps.peaks, c.peaks);
         EXPECT_EQ(steps.samples, c.samples);
         EXPECT_EQ(bytesOf(path), bytesOf(fixture(c.name))) << "a refused file is not rewritten";
-        if (steps.steps.last() == "freq page" || steps.steps.last() == "time page") {
+        if (lastStep == "freq page" || lastStep == "time page") {
             EXPECT_EQ(plan.CurrentModel.MinCh, before.MinCh);
             EXPECT_EQ(plan.CurrentModel.MaxCh, before.MaxCh);
             EXPECT_EQ(fresh.MinTm(), 0);

@@ -4,6 +4,7 @@
 #include "airmonitor/forms/AirMonitorCharts.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
+#include "platform/IniFile.h"
 #include "platform/ui/Dialogs.h"
 #include "widgets/SwitchButton.h"
 
@@ -218,6 +219,79 @@ TEST_F(GraphFileEndToEndTest, DamagedFileShowsItsErrorAndTheProgramGoesOn)
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(main().plan().CurrentModel.MaxCh, 20);
     EXPECT_EQ(points(page().Chart1(), Series1, 2, 3), (QList<double>{-0x5F, -0x64}));
+}
+
+// Refused before anything changes: the boxes, the selector and the switches stay as they were.
+TEST_F(GraphFileEndToEndTest, RefusedModelPositionLeavesEveryBoxAndSwitchAsItWas)
+{
+    info().Edit3()->setText("memo");
+    info().Edit4()->setText("date");
+    info().Edit5()->setText("name");
+    const QString model = top().ComboBox5->currentText();
+    load(copyOf("missing-number.AMF"));
+    ASSERT_EQ(ui.errors.size(), 1);
+    EXPECT_TRUE(ui.errors[0].contains("[Model Name] Number: -1"));
+    EXPECT_EQ((QStringList{info().Edit3()->text(), info().Edit4()->text(), info().Edit5()->text()}),
+              (QStringList{"memo", "date", "name"}));
+    EXPECT_EQ(top().ComboBox5->currentText(), model);
+    EXPECT_FALSE(top().AbColBitBtn11->status());
+    EXPECT_FALSE(top().AbColBitBtn11->isEnabled());
+    EXPECT_TRUE(freqControls().AbColBitBtn15->isEnabled());
+    EXPECT_TRUE(timeControls().AbColBitBtn1->isEnabled());
+}
+
+// A file whose samples start at 5, then "再読込": the next time graph saved starts at index 0.
+TEST_F(GraphFileEndToEndTest, AfterTheReloadButtonTheTimeGraphIsSavedFromIndexZero)
+{
+    const QString loaded = dir.filePath("from-five.AMT");
+    {
+        QFile file(loaded);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Model Name]\r\nNumber=0\r\n[Status]\r\nMode=TimeMode\r\nMinTm=5\r\n"
+                   "MaxTm=12\r\nChannel=8\r\n[RSSI Level]\r\nValue=5A5B5C5D5E5F6061\r\n");
+    }
+    load(loaded);
+    ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("\n").toStdString();
+    top().AbColBitBtn11->click();
+    const QString saved = dir.filePath("after-reload.AMT");
+    save(saved);
+
+    const IniFile ini(saved);
+    EXPECT_EQ(ini.readString("Status", "MinTm", {}), "0");
+    const int maxTm = ini.readInteger("Status", "MaxTm", 0);
+    EXPECT_EQ(ini.readString("RSSI Level", "Value", {}).size(), 2 * (maxTm + 1));
+}
+
+// A loaded graph draws every channel of its file, but its sweep was 10 to 20: a new threshold
+// recolours those bars only.
+TEST_F(GraphFileEndToEndTest, ThresholdRecoloursOnlyTheChannelsOfTheSweep)
+{
+    const QString path = dir.filePath("swept.AMF");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray levels = QByteArray("5A").repeated(64);
+        file.write("[Model Name]\r\nNumber=0\r\n[Status]\r\nMode=FreqMode\r\nMinCh=0\r\n"
+                   "MaxCh=63\r\nStartCh=10\r\nEndCh=20\r\n[RSSI Level]\r\nValue=" +
+                   levels + "\r\nPeakValue=" + levels + "\r\n");
+    }
+    load(path);
+    ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("\n").toStdString();
+    const auto colours = [&] {
+        QList<QColor> list;
+        for (const ChartPoint &point : page().Chart1()->model().series(Series1).points)
+            list << point.colour;
+        return list;
+    };
+    const QList<QColor> before = colours();
+    freqControls().AbVSlider1->setValue(-80);
+    const QList<QColor> after = colours();
+    for (int c = 0; c <= 63; ++c) {
+        if (c >= 10 && c <= 20)
+            EXPECT_NE(after[c], before[c]) << c;
+        else
+            EXPECT_EQ(after[c], before[c]) << c;
+    }
 }
 
 } // namespace

@@ -61,10 +61,6 @@ TEST_F(ChartDrawingTest, LevelsAtOrAboveTheThresholdAreColouredOver)
         const int between = (map2().xForValue(channel - 1) + map2().xForValue(channel)) / 2;
         EXPECT_EQ(image2().pixelColor(between, map2().yForValue(-135)), expected2) << c.level;
     }
-    // A new threshold recolours what is drawn.
-    page.setFreqThreshold(-110);
-    EXPECT_EQ(image1().pixelColor(map1().xForValue(12), map1().yForValue(-135)),
-              bgr(colours.c1Over));
 }
 
 TEST_F(ChartDrawingTest, CentreLineOrOnlyTwoEightPixelCarets)

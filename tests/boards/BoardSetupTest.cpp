@@ -61,4 +61,30 @@ TEST_F(BoardSetupTest, BoardWindowsAreShownOnlyByTheirButtonsAndHiddenOnClose)
     EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), 42);
 }
 
+// Without a usable check code the module would refuse "@UIF000,": the user is told where to set
+// it, and nothing goes out.
+class MissingCheckCodeTest : public BoardsFixture, public testing::WithParamInterface<const char *>
+{
+protected:
+    MissingCheckCodeTest() { extraSettings = GetParam(); }
+};
+
+TEST_P(MissingCheckCodeTest, UserIdButtonWarnsAndSendsNothing)
+{
+    const int beeps = ui.beeps;
+    const QString inputLine = console().inputLine().currentText();
+    click(setupGroup(), "AbColBitBtn3");
+    EXPECT_EQ(ui.beeps, beeps + 1);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains("[Module] UserIDCheckCode"))
+        << ui.messages[0].toStdString();
+    EXPECT_EQ(console().inputLine().currentText(), inputLine);
+    QTest::qWait(300);
+    EXPECT_TRUE(sim->received().isEmpty()) << sim->received().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, MissingCheckCodeTest,
+                         testing::Values("", "[Module]\r\nUserIDCheckCode=A5C\r\n",
+                                         "[Module]\r\nUserIDCheckCode=WXYZ\r\n"));
+
 } // namespace

@@ -33,6 +33,14 @@ public slots:
     void open(const QUrl &url) { paths << url.toLocalFile(); }
 };
 
+// The folder names of the installer's settings file.
+struct Folders
+{
+    QString destination = QStringLiteral("Kit");
+    QString source = QStringLiteral("Eval");
+    QString iniFile = QStringLiteral("zq7eval.ini");
+};
+
 // A session of its own for each test: a home folder with a desktop (found through HOME and the
 // XDG settings, as the desktop session would), and a package folder holding the installer's
 // settings file, its picture and the folder it copies.
@@ -51,14 +59,16 @@ protected:
         qunsetenv("XDG_DESKTOP_DIR");
     }
 
-    // A settings file with DestinationFolder "Kit" and SourceFolder "Eval".
-    void writeSettings(const QString &place, const QString &image = QString())
+    // A settings file with DestinationFolder "Kit" and SourceFolder "Eval" unless told otherwise.
+    void writeSettings(const QString &place, const QString &image = QString(),
+                       const Folders &folders = Folders())
     {
-        const QString text = QStringLiteral("[InstInfo]\r\nPlace=%1\r\nDestinationFolder=Kit\r\n"
-                                            "SourceFolder=Eval\r\nIniFile=zq7eval.ini\r\n"
+        const QString text = QStringLiteral("[InstInfo]\r\nPlace=%1\r\nDestinationFolder=%3\r\n"
+                                            "SourceFolder=%4\r\nIniFile=%5\r\n"
                                             "Image=%2\r\nTitle1=見出し\r\nTitle4=Footer\r\n"
                                             "Title5=First line\r\nTitle6=Last line\r\n")
-                                 .arg(place, image.isEmpty() ? picturePath() : image);
+                                 .arg(place, image.isEmpty() ? picturePath() : image,
+                                      folders.destination, folders.source, folders.iniFile);
         writeFile(package + QStringLiteral("/Install.ini"), TextEncoding::toCp932(text));
     }
     QString picturePath() const { return package + QStringLiteral("/picture.bmp"); }

@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 
+#include <filesystem>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +15,19 @@ mode_t modeOf(const QString &path)
 {
     struct stat st = {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+// The text a symbolic link holds, as it was written.
+std::string linkText(const QString &path)
+{
+    return std::filesystem::read_symlink(QFile::encodeName(path).toStdString()).string();
+}
+
+void makeLink(const QString &target, const QString &link)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+              0)
+        << link.toStdString();
 }
 
 void setMode(const QString &path, mode_t mode)
@@ -151,6 +167,80 @@ TEST_F(InstallStepTest, CancelEndsWithoutCopying)
     EXPECT_TRUE(ui.ended);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(desktop + "/Kit"));
+}
+
+// Every folder the settings file names must stay in the desktop or the package folder; ".."
+// that climbs out stops the install before anything is created or changed.
+TEST_F(InstallStepTest, FolderNamesThatLeaveTheirFolderStopTheInstall)
+{
+    const struct
+    {
+        const char *what;
+        Folders folders;
+        const char *outside;
+    } cases[] = {
+        {"destination beside the desktop", {"../../Kit", "Eval", "zq7eval.ini"}, "Kit"},
+        {"destination is the desktop", {"Kit/..", "Eval", "zq7eval.ini"}, "home/Desktop"},
+        {"source beside the package", {"Kit", "../Eval", "zq7eval.ini"}, "Eval"},
+        {"settings file outside the copy",
+         {"Kit", "Eval", "../../../protected.ini"},
+         "home/protected.ini"},
+    };
+    writePicture(picturePath());
+    writeSource();
+    QDir().mkpath(root.filePath("Eval"));
+    writeFile(root.filePath("Eval/zq7eval.ini"), "beside the package");
+    writeFile(home + "/protected.ini", "keep me");
+    setMode(home + "/protected.ini", 0444);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettings(QStringLiteral("Europe"), QString(), c.folders);
+        RecordingUi run;
+        install();
+        EXPECT_EQ(run.messages, QStringList({"Failed !! Can not find the folder."}));
+        ASSERT_EQ(run.errors.size(), 1);
+        EXPECT_TRUE(run.errors[0].contains(root.filePath(c.outside) + " is not a folder inside"))
+            << run.errors[0].toStdString();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_FALSE(QFileInfo::exists(root.filePath("Kit")));
+        EXPECT_FALSE(QFileInfo::exists(desktop + "/Kit"));
+        EXPECT_EQ(modeOf(home + "/protected.ini"), mode_t(0444));
+    }
+}
+
+// A link in the package is copied as the same link: one that points back at its own folder
+// does not make the copy recurse, and one that points out of the package copies nothing of there.
+TEST_F(InstallStepTest, SymbolicLinksAreCopiedAsLinks)
+{
+    writePicture(picturePath());
+    writeSettings(QStringLiteral("Japan"));
+    writeSource();
+    QDir().mkpath(root.filePath("elsewhere"));
+    writeFile(root.filePath("elsewhere/secret.txt"), "not part of the package");
+    const struct
+    {
+        const char *name;
+        QString target;
+    } links[] = {{"loop", "."},
+                 {"Help/up", ".."},
+                 {"elsewhere", root.filePath("elsewhere")},
+                 {"settings.ini", "zq7eval.ini"}};
+    for (const auto &link : links)
+        makeLink(link.target, sourceFile(link.name));
+    // A link from an earlier install is replaced, not written through.
+    QDir().mkpath(installedFile("Help"));
+    makeLink(root.filePath("elsewhere/secret.txt"), installedFile("Help/使い方.html"));
+    install();
+
+    EXPECT_EQ(ui.messages, QStringList({" デスクトップにインストールされました "}));
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join('\n').toStdString();
+    for (const auto &link : links) {
+        EXPECT_TRUE(QFileInfo(installedFile(link.name)).isSymLink()) << link.name;
+        EXPECT_EQ(linkText(installedFile(link.name)), linkText(sourceFile(link.name))) << link.name;
+    }
+    EXPECT_FALSE(QFileInfo(installedFile("Help/使い方.html")).isSymLink());
+    EXPECT_EQ(readFile(installedFile("Help/使い方.html")), "<p>help</p>");
+    EXPECT_EQ(readFile(root.filePath("elsewhere/secret.txt")), "not part of the package");
 }
 
 } // namespace

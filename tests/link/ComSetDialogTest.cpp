@@ -13,6 +13,17 @@
 
 namespace {
 
+using Ports = QList<TComSetDlg::SystemPort>;
+
+// Ports the system lists by name alone.
+Ports named(const QStringList &names)
+{
+    Ports ports;
+    for (const QString &name : names)
+        ports << TComSetDlg::SystemPort{name, {}, {}, {}};
+    return ports;
+}
+
 // The dialog bound to a port's settings, with a settings file of its own and the ports COM3,
 // COM10 and COM1 in the system.
 class ComSetDialogTest : public testing::Test
@@ -54,12 +65,14 @@ protected:
     QTemporaryDir dir;
     QString settingsPath = dir.filePath("zq7eval.ini");
     PortSettings port;
-    TComSetDlg dialog{port, settingsPath, [] { return QStringList{"COM3", "COM10", "COM1"}; }};
+    TComSetDlg dialog{port, settingsPath, [] { return named({"COM3", "COM10", "COM1"}); }};
 };
 
 TEST_F(ComSetDialogTest, ListsShowTheSettingsWithPortsSortedAsText)
 {
     EXPECT_EQ(dialog.windowTitle(), "COM port setup dialog");
+    EXPECT_EQ(dialog.size(), QSize(427, 216));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the user cannot resize it";
     EXPECT_EQ(items(selector(1)), QStringList({"COM1", "COM10", "COM3"}));
     const QStringList shown{selector(1)->currentText(), selector(2)->currentText(),
                             selector(3)->currentText(), selector(4)->currentText(),
@@ -67,6 +80,28 @@ TEST_F(ComSetDialogTest, ListsShowTheSettingsWithPortsSortedAsText)
     EXPECT_EQ(shown, QStringList({"COM1", "19200", "8", "1", "None", "Hardware"}));
     EXPECT_EQ(items(selector(2)), PortSettings::BaudRates);
     EXPECT_EQ(items(selector(6)), QStringList({"Hardware", "Software", "None", "Custom"}));
+}
+
+// "COM1" is the system's ttyS0: it is shown under that name, not beside it, and every port
+// says what it is where the system knows, without widening the fixed dialog.
+TEST_F(ComSetDialogTest, SystemNameStandsForTheConfiguredDeviceAndPortsShowTheirDescriptions)
+{
+    const QString longDescription = "ZQ-7 evaluation board serial adapter, second revision";
+    TComSetDlg devices(port, settingsPath, [&] {
+        return Ports{{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "A50285BI"},
+                     {"ttyS0", "/dev/ttyS0", "", ""},
+                     {"ttyACM0", "/dev/ttyACM0", longDescription, ""}};
+    });
+    devices.show();
+    auto *box = devices.findChild<QComboBox *>("ComComboBox1");
+    EXPECT_EQ(items(box), QStringList({"ttyACM0  " + longDescription, "ttyS0",
+                                       "ttyUSB0  FT232R USB UART, S/N A50285BI"}));
+    EXPECT_EQ(box->currentText(), "ttyS0");
+    EXPECT_EQ(devices.size(), QSize(427, 216));
+
+    box->setCurrentIndex(2);
+    QTest::mouseClick(devices.findChild<QPushButton *>("OKBtn"), Qt::LeftButton);
+    EXPECT_EQ(port.port, "ttyUSB0");
 }
 
 TEST_F(ComSetDialogTest, PortTheSystemDoesNotListIsOfferedAtItsPlace)
@@ -149,7 +184,7 @@ TEST_F(ComSetDialogTest, SaveThenCancelKeepsTheSavedValues)
 
 TEST_F(ComSetDialogTest, SaveThatCannotWriteReportsItAndKeepsTheChoiceApplied)
 {
-    TComSetDlg unwritable(port, dir.filePath("missing/zq7eval.ini"), [] { return QStringList(); });
+    TComSetDlg unwritable(port, dir.filePath("missing/zq7eval.ini"), [] { return Ports(); });
     unwritable.show();
     auto *baud = unwritable.findChild<QComboBox *>("ComComboBox2");
     baud->setCurrentIndex(baud->findText("57600"));

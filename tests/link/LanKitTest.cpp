@@ -256,4 +256,27 @@ TEST_F(LanKitRefusedTest, RefusedConnectionEndsTheProgramWithTheNetworkErrorNoti
     EXPECT_EQ(sim->received(), "");
 }
 
+// The port field holds numbers only: a PortNumber that is none (or no port) shows the server's
+// usual port 30704, the settings file's default, and saving stores what the field shows.
+TEST(AddressDialogTest, PortNumberThatIsNoPortShowsAndSavesTheDefault)
+{
+    const struct
+    {
+        const char *stored;
+        const char *shown;
+    } cases[] = {{"abc", "30704"}, {"", "30704"}, {"70000", "30704"}, {" 10001 ", "10001"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        TCaution2Form notice;
+        TIPSettingForm1 dialog(notice, {});
+        QStringList saved;
+        dialog.FormCreate("10.0.0.5", c.stored, [&](const QString &address, const QString &port) {
+            saved = {address, port};
+        });
+        EXPECT_EQ(dialog.findChild<QSpinBox *>("AbNumEdit1")->text(), c.shown);
+        QTest::mouseClick(dialog.findChild<QPushButton *>("SpeedButton3"), Qt::LeftButton);
+        EXPECT_EQ(saved, (QStringList{"10.0.0.5", c.shown}));
+    }
+}
+
 } // namespace

@@ -144,12 +144,44 @@ TEST_F(PicturesFixture, BitmapsHaveTheChartsOnScreenSizeAndJpegStaysOnTheClipboa
     EXPECT_EQ(QApplication::clipboard()->image().size(), chart2.size());
 }
 
+// Another program takes the clipboard as soon as the chart is put there: the JPEG cannot be made.
+TEST_F(PicturesFixture, JpegExportSaysSoWhenTheClipboardCannotGiveTheChartBack)
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    QObject::connect(
+        clipboard, &QClipboard::dataChanged, clipboard, [clipboard] { clipboard->clear(); },
+        Qt::SingleShotConnection);
+    exportAs(TImageSelectForm1::Jpg, QStringLiteral("chart.jpg"));
+    ASSERT_EQ(ui.errors.size(), 1);
+    EXPECT_TRUE(ui.errors[0].startsWith("Unsupported clipboard format"))
+        << ui.errors[0].toStdString();
+    EXPECT_TRUE(ui.errors[0].contains(dir.filePath("chart.jpg")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("chart.jpg")));
+}
+
 TEST_F(PicturesFixture, AFileThatCannotBeWrittenShowsTheErrorAndNothingElseChanges)
 {
     exportAs(TImageSelectForm1::Emf, QStringLiteral("no/such/folder/chart.emf"));
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("chart.emf")));
     EXPECT_FALSE(ui.ended);
+}
+
+// Built as the program builds it, without a parent: shown centred on the owner all the same.
+TEST_F(PicturesFixture, ImageTypeDialogIsCentredOnItsOwner)
+{
+    owner.setGeometry(120, 90, 560, 420);
+    owner.show();
+    QPoint centre;
+    QTimer::singleShot(0, [this, &centre] {
+        centre = pictures.imageSelectForm()->frameGeometry().center();
+        pictures.imageSelectForm()->close();
+    });
+    savePath.clear();
+    pictures.Saveimagefile2Click();
+    EXPECT_EQ(pictures.imageSelectForm()->parentWidget(), nullptr);
+    // Within the frame's margins, which a window learns only once it is shown.
+    EXPECT_LE((centre - owner.frameGeometry().center()).manhattanLength(), 8);
 }
 
 TEST_F(PicturesFixture, ClipboardCopyFollowsTheClipboardImageType)
@@ -253,15 +285,20 @@ TEST_F(ViewerFixture, OurMetafilesShowAsTheChartOnScreen)
     EXPECT_TRUE(ui.errors.isEmpty());
 }
 
-TEST_F(ViewerFixture, OpensWithTheFilterAndTheProgramFolder)
+TEST_F(ViewerFixture, OpensCentredOnItsOwnerWithTheFilterAndTheProgramFolder)
 {
+    owner.setGeometry(140, 100, 520, 380);
+    owner.show();
     openInViewer(QString());
     ASSERT_EQ(openRequests.size(), 1u);
     EXPECT_EQ(openRequests[0].folder, QCoreApplication::applicationDirPath());
     EXPECT_TRUE(openRequests[0].proposedName.isEmpty());
-    EXPECT_TRUE(openRequests[0].filter.startsWith(
-        QStringLiteral("Imagefiles (*.emf, *.wmf, *.bmp, *.jpg)")));
+    EXPECT_EQ(openRequests[0].filter, QStringLiteral("Imagefiles (*.emf, *.wmf, *.bmp, *.jpg)"));
+    EXPECT_EQ(openRequests[0].patterns, QStringLiteral("*.emf *.wmf *.bmp *.jpg"));
     EXPECT_EQ(viewer.size(), QSize(892, 525));
+    EXPECT_EQ(viewer.parentWidget(), nullptr);
+    EXPECT_LE((viewer.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(),
+              8);
 }
 
 TEST_F(ViewerFixture, ClosingEmptiesThePictureAndReopeningWithoutClosingKeepsIt)

@@ -53,7 +53,10 @@ int main(int argc, char **argv)
 
     PortSettings settings;
     TComSetDlg comSet(settings, QString(), [] {
-        return QStringList{QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")};
+        return QList<TComSetDlg::SystemPort>{
+            {QStringLiteral("ttyS0"), QStringLiteral("/dev/ttyS0"), {}, {}},
+            {QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"),
+             QStringLiteral("FT232R USB UART"), QStringLiteral("A50285BI")}};
     });
     comSet.findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
     ok &= save(comSet, folder.filePath(QStringLiteral("tool-com-setup.png")));

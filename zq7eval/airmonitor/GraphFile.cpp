@@ -4,7 +4,9 @@
 
 #include "module/CHPlan.h"
 #include "platform/IniFile.h"
+#include "platform/TextEncoding.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -90,6 +92,42 @@ template <std::size_t N> QString levelText(const std::array<qint32, N> &levels, 
     return text;
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IniFileError(QStringLiteral("%1 を読み込めません。").arg(path).toStdString());
+    return file.readAll();
+}
+
+// Bytes that are not Windows-31J (a memo typed in UTF-8 by another tool) do not survive being
+// decoded and encoded again.
+bool decodesExactly(const QByteArray &bytes)
+{
+    const TextEncoding::Decoded decoded = TextEncoding::decode(bytes);
+    return TextEncoding::encode(decoded.text, decoded.encoding) == bytes;
+}
+
+// Writing only replaces values or adds keys, so the same keys with the same values mean that the
+// file would change in its layout alone.
+bool sameItems(const IniFile &before, const IniFile &after)
+{
+    const QStringList sections = after.sectionNames();
+    if (sections.size() != before.sectionNames().size())
+        return false;
+    for (const QString &section : sections) {
+        const QStringList keys = after.keys(section);
+        if (keys.size() != before.keys(section).size())
+            return false;
+        for (const QString &key : keys) {
+            if (after.readString(section, key, QString()) !=
+                before.readString(section, key, QString()))
+                return false;
+        }
+    }
+    return true;
+}
+
 void writeHeader(IniFile &ini, const GraphFileTexts &texts, const QString &mode)
 {
     ini.writeString(ModelName, QStringLiteral("Name"), QStringLiteral("Main"));
@@ -144,12 +182,18 @@ void GraphFile::writeTime(IniFile &ini, const GraphFileTexts &texts) const
     ini.writeString(RssiLevel, QStringLiteral("Value"), levelText(m_data.TimeData, m_minTm, maxTm));
 }
 
+// The file is written back in the program's layout only when that keeps every value it holds;
+// otherwise it stays as it is, so that opening a file never alters it.
 GraphFile::Kind GraphFile::load(const QString &path, Kind shown, GraphLoadSteps &steps)
 {
-    IniFile ini(path);
+    const QByteArray bytes = fileBytes(path);
+    const IniFile ini(path, bytes);
     const Kind kind = loadFrom(ini, shown, steps);
-    write(ini, kind, steps.shownTexts());
-    ini.updateFile();
+    // Read again rather than copied: a copy of an IniFile shares what the writes change.
+    IniFile rewritten(path, bytes);
+    write(rewritten, kind, steps.shownTexts());
+    if (decodesExactly(bytes) && sameItems(ini, rewritten))
+        rewritten.updateFile();
     return kind;
 }
 
@@ -162,10 +206,12 @@ GraphFile::Kind GraphFile::loadBytes(const QString &name, const QByteArray &byte
 
 GraphFile::Kind GraphFile::loadFrom(const IniFile &ini, Kind shown, GraphLoadSteps &steps)
 {
+    const int position = modelPosition(ini);
     steps.fileChosen(QFileInfo(ini.path()).completeBaseName());
     steps.userTextsRead(ini.readString(UserText, QStringLiteral("Text1"), QString()),
                         ini.readString(UserText, QStringLiteral("Text2"), QString()));
-    loadModelPosition(ini, steps);
+    m_plan.selectPosition(position);
+    steps.modelPositionRead(position);
     const QString mode = ini.readString(Status, QStringLiteral("Mode"), QString());
     steps.measurementsStopped();
     if (mode == FreqMode) {
@@ -186,14 +232,14 @@ GraphFile::Kind GraphFile::loadFrom(const IniFile &ini, Kind shown, GraphLoadSte
 }
 
 // A position outside the model list would leave the charts without a model: such a file is
-// refused.
-void GraphFile::loadModelPosition(const IniFile &ini, GraphLoadSteps &steps)
+// refused before anything the user sees has changed.
+int GraphFile::modelPosition(const IniFile &ini) const
 {
     const int number = ini.readInteger(ModelName, QStringLiteral("Number"), -1);
-    if (!m_plan.selectPosition(number))
+    if (!m_plan.isPosition(number))
         throw keyError(ini, ModelName, QStringLiteral("Number"),
                        QStringLiteral("%1 はﾓﾃﾞﾙ一覧の位置ではありません。").arg(number));
-    steps.modelPositionRead(number);
+    return number;
 }
 
 void GraphFile::loadFreqStatus(const IniFile &ini, GraphLoadSteps &steps)

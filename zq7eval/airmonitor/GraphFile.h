@@ -35,6 +35,8 @@ public:
 
     // The first stored sample index: 0, or the MinTm of the last loaded time-domain file.
     int MinTm() const { return m_minTm; }
+    // After "再読込" the next measurement is stored from index 0 again.
+    void resetMinTm() { m_minTm = 0; }
 
     // Writes the graph of `kind` into the file at `path`; an existing file keeps its other
     // sections and keys in place. Throws IniFileError when the file cannot be written.
@@ -42,17 +44,18 @@ public:
     // The keys of `kind` written into `ini`, in the file's order.
     void write(IniFile &ini, Kind kind, const GraphFileTexts &texts) const;
 
-    // Loads the file at `path` over the shown graph of kind `shown` and writes it back as the
-    // program now shows it. Returns the kind of graph now in force. Throws GraphFileError at the
-    // first bad key (what was set before it stays set) and IniFileError for a file that cannot
-    // be read or written.
+    // Loads the file at `path` over the shown graph of kind `shown` and writes it back in the
+    // program's layout when that changes nothing but the layout. Returns the kind of graph now in
+    // force. Throws GraphFileError at the first bad key (what was set before it stays set) and
+    // IniFileError for a file that cannot be read or written.
     Kind load(const QString &path, Kind shown, GraphLoadSteps &steps);
     // The same from a file's bytes, without the write-back; `name` names the file in errors.
     Kind loadBytes(const QString &name, const QByteArray &bytes, Kind shown, GraphLoadSteps &steps);
 
 private:
     Kind loadFrom(const IniFile &ini, Kind shown, GraphLoadSteps &steps);
-    void loadModelPosition(const IniFile &ini, GraphLoadSteps &steps);
+    // The file's model selector position; throws GraphFileError for one outside ModelList.
+    int modelPosition(const IniFile &ini) const;
     void loadFreqStatus(const IniFile &ini, GraphLoadSteps &steps);
     // Returns the last sample index of the file.
     int loadTimeStatus(const IniFile &ini, GraphLoadSteps &steps);

@@ -308,10 +308,10 @@ void AirMonitorPage::showSample(int index, int level)
         levelColour(level, m_timeThreshold, m_colours.c2Main, m_colours.c2Over));
 }
 
+// The bars are recoloured by the sweep's redraw, which touches only ScanStart to ScanEnd.
 void AirMonitorPage::setFreqThreshold(double threshold)
 {
     m_freqThreshold = threshold;
-    recolourLevels();
     emit freqThresholdChanged(threshold);
 }
 

@@ -51,6 +51,9 @@ GraphFileHandlers::GraphFileHandlers(MeasurementData &data, CHPlan &plan, Module
             &GraphFileHandlers::Savegraphdata2Click);
     connect(menu.Loadgraphdata2, &QAction::triggered, this,
             &GraphFileHandlers::Loadgraphdata2Click);
+    // "再読込" goes back to measuring, whose samples are stored from index 0 again.
+    connect(m_parts.AbColBitBtn11, &SwitchButton::statusChanged, this,
+            [this] { m_file.resetMinTm(); });
 }
 
 std::optional<GraphFile::Kind> GraphFileHandlers::shownKind() const

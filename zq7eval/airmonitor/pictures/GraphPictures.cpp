@@ -43,10 +43,12 @@ MetafileDrawing drawingOf(const ChartView &chart)
 
 } // namespace
 
-GraphPictures::GraphPictures(QWidget *owner, Sources sources)
-    : QObject(owner), m_sources(std::move(sources)), m_imageSelect(new TImageSelectForm1(owner))
+GraphPictures::GraphPictures(const QWidget *owner, Sources sources)
+    : m_sources(std::move(sources)), m_imageSelect(std::make_unique<TImageSelectForm1>(owner))
 {
 }
+
+GraphPictures::~GraphPictures() = default;
 
 void GraphPictures::Saveimagefile2Click()
 {
@@ -82,6 +84,12 @@ void GraphPictures::save(ChartView &chart, TImageSelectForm1::ImageType type, co
         // The chart goes to the clipboard as a bitmap first, and stays there.
         QApplication::clipboard()->setImage(chart.renderImage());
         const QImage picture = QApplication::clipboard()->image();
+        if (picture.isNull())
+            throw std::runtime_error(
+                QStringLiteral("Unsupported clipboard format: the graph could not be taken back "
+                               "from the clipboard, so \"%1\" was not written.")
+                    .arg(path)
+                    .toStdString());
         if (!picture.save(path, "JPG"))
             cannotWrite(path);
         return;

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class ChartView;
 
@@ -24,9 +25,11 @@ public:
         std::function<int()> clipboardImageType;       // 0 EMF, 1 WMF, 2 BMP
     };
 
-    GraphPictures(QWidget *owner, Sources sources);
+    // The image-type dialog is centred on `owner`.
+    GraphPictures(const QWidget *owner, Sources sources);
+    ~GraphPictures() override;
 
-    TImageSelectForm1 *imageSelectForm() const { return m_imageSelect; }
+    TImageSelectForm1 *imageSelectForm() const { return m_imageSelect.get(); }
 
     void Saveimagefile2Click();
     void Printgraph2Click();
@@ -36,5 +39,5 @@ private:
     void save(ChartView &chart, TImageSelectForm1::ImageType type, const QString &path);
 
     Sources m_sources;
-    TImageSelectForm1 *m_imageSelect;
+    std::unique_ptr<TImageSelectForm1> m_imageSelect;
 };

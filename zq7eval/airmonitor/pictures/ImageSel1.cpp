@@ -1,5 +1,7 @@
 #include "ImageSel1.h"
 
+#include "CentreOnOwner.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,10 +9,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TImageSelectForm1::TImageSelectForm1(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint)
+TImageSelectForm1::TImageSelectForm1(const QWidget *owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowStaysOnTopHint),
+      m_owner(owner)
 {
     setObjectName(QStringLiteral("TImageSelectForm1"));
     setWindowTitle(QStringLiteral("  Image type"));
@@ -43,8 +46,7 @@ TImageSelectForm1::ImageType TImageSelectForm1::imageType() const
 
 TImageSelectForm1::ImageType TImageSelectForm1::ask()
 {
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+    centreOnOwner(*this, m_owner);
     exec();
     return imageType();
 }

@@ -21,7 +21,9 @@ public:
         Jpg
     };
 
-    explicit TImageSelectForm1(QWidget *owner);
+    // The dialog is centred on `owner` each time it is shown; it is not the owner's child, so
+    // that the owner's look-ups of its controls by name do not find the dialog's.
+    explicit TImageSelectForm1(const QWidget *owner);
 
     ImageType imageType() const;
     // Shows the dialog modally; the result is always OK.
@@ -33,5 +35,6 @@ public:
 private:
     void SpeedButton1Click();
 
+    const QWidget *m_owner;
     QButtonGroup *m_items;
 };

@@ -1,5 +1,7 @@
 #include "ImageView1.h"
 
+#include "CentreOnOwner.h"
+
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Ui.h"
 
@@ -23,8 +25,8 @@
 namespace {
 
 const QString ViewerCaption = QStringLiteral("Air monitor image viewer");
-const QString OpenFilter =
-    QStringLiteral("Imagefiles (*.emf, *.wmf, *.bmp, *.jpg) (*.emf *.wmf *.bmp *.jpg)");
+const QString OpenFilter = QStringLiteral("Imagefiles (*.emf, *.wmf, *.bmp, *.jpg)");
+const QString OpenPatterns = QStringLiteral("*.emf *.wmf *.bmp *.jpg");
 
 QToolButton *toolButton(QToolBar *bar, const char *name, const QString &hint,
                         QStyle::StandardPixmap icon)
@@ -79,8 +81,8 @@ void PictureArea::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-TImageViewForm1::TImageViewForm1(QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
+TImageViewForm1::TImageViewForm1(const QWidget *owner)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), m_owner(owner)
 {
     setObjectName(QStringLiteral("TImageViewForm1"));
     setWindowTitle(ViewerCaption);
@@ -119,8 +121,7 @@ TImageViewForm1::TImageViewForm1(QWidget *owner)
 void TImageViewForm1::open()
 {
     resize(892, 525);
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+    centreOnOwner(*this, m_owner);
     show();
     raise();
 }
@@ -128,7 +129,7 @@ void TImageViewForm1::open()
 void TImageViewForm1::ToolButton1Click()
 {
     const QString path = Dialogs::askOpenFile(
-        {QString(), QCoreApplication::applicationDirPath(), QString(), OpenFilter});
+        {QString(), QCoreApplication::applicationDirPath(), QString(), OpenFilter, OpenPatterns});
     if (path.isEmpty())
         return;
     show();

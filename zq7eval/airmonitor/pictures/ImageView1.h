@@ -39,7 +39,9 @@ class TImageViewForm1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit TImageViewForm1(QWidget *owner);
+    // The viewer opens centred on `owner`; it is not the owner's child, so that the owner's
+    // look-ups of its controls by name do not find the viewer's.
+    explicit TImageViewForm1(const QWidget *owner);
 
     // The main window's "ｲﾒｰｼﾞﾋﾞｭｰｱ": the opening size, then shown beside the program.
     void open();
@@ -62,4 +64,6 @@ protected:
 private:
     void FormClose();
     void loadPicture(const QString &path);
+
+    const QWidget *m_owner;
 };

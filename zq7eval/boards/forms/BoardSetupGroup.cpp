@@ -3,6 +3,7 @@
 #include "boards/BoardCommands.h"
 #include "boards/forms/CommunicationIdEntry.h"
 #include "module/CommandSet.h"
+#include "platform/ui/Ui.h"
 #include "widgets/NumberField.h"
 
 #include <QGridLayout>
@@ -60,8 +61,15 @@ qint64 BoardSetupGroup::communicationId() const
     return m_idEntry->value();
 }
 
+// Without its check code the module refuses the command: the user is told where to set it, and
+// nothing is sent.
 void BoardSetupGroup::AbColBitBtn3Click()
 {
+    if (m_userIdCheckCode().isEmpty()) {
+        Ui::warn(QStringLiteral("ﾕｰｻﾞIDﾁｪｯｸｺｰﾄﾞが設定されていません｡設定ﾌｧｲﾙの [Module] "
+                                "UserIDCheckCode に4桁の16進数を入れて下さい｡"));
+        return;
+    }
     const QString command = CommandSet::setUserId(m_userIdCheckCode());
     m_putInInputLine(command);
     BoardCommands::send(m_link, {command});

@@ -3,6 +3,7 @@
 #include "link/PortSettings.h"
 #include "platform/ui/Ui.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,13 +30,27 @@ enum Selector
 const char *const SelectorLabels[] = {"Port",      "Baudrate", "Data bits",
                                       "Stop bits", "Parity",   "Flow control"};
 
-QStringList sortedAsText(QStringList names)
+constexpr QSize ClientSize(427, 216);
+
+// "ttyUSB0  FT232R USB UART, S/N A50285BI": the name first, then what the port says of itself.
+QString portText(const TComSetDlg::SystemPort &port)
 {
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    names.removeDuplicates();
-    return names;
+    QStringList details;
+    if (!port.description.isEmpty())
+        details << port.description;
+    if (!port.serialNumber.isEmpty())
+        details << QStringLiteral("S/N ") + port.serialNumber;
+    return details.isEmpty()
+               ? port.name
+               : port.name + QStringLiteral("  ") + details.join(QStringLiteral(", "));
+}
+
+// The configured name ("COM1") and the system's ("ttyS0") may name the same device.
+bool sameDevice(const TComSetDlg::SystemPort &listed, const PortSettings &port)
+{
+    const QString device = port.systemPortName();
+    return listed.name.compare(port.port, Qt::CaseInsensitive) == 0 || listed.name == device ||
+           (!listed.location.isEmpty() && listed.location == device);
 }
 
 void fill(QComboBox *box, const QStringList &choices, const QString &current)
@@ -56,11 +71,15 @@ TComSetDlg::TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister 
     setWindowTitle(Caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    setFixedSize(ClientSize);
 
     auto *selectors = new QGridLayout;
     for (int i = 0; i < int(m_selectors.size()); ++i) {
         m_selectors[i] = new QComboBox;
         m_selectors[i]->setObjectName(QStringLiteral("ComComboBox%1").arg(i + 1));
+        // Long port descriptions must not widen the fixed dialog; the list shows them whole.
+        m_selectors[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_selectors[i]->setMinimumContentsLength(8);
         selectors->addWidget(new QLabel(QLatin1String(SelectorLabels[i])), i % 3, (i / 3) * 2);
         selectors->addWidget(m_selectors[i], i % 3, (i / 3) * 2 + 1);
     }
@@ -94,19 +113,19 @@ TComSetDlg::TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister 
     layout->addLayout(selectors);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    setMinimumSize(427, 216);
 
     // The lists are filled each time the dialog is shown: asking the system for its ports here
     // would only slow the program's start.
     CheckBox1Click(false);
 }
 
-QStringList TComSetDlg::systemPorts()
+QList<TComSetDlg::SystemPort> TComSetDlg::systemPorts()
 {
-    QStringList names;
+    QList<SystemPort> ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        names << info.portName();
-    return names;
+        ports << SystemPort{info.portName(), info.systemLocation(), info.description(),
+                            info.serialNumber()};
+    return ports;
 }
 
 void TComSetDlg::CheckBox1Click(bool checked)
@@ -146,10 +165,9 @@ void TComSetDlg::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-// The port in use is listed even when the system does not enumerate it (a pseudo-terminal).
 void TComSetDlg::updateSelectors()
 {
-    fill(m_selectors[Port], sortedAsText(m_listPorts() << m_port.port), m_port.port);
+    fillPorts();
     fill(m_selectors[BaudRate], PortSettings::BaudRates, m_port.baudRate);
     fill(m_selectors[DataBits], PortSettings::DataBitNames, m_port.dataBits);
     fill(m_selectors[StopBits], PortSettings::StopBitNames, m_port.stopBits);
@@ -157,10 +175,31 @@ void TComSetDlg::updateSelectors()
     fill(m_selectors[FlowControl], PortSettings::FlowControlNames, m_port.flowControl);
 }
 
+// The port in use is listed even when the system does not enumerate it (a pseudo-terminal).
+void TComSetDlg::fillPorts()
+{
+    QList<SystemPort> ports = m_listPorts();
+    const auto inUse = std::find_if(ports.begin(), ports.end(), [this](const SystemPort &listed) {
+        return sameDevice(listed, m_port);
+    });
+    const QString current = inUse == ports.end() ? m_port.port : inUse->name;
+    if (inUse == ports.end())
+        ports << SystemPort{m_port.port, {}, {}, {}};
+    std::sort(ports.begin(), ports.end(), [](const SystemPort &a, const SystemPort &b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    QComboBox *box = m_selectors[Port];
+    box->clear();
+    for (const SystemPort &port : ports)
+        box->addItem(portText(port), port.name);
+    box->setCurrentIndex(box->findData(current));
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0));
+}
+
 void TComSetDlg::applySelectors()
 {
     PortSettings chosen = m_port;
-    chosen.port = m_selectors[Port]->currentText();
+    chosen.port = m_selectors[Port]->currentData().toString();
     chosen.baudRate = m_selectors[BaudRate]->currentText();
     chosen.dataBits = m_selectors[DataBits]->currentText();
     chosen.stopBits = m_selectors[StopBits]->currentText();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -20,14 +21,23 @@ class TComSetDlg : public QDialog
 public:
     static inline const QString Caption = QStringLiteral("COM port setup dialog");
     static inline const QString Saved = QStringLiteral("Saved to initial setting file.");
-    using PortLister = std::function<QStringList()>;
+    // A serial port the system knows: its name, its device path, and what it says of itself
+    // (empty when it says nothing).
+    struct SystemPort
+    {
+        QString name;
+        QString location;
+        QString description;
+        QString serialNumber;
+    };
+    using PortLister = std::function<QList<SystemPort>()>;
 
     // `ComPort1` is the port's settings; `settingsPath` the settings file "Save parameter"
-    // writes; `listPorts` gives the names of the system's serial ports.
+    // writes; `listPorts` gives the system's serial ports.
     TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister listPorts = systemPorts,
                QWidget *parent = nullptr);
 
-    static QStringList systemPorts();
+    static QList<SystemPort> systemPorts();
 
     void CheckBox1Click(bool checked);
     void OKBtnClick();
@@ -41,7 +51,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QComboBox *addSelector(int index, const QString &label);
+    // Lists the system's ports and the port in use, unless it is one of them under another
+    // name, and shows the port in use.
+    void fillPorts();
     // Shows the port's current settings again, dropping pending choices.
     void updateSelectors();
     // Writes the pending choices into the port's settings, all at once.

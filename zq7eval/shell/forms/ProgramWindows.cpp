@@ -42,7 +42,7 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
 
 ProgramWindows::ProgramWindows(const QString &programFilePath, const IniFile::SharedReading &)
     : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
-      Pictures(nullptr, pictureSources()),
+      Pictures(&MainForm, pictureSources()),
       OptionBoxForm(
           MainForm.consoleColours(), MainForm.graphColours(), [this] { MainForm.setColor(); },
           MainForm.paths().SettingsPath),

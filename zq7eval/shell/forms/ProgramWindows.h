@@ -34,7 +34,7 @@ public:
     TMainForm MainForm;
     TCaution1Form Caution1Form;
     OnDemand<TImageViewForm1> ImageViewForm1{
-        [] { return std::make_unique<TImageViewForm1>(nullptr); }};
+        [this] { return std::make_unique<TImageViewForm1>(&MainForm); }};
     GraphPictures Pictures;
     TOptionBoxForm OptionBoxForm;
     // Before the address dialog, which shows it; it reads no settings, so the order of the

@@ -111,6 +111,7 @@ QFrame *TopPanel::buildCommandModeGroup()
     modeLayout->addWidget(VrPowerButton1);
 
     VrDemoButton1 = named(new QPushButton(QStringLiteral("Hex変換")), "VrDemoButton1");
+    VrDemoButton1->setToolTip(QStringLiteral("16進-10進変換を行なう事ができます。"));
 
     layout->addWidget(Panel7);
     layout->addStretch(1);
