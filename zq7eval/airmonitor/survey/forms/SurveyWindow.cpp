@@ -150,8 +150,18 @@ QWidget *SurveyWindow::buildGraphs()
     m_waterfallChart = addChart(waterfallRow, "WaterfallChart", 250, 1);
     m_waterfallScale = new WaterfallScale(*m_waterfallChart);
     waterfallRow->addWidget(m_waterfallScale);
-    m_occupancyChart = addChart(column, "OccupancyChart", 175, 2);
-    m_levelChart = addChart(column, "LevelChart", 165, 3);
+    // The bar charts leave the scale's width free on their right, so that their channel axes
+    // run about as wide as the waterfall's.
+    auto barChart = [&](const char *name, int minimumHeight, int stretch) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(0);
+        column->addLayout(row, stretch);
+        ChartView *chart = addChart(row, name, minimumHeight, 1);
+        row->addSpacing(m_waterfallScale->width());
+        return chart;
+    };
+    m_occupancyChart = barChart("OccupancyChart", 175, 2);
+    m_levelChart = barChart("LevelChart", 165, 3);
     SurveyCharts::configureWaterfall(m_waterfallChart->model(), m_waterfall.rows());
     SurveyCharts::configureOccupancy(m_occupancyChart->model());
     SurveyCharts::configureLevels(m_levelChart->model());
