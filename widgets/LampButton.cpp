@@ -68,6 +68,9 @@ void LampButton::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
+    // A lamp that takes no click must not light up under the mouse like a button.
+    if (m_indicatorOnly)
+        option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
     painter.drawControl(QStyle::CE_PushButton, option);
 
     const QRectF lamp(lampMargin, (height() - lampSize) / 2.0, lampSize, lampSize);

@@ -19,6 +19,12 @@ public:
     {
         QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
     }
+    bool question(const QString &text) override
+    {
+        return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationName(),
+                                     text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    }
     void endApplication(int exitCode) override { QCoreApplication::exit(exitCode); }
 };
 
@@ -48,6 +54,11 @@ void warn(const QString &text)
 {
     current->beep();
     current->message(text);
+}
+
+bool question(const QString &text)
+{
+    return current->question(text);
 }
 
 void showError(const QString &text)

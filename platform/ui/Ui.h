@@ -15,9 +15,10 @@ class Handler
 public:
     virtual ~Handler() = default;
     virtual void beep() = 0;
-    virtual void message(const QString &text) = 0; // plain notice box with an OK button
-    virtual void error(const QString &text) = 0;   // the standard error box
-    virtual void endApplication(int exitCode) = 0; // "the application ends"
+    virtual void message(const QString &text) = 0;  // plain notice box with an OK button
+    virtual void error(const QString &text) = 0;    // the standard error box
+    virtual bool question(const QString &text) = 0; // Yes / No box; true for Yes
+    virtual void endApplication(int exitCode) = 0;  // "the application ends"
 };
 
 // Installs a handler (nullptr restores the default). The caller keeps ownership.
@@ -27,6 +28,8 @@ void beep();
 void message(const QString &text);
 // Warning: the exclamation beep, then a message box with the fixed text.
 void warn(const QString &text);
+// A question the user answers with Yes or No (No is the default button); true for Yes.
+bool question(const QString &text);
 // The standard error box with the error's own message; the program goes on.
 void showError(const QString &text);
 // A fatal error: beep, message, then the application ends. Callers return right after it.

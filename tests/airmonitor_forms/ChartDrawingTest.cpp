@@ -2,12 +2,14 @@
 #include "PageFixture.h"
 
 #include "airmonitor/forms/AirMonitorCharts.h"
+#include "chart/ChartFramePainter.h"
 
 #include <QSignalSpy>
 
 namespace {
 
 using AirMonitorCharts::Series1;
+using AirMonitorCharts::Series3;
 
 class ChartDrawingTest : public PageFixture
 {
@@ -33,6 +35,67 @@ TEST_F(ChartDrawingTest, ThresholdLineLiesAtTheThresholdRoundedToAWholeDbm)
             if (exactRow != map.yForValue(c.drawnAt)) {
                 EXPECT_NE(image.pixelColor(x, exactRow), bgr(0x00FF00)) << c.threshold;
             }
+        }
+    }
+}
+
+// The columns or rows of one line's colour crossing a scan line of the image.
+QList<int> crossings(const QImage &image, const QColor &colour, QPoint from, QPoint step)
+{
+    QList<int> found;
+    for (QPoint at = from; image.valid(at); at += step)
+        if (image.pixelColor(at) == colour)
+            found << (step.x() != 0 ? at.x() : at.y());
+    return found;
+}
+
+TEST_F(ChartDrawingTest, ThresholdAndMarkerLinesMeetTheirValuesInTheFlatAndThe3DView)
+{
+    page.setFreqThreshold(-100);
+    page.showLevel(20, -80);
+    page.showPeak(20, -70);
+    struct Marker
+    {
+        int series;
+        QColor line;
+        QColor bar;
+    };
+    const Marker markers[] = {{Series1, bgr(colours.c1AnaLine1), bgr(colours.c1Over)},
+                              {Series3, bgr(colours.c1AnaLine2), bgr(colours.c1Peak)}};
+    for (const bool threeD : {false, true}) {
+        if (threeD)
+            page.N3D1Click();
+        else
+            page.Normal1Click();
+        for (const Marker &marker : markers) {
+            if (marker.series == Series1)
+                page.Series1Click(20);
+            else
+                page.Series3Click(20);
+            const ChartMapping map = map1();
+            const QImage image = image1();
+            const QRect plot = map.plotRect();
+            // The bar as drawn: its face stands back by its place in the depth.
+            const int z = map.barSlot(marker.series).front;
+            const int value = marker.series == Series1 ? -80 : -70;
+            const QPoint top(map.xForValue(20) + z, map.yForValue(value) - z);
+            EXPECT_EQ(image.pixelColor(top + QPoint(3, 3)), marker.bar) << threeD;
+
+            const QList<int> columns =
+                crossings(image, marker.line, QPoint(plot.left(), plot.top() + 2), {1, 0});
+            ASSERT_EQ(columns.size(), 1) << threeD << marker.series;
+            EXPECT_NEAR(columns[0], top.x(), 1) << threeD << marker.series;
+            const QList<int> rows =
+                crossings(image, marker.line, QPoint(plot.left() + 2, plot.top()), {0, 1});
+            ASSERT_EQ(rows.size(), 1) << threeD << marker.series;
+            EXPECT_NEAR(rows[0], top.y(), 1) << threeD << marker.series;
+
+            const QList<int> threshold = crossings(image, bgr(colours.c1ThreLine),
+                                                   QPoint(plot.left() + 2, plot.top()), {0, 1});
+            ASSERT_EQ(threshold.size(), 1) << threeD;
+            EXPECT_NEAR(threshold[0], map.yForValue(-100), 1) << threeD;
+            // On the level axis' tick of -100.
+            EXPECT_EQ(image.pixelColor(plot.left() - 3, threshold[0]), ChartAxisColour) << threeD;
         }
     }
 }

@@ -84,6 +84,9 @@ int main(int argc, char **argv)
     bool ok = save(page.Chart1(), folder + QStringLiteral("/airmonitor-freq-2d.png"));
     page.N3D1Click();
     ok = save(page.Chart1(), folder + QStringLiteral("/airmonitor-freq-3d.png")) && ok;
+    // The marker on a peak bar, which stands behind the level bars in the depth.
+    page.Series3Click(44);
+    ok = save(page.Chart1(), folder + QStringLiteral("/airmonitor-freq-3d-peak.png")) && ok;
     page.Normal1Click();
 
     page.PageControl2()->setCurrentIndex(1);

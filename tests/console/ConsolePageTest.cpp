@@ -2,9 +2,11 @@
 #include "MenuView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -388,6 +390,48 @@ INSTANTIATE_TEST_SUITE_P(Focus, FontDialogTest,
                                          FontCase{"CounterField", "LabeledEdit2", true},
                                          FontCase{"InputLine", "AdvComboBox1", false}),
                          [](const auto &info) { return info.param.name; });
+
+TEST_F(ConsolePageTest, FontDialogOpensAtTheConsolesFontAtThirteenPixels)
+{
+    control<QAction>("Font1")->trigger();
+    auto *dialog = page.findChild<QFontDialog *>("FontDialog1");
+    ASSERT_NE(dialog, nullptr);
+    const QFont shown = dialog->currentFont();
+    EXPECT_EQ(shown.family(), QFontInfo(ConsoleScreen::consoleFont()).family());
+    EXPECT_EQ(QFontInfo(shown).pixelSize(), 13);
+    dialog->reject();
+}
+
+TEST_F(ConsolePageTest, TabLeavesTheScreenForTextHexAndTheButtons)
+{
+    receive("ab\r\ncd");
+    expectScreen("ab\ncd");
+    ConsoleScreen &screen = page.screen();
+    screen.setFocus();
+    ASSERT_TRUE(runUntil([&] { return screen.hasFocus(); }));
+    // The arrow keys still move the caret inside.
+    screen.moveToEnd();
+    QTest::keyClick(&screen, Qt::Key_Up);
+    EXPECT_EQ(screen.textCursor().blockNumber(), 0);
+    EXPECT_TRUE(screen.hasFocus());
+
+    QStringList reached;
+    for (int tab = 0; tab < 40 && reached.size() < 40; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (focused == &screen)
+            break; // round the whole page
+        auto *button = qobject_cast<QAbstractButton *>(focused);
+        reached << (button && button->objectName().isEmpty() ? button->text()
+                                                             : focused->objectName());
+    }
+    EXPECT_EQ(shown(), "ab\ncd"); // no tab typed into the screen
+    EXPECT_TRUE(reached.contains("Text") || reached.contains("Hex"))
+        << reached.join(" ").toStdString();
+    EXPECT_TRUE(reached.contains("SpeedButton1")) << reached.join(" ").toStdString();
+    EXPECT_TRUE(reached.contains("SpeedButton4")) << reached.join(" ").toStdString();
+}
 
 TEST_F(ConsolePageTest, ColourDialogOffersPresetsAndSetsTheBackground)
 {

@@ -2,6 +2,7 @@
 #include "ConsoleFixture.h"
 #include "console/HexKeyRules.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,6 +289,40 @@ TEST_F(HexKeyFormTest, ClosingHidesAndShowingAgainClearsOnlyTheEntry)
     EXPECT_EQ(fieldText("AbNumEdit1"), "00");
     EXPECT_EQ(form.cell(1, Hex), "04");
     EXPECT_EQ(form.CursorColumn(), 2);
+}
+
+TEST_F(HexKeyFormTest, TabLeavesBothGridsAndArrowsMoveInside)
+{
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const char *name : {"StringGrid1", "ValueListEditor1"}) {
+        auto *table = formControl<QTableWidget>(name);
+        table->setFocus();
+        table->setCurrentCell(1, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); })) << name;
+        const int key = table == grid() ? Qt::Key_Right : Qt::Key_Down;
+        QTest::keyClick(table, Qt::Key(key));
+        EXPECT_TRUE(table->hasFocus()) << name;
+        EXPECT_EQ(table->currentIndex(),
+                  table->model()->index(table == grid() ? 1 : 2, table == grid() ? 2 : 1))
+            << name;
+        QTest::keyClick(table, Qt::Key_Tab);
+        EXPECT_FALSE(table->hasFocus()) << name;
+        EXPECT_EQ(table->currentIndex().column(), table == grid() ? 2 : 1) << name;
+    }
+    // Tab in a cell being typed into keeps the code and leaves the grid too.
+    clickColumn(10);
+    grid()->editItem(grid()->item(1, 9));
+    auto *editor = grid()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "41");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !grid()->isAncestorOf(QApplication::focusWidget()) &&
+               QApplication::focusWidget() != grid();
+    }));
+    EXPECT_EQ(grid()->item(1, 9)->text(), "41");
+    EXPECT_EQ(form.selectedColumn(), 10);
 }
 
 TEST_F(HexKeyFormTest, NoContextMenus)

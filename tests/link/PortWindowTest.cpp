@@ -11,7 +11,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +25,9 @@
 
 #include <chrono>
 #include <memory>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -213,6 +221,88 @@ TEST_F(PortWindowTest, PortThatCannotBeOpenedIsReported)
     EXPECT_EQ(ui.messages, QStringList{PortGroup::OpenFailed});
     EXPECT_EQ(ui.beeps, 2); // the caution window's and this one
     EXPECT_FALSE(main().pageControl().isVisible());
+}
+
+// Opening a device the user may not open needs a user without root's rights: as root the test
+// runs itself again as "nobody".
+TEST_F(PortWindowTest, PortTheUserMayNotOpenNamesTheCauseOnASecondLine)
+{
+    if (geteuid() == 0) {
+        const struct passwd *nobody = getpwnam("nobody");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (!nobody || setpriv.isEmpty())
+            GTEST_SKIP() << "running as root, and no user \"nobody\" or no setpriv to drop to";
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR")); // root's, closed to nobody
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(QDir::tempPath());
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv,
+                    {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                     QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("--gtest_filter=PortWindowTest."
+                                    "PortTheUserMayNotOpenNamesTheCauseOnASecondLine")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
+    chooseModel(0);
+    const QString link = main().ComPort1().settings().port;
+    ASSERT_EQ(chmod(QFile::encodeName(QFileInfo(link).canonicalFilePath()).constData(), 0), 0);
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0],
+              PortGroup::OpenFailed + QStringLiteral("\n原因: %1 を開く権限がありません。"
+                                                     "ﾃﾞﾊﾞｲｽの読み書きの権限を確認して下さい。")
+                                          .arg(link));
+    EXPECT_FALSE(main().ComPort1().isOpen());
+}
+
+TEST_F(PortWindowTest, PortHeldByAnotherProgramNamesTheCause)
+{
+    chooseModel(0);
+    SerialPort other;
+    other.settings().port = main().ComPort1().settings().port;
+    other.open();
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0],
+              PortGroup::OpenFailed + QStringLiteral("\n原因: %1 は他のﾌﾟﾛｸﾞﾗﾑが使用中です。"
+                                                     "そのﾌﾟﾛｸﾞﾗﾑを終了してから開き直して下さい。")
+                                          .arg(other.settings().port));
+}
+
+TEST_F(PortWindowTest, StatusPanelTooNarrowShowsItsWholeTextAsHint)
+{
+    chooseModel(0);
+    openLink();
+    auto *panel = main().findChild<QLabel *>("StatusBar1Panel0");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->text().endsWith(" / Rate: 19200 bps"));
+    ASSERT_GT(panel->fontMetrics().horizontalAdvance(panel->text()), panel->width());
+    EXPECT_EQ(panel->toolTip(), panel->text());
+    // A text that fits needs no hint.
+    auto *reply = main().findChild<QLabel *>("StatusBar1Panel1");
+    EXPECT_FALSE(reply->text().isEmpty());
+    EXPECT_EQ(reply->toolTip(), "");
+}
+
+TEST_F(PortWindowTest, LineLampsShowNoHoverHighlight)
+{
+    LampButton *lamp = ports().VrPowerButton5;
+    const QImage still = lamp->grab().toImage();
+    lamp->setAttribute(Qt::WA_UnderMouse, true);
+    EXPECT_EQ(lamp->grab().toImage(), still);
+    // A lamp that is a button does light up, so the comparison can tell.
+    LampButton button(QStringLiteral("DSR"));
+    button.resize(lamp->size());
+    const QImage buttonStill = button.grab().toImage();
+    button.setAttribute(Qt::WA_UnderMouse, true);
+    EXPECT_NE(button.grab().toImage(), buttonStill);
 }
 
 TEST_F(PortWindowTest, LineErrorsWrittenToTheConsoleInOrder)

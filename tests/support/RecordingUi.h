@@ -14,6 +14,11 @@ public:
     void beep() override { ++beeps; }
     void message(const QString &text) override { messages << text; }
     void error(const QString &text) override { errors << text; }
+    bool question(const QString &text) override
+    {
+        questions << text;
+        return answerYes;
+    }
     void endApplication(int exitCode) override
     {
         ended = true;
@@ -23,6 +28,8 @@ public:
     int beeps = 0;
     QStringList messages;
     QStringList errors;
+    QStringList questions;
+    bool answerYes = false; // the answer to every question
     bool ended = false;
     int exitCode = 0;
 };

@@ -5,6 +5,7 @@
 #include "airmonitor/forms/ChartView.h"
 #include "airmonitor/survey/SurveyRecorder.h"
 #include "airmonitor/survey/forms/SurveyCharts.h"
+#include "airmonitor/survey/forms/WaterfallScale.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 #include "module/CHPlan.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -99,7 +101,7 @@ TEST_F(SurveyWindowTest, ShowsTheFactsOfTheSurvey)
     sweeps(3);
     EXPECT_EQ(window.windowTitle(), "ﾁｬﾝﾈﾙ調査");
     EXPECT_EQ(fact("StartText"), surveyTimeText(1'765'000'000'000).left(19));
-    EXPECT_EQ(fact("DurationText"), "0:00:02");
+    EXPECT_EQ(fact("DurationText"), "0:00:02  (開始から最後のｽｲｰﾌﾟまで)");
     EXPECT_EQ(fact("SweepsText"), "3");
     EXPECT_EQ(fact("ModelText"), "ZQ7-TPQ    434MHz");
     EXPECT_EQ(fact("SourceText"), "目的局");
@@ -171,16 +173,137 @@ TEST_F(SurveyWindowTest, WaterfallScrollsInTheNewestSweepOnTop)
     EXPECT_EQ(shown.pixel(map.xForValue(10), map.plotRect().top()), WaterfallImage::colourOf(-700));
 }
 
-TEST_F(SurveyWindowTest, ClearStartsTheSurveyAgain)
+TEST_F(SurveyWindowTest, ElapsedTimeRunsWhileTheSweepRecords)
+{
+    freq.RadioGroup6Click(FreqScan::Source::Destination);
+    freq.AbColBitBtn15StatusChanged(true, QStringLiteral("0"), QStringLiteral("63"));
+    sweeps(2);
+    EXPECT_EQ(fact("DurationText"), "0:00:01  (開始から現在まで、記録中)");
+    // No sweep for a minute: the time counts on all the same.
+    clockMs += 60'000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fact("DurationText").startsWith("0:01:02"); }, 3000))
+        << fact("DurationText").toStdString();
+    freq.switchOff();
+    EXPECT_EQ(fact("DurationText"), "0:00:01  (開始から最後のｽｲｰﾌﾟまで)");
+}
+
+TEST_F(SurveyWindowTest, ClearAsksFirstAndNoKeepsEverySweep)
 {
     sweeps(3);
     click("ClearButton");
+    ASSERT_EQ(ui.questions.size(), 1);
+    EXPECT_EQ(ui.questions[0], "調査のﾃﾞｰﾀ(ｽｲｰﾌﾟ3回分)を全て消去します。よろしいですか？");
+    EXPECT_EQ(window.survey().sweepCount(), 3);
+    EXPECT_EQ(fact("SweepsText"), "3");
+    EXPECT_EQ(cell(window.channelTable(), 10, 2), "66.7");
+    EXPECT_EQ(window.waterfall().image().pixel(10, 0), WaterfallImage::colourOf(-700));
+
+    ui.answerYes = true;
+    click("ClearButton");
+    EXPECT_EQ(ui.questions.size(), 2);
     EXPECT_EQ(fact("SweepsText"), "0");
     EXPECT_EQ(cell(window.channelTable(), 10, 2), "");
     EXPECT_EQ(cell(window.channelTable(), 10, 1), "433.450");
     EXPECT_EQ(window.waterfall().image().pixel(10, 0), qRgb(0, 0, 0));
+    // An empty survey has nothing to lose: nothing is asked.
+    click("ClearButton");
+    EXPECT_EQ(ui.questions.size(), 2);
     sweeps(1);
     EXPECT_EQ(fact("SweepsText"), "1");
+}
+
+// A child's rectangle in the window's coordinates.
+QRect inWindow(const QWidget *child, const QWidget &window)
+{
+    return QRect(child->mapTo(&window, QPoint(0, 0)), child->size());
+}
+
+TEST_F(SurveyWindowTest, FitsALaptopScreenAndStaysReadableUpToFullScreen)
+{
+    sweeps(2);
+    const QSize minimum = window.minimumSizeHint();
+    EXPECT_LE(minimum.width(), 1000);
+    EXPECT_LE(minimum.height(), 680);
+    // The smallest size, a 1366 x 768 screen less the window's title bar, and a large screen.
+    for (const QSize size : {minimum, QSize(1366, 738), QSize(1920, 1050)}) {
+        window.resize(size);
+        QTest::qWait(20);
+        ASSERT_EQ(window.size(), size);
+        const QRect all = window.rect();
+        const QList<QWidget *> charts = {window.waterfallChart(), window.occupancyChart(),
+                                         window.levelChart()};
+        for (qsizetype i = 0; i < charts.size(); ++i) {
+            const QRect chart = inWindow(charts[i], window);
+            EXPECT_TRUE(all.contains(chart)) << size.width() << " " << i;
+            for (qsizetype k = i + 1; k < charts.size(); ++k)
+                EXPECT_FALSE(chart.intersects(inWindow(charts[k], window))) << size.width();
+            // The whole channel axis inside the chart.
+            const ChartMapping map = static_cast<ChartView *>(charts[i])->mapping();
+            EXPECT_LT(map.xForValue(63), charts[i]->width()) << size.width();
+            EXPECT_GE(map.plotRect().height(), 60) << size.width();
+        }
+        EXPECT_TRUE(all.contains(inWindow(window.waterfallScale(), window)));
+        for (const char *name :
+             {"ClearButton", "SweepCsvButton", "SummaryCsvButton", "PngButton"}) {
+            const auto *button = window.findChild<QPushButton *>(name);
+            EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << name;
+            EXPECT_TRUE(all.contains(inWindow(button, window))) << name;
+        }
+        // The tables scroll only up and down, and no column cuts its text.
+        for (QTableWidget *table : {window.channelTable(), window.quietTable()}) {
+            QHeaderView *header = table->horizontalHeader();
+            EXPECT_LE(header->length(), table->viewport()->width()) << size.width();
+            for (int c = 0; c < table->columnCount(); ++c) {
+                EXPECT_GE(header->sectionSize(c),
+                          static_cast<QAbstractItemView *>(table)->sizeHintForColumn(c))
+                    << table->objectName().toStdString() << c;
+                EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+            }
+        }
+        // One waterfall line per pixel line of its plot, whatever the plot's height.
+        EXPECT_EQ(window.waterfall().rows(),
+                  window.waterfallChart()->mapping().plotRect().height());
+    }
+}
+
+TEST_F(SurveyWindowTest, QuietChannelsAreMarkedEvenAtNoOccupancy)
+{
+    sweeps(4);
+    ChartView *chart = window.occupancyChart();
+    const QImage image = chart->renderImage();
+    const ChartMapping map = chart->mapping();
+    const int markRow = map.plotRect().bottom() - 4;
+    const QColor quiet(40, 170, 70);
+    // Channels 0 to 4 are the quietest, all at 0 %; channel 30 is as quiet but not ranked.
+    for (int channel = 0; channel < 5; ++channel)
+        EXPECT_EQ(image.pixelColor(map.xForValue(channel), markRow), quiet) << channel;
+    EXPECT_NE(image.pixelColor(map.xForValue(30), markRow), quiet);
+    EXPECT_TRUE(chart->model().titleLines()[1].contains(QStringLiteral("緑の▲")));
+}
+
+TEST_F(SurveyWindowTest, WaterfallHasAColourScaleAndCountsSweepsDownFromTheNewest)
+{
+    sweeps(2);
+    const ChartAxis &time = window.waterfallChart()->model().leftAxis();
+    EXPECT_EQ(time.range.max, 0); // the newest sweep on top
+    EXPECT_EQ(time.label(time.range.max), "0");
+    EXPECT_EQ(time.label(-60), "60");
+
+    WaterfallScale *scale = window.waterfallScale();
+    const QImage shown = scale->grab().toImage();
+    auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 12;
+    };
+    for (int level : {-62, -100, -138})
+        EXPECT_TRUE(near(shown.pixel(8, scale->yForLevel(level)),
+                         WaterfallImage::colourOf(qint16(level * 10))))
+            << level;
+    // As tall as the waterfall's plot.
+    const QRect plot = window.waterfallChart()->mapping().plotRect().translated(
+        window.waterfallChart()->mapTo(&window, QPoint(0, 0)));
+    EXPECT_EQ(scale->mapTo(&window, QPoint(0, scale->yForLevel(-60))).y(), plot.top());
+    EXPECT_NEAR(scale->mapTo(&window, QPoint(0, scale->yForLevel(-140))).y(), plot.bottom(), 1);
 }
 
 TEST_F(SurveyWindowTest, AnotherModelsSweepStartsANewSurvey)

@@ -55,9 +55,13 @@ void SerialPort::open()
 {
     if (m_port.isOpen())
         return;
-    m_port.setPortName(m_settings.systemPortName());
-    if (!m_port.open(QIODevice::ReadWrite))
-        throw SerialPortError(m_port.errorString().toStdString());
+    const QString name = m_settings.systemPortName();
+    m_port.setPortName(name);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        const QString device = name.startsWith(QLatin1Char('/')) ? name : "/dev/" + name;
+        throw SerialPortError(m_port.errorString().toStdString(),
+                              openProblemOf(m_port.error(), device), device);
+    }
     try {
         configure();
     } catch (...) {

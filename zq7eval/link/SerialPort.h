@@ -2,6 +2,7 @@
 
 #include "link/LineErrors.h"
 #include "link/ModemLines.h"
+#include "link/OpenProblem.h"
 #include "link/PortSettings.h"
 
 #include <QByteArray>
@@ -17,6 +18,17 @@ class SerialPortError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+    SerialPortError(const std::string &message, OpenProblem problem, const QString &device)
+        : std::runtime_error(message), m_cause(openProblemText(problem, device))
+    {
+    }
+
+    // Why opening failed and what to do about it, when the device exists but could not be
+    // had; empty otherwise.
+    const QString &cause() const { return m_cause; }
+
+private:
+    QString m_cause;
 };
 
 // The serial port as the program uses it: text written one byte per character, both buffers

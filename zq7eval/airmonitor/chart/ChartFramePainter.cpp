@@ -114,7 +114,7 @@ void drawLeftScale(QPainter &painter, const Drawing &f)
     painter.setPen(QPen(ChartAxisColour, 1));
     for (double value : majors) {
         const int y = f.map.yForValue(value);
-        const QString label = QString::number(value);
+        const QString label = axis.label(value);
         f.text.draw(painter, plot.left() - TickLength - 4 - f.text.width(label),
                     y + f.text.ascent() / 2 - 1, label);
     }
@@ -135,11 +135,12 @@ void drawBottomScale(QPainter &painter, const Drawing &f, const QList<double> &l
     }
     drawStraightLines(painter, ticks, ChartAxisColour);
     painter.setPen(QPen(ChartAxisColour, 1));
+    const ChartAxis &axis = f.model.bottomAxis();
     const int labelBaseline = plot.bottom() + TickLength + 3 + f.text.ascent();
     for (double value : labels)
-        f.text.drawCentred(painter, f.map.xForValue(value), labelBaseline, QString::number(value));
+        f.text.drawCentred(painter, f.map.xForValue(value), labelBaseline, axis.label(value));
     const int titleBaseline = labelBaseline + f.map.titleLineHeight() + 4;
-    f.text.drawCentred(painter, plot.center().x(), titleBaseline, f.model.bottomAxis().title);
+    f.text.drawCentred(painter, plot.center().x(), titleBaseline, axis.title);
 }
 
 void drawTitles(QPainter &painter, const Drawing &f)

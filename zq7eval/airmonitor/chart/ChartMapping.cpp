@@ -17,8 +17,8 @@ double spanOf(const AxisRange &range)
 
 int widestLabel(const QFontMetrics &metrics, const ChartAxis &axis)
 {
-    return std::max(metrics.horizontalAdvance(QString::number(axis.range.min)),
-                    metrics.horizontalAdvance(QString::number(axis.range.max)));
+    return std::max(metrics.horizontalAdvance(axis.label(axis.range.min)),
+                    metrics.horizontalAdvance(axis.label(axis.range.max)));
 }
 
 } // namespace
@@ -28,7 +28,7 @@ ChartMapping::ChartMapping(const ChartModel &model, const QRect &bounds)
 {
     const QFontMetrics metrics(model.font());
     m_lineHeight = metrics.height();
-    const int top = 8 + 3 * m_lineHeight + 8;
+    const int top = 8 + model.titleRoom() * m_lineHeight + 8;
     const int left =
         10 + m_lineHeight + 8 + widestLabel(metrics, model.leftAxis()) + 4 + TickLength;
     const int bottom = TickLength + 3 + m_lineHeight + 4 + m_lineHeight + 8;
@@ -130,17 +130,30 @@ QRect ChartMapping::barRect(int s, int index) const
     return QRect(QPoint(left, topY), QPoint(left + width - 1, floorY));
 }
 
+QRect ChartMapping::barFace(int s, int index) const
+{
+    const int z = barSlot(s).front;
+    return barRect(s, index).translated(z, -z);
+}
+
+QPoint ChartMapping::barValuePoint(int s, int index) const
+{
+    const int z = barSlot(s).front;
+    const double value = index >= 0 && index < m_model.series(s).points.size()
+                             ? m_model.series(s).points[index].value
+                             : m_model.leftAxis().range.min;
+    return QPoint(xForValue(index) + z, yForValue(value) - z);
+}
+
 std::optional<int> ChartMapping::barAt(int s, const QPoint &pixel) const
 {
     if (s < 0 || s >= m_model.seriesCount() || !m_plot.contains(pixel))
         return std::nullopt;
     const int nearest = int(std::lround(bottomValueAt(pixel.x())));
-    const DepthSlot slot = barSlot(s);
-    const QPoint front = pixel - QPoint(slot.front, -slot.front);
     // Neighbours too: a wide bar reaches past the middle between two channels.
     for (int index : {nearest, nearest - 1, nearest + 1}) {
-        const QRect bar = barRect(s, index);
-        if (!bar.isEmpty() && bar.adjusted(-1, 0, 1, 0).contains(front))
+        const QRect bar = barFace(s, index);
+        if (!bar.isEmpty() && bar.adjusted(-1, 0, 1, 0).contains(pixel))
             return index;
     }
     return std::nullopt;

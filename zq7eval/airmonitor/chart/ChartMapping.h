@@ -38,6 +38,11 @@ public:
     DepthSlot barSlot(int s) const;
     // Front face of a bar, before the depth offset; empty when the bar has no height.
     QRect barRect(int s, int index) const;
+    // The front face as drawn: moved back and up to the series' place in the depth.
+    QRect barFace(int s, int index) const;
+    // Where the bar's value lies on its drawn face: the middle of its top edge. The marker
+    // lines go through it, so that they meet the bar in the 3-D view as in the flat one.
+    QPoint barValuePoint(int s, int index) const;
     int barWidth(int s) const;
 
     // Point index under a pixel, for a click.

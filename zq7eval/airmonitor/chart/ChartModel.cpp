@@ -180,6 +180,12 @@ void ChartModel::setTitleLines(const QStringList &lines)
     titlesChanged();
 }
 
+void ChartModel::setTitleRoom(int lines)
+{
+    m_titleRoom = std::clamp(lines, 0, int(m_titles.size()));
+    layoutChanged();
+}
+
 void ChartModel::setGradient(const QColor &start, const QColor &end)
 {
     m_gradientStart = start;

@@ -60,6 +60,13 @@ struct ChartAxis
     bool gridCentered = false; // grid lines between the labels instead of on them
     double startPercent = 0;   // the axis runs over this share of the plot's width
     double endPercent = 100;
+    // Labels show each value negated: an axis that counts down from its top, as "how long ago".
+    bool labelsNegated = false;
+
+    QString label(double value) const
+    {
+        return QString::number(labelsNegated ? 0.0 - value : value);
+    }
 };
 
 class ChartModel : public QObject
@@ -100,6 +107,9 @@ public:
     const QStringList &titleLines() const { return m_titles; }
     void setTitleLine(int line, const QString &text);
     void setTitleLines(const QStringList &lines);
+    // The title lines the plot leaves room for above it, three unless a chart needs fewer.
+    int titleRoom() const { return m_titleRoom; }
+    void setTitleRoom(int lines);
 
     QColor gradientStart() const { return m_gradientStart; }
     QColor gradientEnd() const { return m_gradientEnd; }
@@ -133,6 +143,7 @@ private:
     AxisRange m_unzoomedBottom;
     AxisRange m_unzoomedLeft;
     QStringList m_titles{QString(), QString(), QString()};
+    int m_titleRoom = 3;
     QColor m_gradientStart = Qt::lightGray;
     QColor m_gradientEnd = Qt::white;
     bool m_3d = false;

@@ -47,8 +47,8 @@ QList<double> labelValues(const ChartAxis &axis, const ChartMapping &map,
     const int length = map.axisEndX() - map.axisStartX();
     if (axis.increment <= 0 || span <= 0 || length <= 0)
         return multiplesInRange(axis.range, axis.increment);
-    const int widest = std::max(metrics.horizontalAdvance(QString::number(axis.range.min)),
-                                metrics.horizontalAdvance(QString::number(axis.range.max)));
+    const int widest = std::max(metrics.horizontalAdvance(axis.label(axis.range.min)),
+                                metrics.horizontalAdvance(axis.label(axis.range.max)));
     const double pixelsPerUnit = length / span;
     double step = axis.increment;
     const double factors[] = {2, 2.5, 2};

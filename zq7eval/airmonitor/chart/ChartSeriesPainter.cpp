@@ -55,8 +55,7 @@ void drawBarFace(QPainter &painter, const QRect &face, const QColor &colour, boo
 
 QRect barFace(const ChartMapping &map, int s, int i, const QRect &plot)
 {
-    const QPoint front = depthShift(map.barSlot(s).front);
-    return map.barRect(s, i).translated(front).intersected(plot);
+    return map.barFace(s, i).intersected(plot);
 }
 
 // The first row of a flat bar face that an opaque bar of a later series at the same point

@@ -381,11 +381,10 @@ void AirMonitorPage::Chart1AfterDraw(QPainter &painter, const ChartMapping &map)
     if (!m_menu.Analizeline1->isChecked() || m_markerKind == MarkerKind::None)
         return;
     const bool peak = m_markerKind == MarkerKind::Peak;
-    const auto &points = m_chart1->model().series(peak ? Series3 : Series1).points;
-    if (m_freqMarker < 0 || m_freqMarker >= points.size())
+    const int series = peak ? Series3 : Series1;
+    if (m_freqMarker < 0 || m_freqMarker >= m_chart1->model().series(series).points.size())
         return;
-    const QPoint at(map.xForValue(m_freqMarker), map.yForValue(points[m_freqMarker].value));
-    drawMarkerLines(painter, map, at,
+    drawMarkerLines(painter, map, map.barValuePoint(series, m_freqMarker),
                     colourFromBgr(peak ? m_colours.c1AnaLine2 : m_colours.c1AnaLine1));
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,27 @@ QColor colourAt(const QGradientStops &stops, double t)
         }
     }
     return stops.last().second;
+}
+
+// Spacings taken from the rounded position of each character in the laid-out run: rounding
+// every advance on its own lets a run grow by up to half a pixel per character, so a title is no
+// longer centred and a reader that places the next run at its own origin overlaps the two.
+std::vector<int> runAdvances(const QString &text, const QFontMetricsF &metrics, double scale)
+{
+    std::vector<int> advances;
+    advances.reserve(std::size_t(text.size()));
+    int placed = 0;
+    for (qsizetype end = 1; end <= text.size(); ++end) {
+        // A surrogate pair is one character: its whole advance goes to its second half.
+        if (end < text.size() && text[end - 1].isHighSurrogate()) {
+            advances.push_back(0);
+            continue;
+        }
+        const int position = int(std::lround(metrics.horizontalAdvance(text.left(end)) * scale));
+        advances.push_back(position - placed);
+        placed = position;
+    }
+    return advances;
 }
 
 } // namespace
@@ -198,12 +220,8 @@ void MetafilePaintEngine::drawPath(const QPainterPath &path)
 void MetafilePaintEngine::drawTextItem(const QPointF &origin, const QTextItem &item)
 {
     const QString text = item.text();
-    const QFontMetricsF metrics(item.font());
-    const double scale = lengthScale(m_transform);
-    std::vector<int> advances;
-    advances.reserve(text.size());
-    for (const QChar c : text)
-        advances.push_back(int(std::lround(metrics.horizontalAdvance(c) * scale)));
+    const std::vector<int> advances =
+        runAdvances(text, QFontMetricsF(item.font()), lengthScale(m_transform));
     m_recorder.text(m_transform.map(origin).toPoint(), text, advances, metaFont(item.font()),
                     m_pen.color());
 }

@@ -24,6 +24,7 @@ public:
                    const CHPlan &plan, QObject *parent = nullptr);
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    qint64 now() const { return m_clock(); }
     void takeSweep(int firstChannel, int lastChannel);
 
 signals:

@@ -1,19 +1,22 @@
 #include "console/forms/ConsoleDialogs.h"
 
+#include "console/forms/ConsoleScreen.h"
 #include "widgets/PresetColourDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 
 namespace ConsoleDialogs {
 namespace {
 
+// The dialog lists only installed families, so it opens at the family the console draws with
+// in place of ＭＳ Ｐゴシック, at 13 pixels.
 QFont initialFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
-    font.setPointSizeF(13 * 72.0 / 96.0); // 13 pixels on a 96 dpi screen
+    QFont font(QFontInfo(ConsoleScreen::consoleFont()).family());
+    font.setPixelSize(13);
     return font;
 }
 

@@ -13,6 +13,8 @@ ConsoleScreen::ConsoleScreen(QWidget *parent) : QPlainTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setContextMenuPolicy(Qt::NoContextMenu); // the window's console menu serves the screen
     setUndoRedoEnabled(false);               // a stream of output must not pile up undo steps
+    // Tab leaves the screen for the next control instead of typing a tab into it.
+    setTabChangesFocus(true);
     setFont(consoleFont());
 
     m_refreshTimer.setSingleShot(true);

@@ -6,11 +6,13 @@
 #include "widgets/NumberField.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -42,6 +44,25 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         editor->setContextMenuPolicy(Qt::NoContextMenu);
         return editor;
+    }
+
+protected:
+    // Tab in a cell being typed into takes the typed code and leaves the grid, as it does when
+    // no cell is open, instead of opening the next cell.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(object);
+        const auto *key =
+            event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+        if (!editor || !key || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+            return QStyledItemDelegate::eventFilter(object, event);
+        QWidget *grid = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        if (grid)
+            QCoreApplication::postEvent(
+                grid, new QKeyEvent(QEvent::KeyPress, key->key(), key->modifiers()));
+        return true;
     }
 };
 
@@ -127,6 +148,8 @@ QTableWidget *THexKeyForm1::buildGrid()
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setContextMenuPolicy(Qt::NoContextMenu);
+    // Tab moves on to the next control; the arrow keys move from cell to cell.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setItemDelegate(new CellDelegate(m_grid));
     m_grid->horizontalHeader()->setDefaultSectionSize(GridColumnWidth);
     m_grid->horizontalHeader()->setSectionsClickable(false);
@@ -268,6 +291,7 @@ QTableWidget *THexKeyForm1::buildCodeTable()
     m_codeTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_codeTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_codeTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_codeTable->setTabKeyNavigation(false);
     m_codeTable->horizontalHeader()->setStretchLastSection(true);
     for (int code = 0; code <= HexKeyRules::MaxCode; ++code) {
         m_codeTable->setItem(code, 0,

@@ -110,6 +110,9 @@ bool PortGroup::tryOpen()
     try {
         port.open();
         m_link.WaitTime(OpenSettleMs);
+    } catch (const SerialPortError &error) {
+        Ui::warn(error.cause().isEmpty() ? OpenFailed : OpenFailed + '\n' + error.cause());
+        return false;
     } catch (const std::exception &) {
         Ui::warn(OpenFailed);
         return false;

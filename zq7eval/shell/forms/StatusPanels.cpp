@@ -30,8 +30,18 @@ QString StatusPanels::text(int panel) const
 // Replies repeat the same texts many times a second; an unchanged text is left alone.
 void StatusPanels::setText(int panel, const QString &text)
 {
-    if (panel >= 0 && panel < int(m_panels.size()) && m_panels[panel]->text() != text)
-        m_panels[panel]->setText(text);
+    if (panel < 0 || panel >= int(m_panels.size()) || m_panels[panel]->text() == text)
+        return;
+    m_panels[panel]->setText(text);
+    showWholeTextIfCut(m_panels[panel]);
+}
+
+// A panel too narrow for its text (a long port path cuts off the rate) shows it whole as its hint.
+void StatusPanels::showWholeTextIfCut(QLabel *panel)
+{
+    const int room = panel->contentsRect().width() - panel->indent();
+    const bool cut = panel->fontMetrics().horizontalAdvance(panel->text()) > room;
+    panel->setToolTip(cut ? panel->text() : QString());
 }
 
 void StatusPanels::resizeEvent(QResizeEvent *)
@@ -41,6 +51,7 @@ void StatusPanels::resizeEvent(QResizeEvent *)
         const bool last = i + 1 == m_panels.size();
         const int w = last ? std::max(Widths[i], width() - x) : Widths[i];
         m_panels[i]->setGeometry(x, 0, w - gap, height());
+        showWholeTextIfCut(m_panels[i]);
         x += w;
     }
 }

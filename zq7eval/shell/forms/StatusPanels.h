@@ -24,5 +24,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static void showWholeTextIfCut(QLabel *panel);
+
     std::array<QLabel *, 5> m_panels{};
 };

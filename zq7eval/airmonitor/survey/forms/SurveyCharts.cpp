@@ -13,6 +13,8 @@ constexpr double LevelTop = -60;
 constexpr int ChannelPoints = 80;
 const QColor OccupancyColour(210, 70, 60);
 const QColor QuietColour(40, 170, 70);
+constexpr int QuietMarkHalfWidth = 5;
+constexpr int QuietMarkHeight = 9;
 
 ChartAxis channelAxis()
 {
@@ -46,12 +48,19 @@ void addBars(ChartModel &model, const QColor &colour, int widthPercent, double f
 
 void configureWaterfall(ChartModel &model, int rows)
 {
+    setWaterfallRows(model, rows);
+    model.setBottomAxis(channelAxis());
+}
+
+void setWaterfallRows(ChartModel &model, int rows)
+{
+    // The newest sweep on top at 0; further down, how many sweeps ago.
     ChartAxis time;
     time.range = {-double(rows), 0};
+    time.labelsNegated = true;
     time.increment = 60; // a minute of sweeps at one a second
-    time.title = QStringLiteral("ｽｲｰﾌﾟ(新→旧)");
+    time.title = QStringLiteral("ｽｲｰﾌﾟ前(上が最新)");
     model.setLeftAxis(time);
-    model.setBottomAxis(channelAxis());
 }
 
 void configureOccupancy(ChartModel &model)
@@ -63,8 +72,9 @@ void configureOccupancy(ChartModel &model)
     model.setLeftAxis(share);
     model.setBottomAxis(channelAxis());
     addBars(model, OccupancyColour, 80, 0);
-    model.setTitleLines({QStringLiteral("占有率: 閾値以上だったｽｲｰﾌﾟの割合  (緑: 静かなﾁｬﾝﾈﾙ)"),
-                         QString(), QString()});
+    model.setTitleLines({QStringLiteral("占有率: 閾値以上だったｽｲｰﾌﾟの割合"),
+                         QStringLiteral("緑の▲と緑のﾊﾞｰ: 静かなﾁｬﾝﾈﾙ(上位%1)").arg(QuietCount)});
+    model.setTitleRoom(2);
 }
 
 void configureLevels(ChartModel &model)
@@ -79,8 +89,8 @@ void configureLevels(ChartModel &model)
     addBars(model, QColor(190, 190, 190), 90, LevelFloor);
     addBars(model, QColor(240, 150, 40), 65, LevelFloor);
     addBars(model, QColor(40, 90, 210), 40, LevelFloor);
-    model.setTitleLines(
-        {QStringLiteral("最大値(灰)  90%値(橙)  平均値(青)"), QString(), QString()});
+    model.setTitleLines({QStringLiteral("最大値(灰)  90%値(橙)  平均値(青)")});
+    model.setTitleRoom(1);
 }
 
 void setChannels(ChartModel &model, const SurveySetup &setup)
@@ -127,6 +137,25 @@ QStringList waterfallTitles(const ChannelSurvey &survey)
             .arg(started ? surveyTimeText(survey.startMs()).left(19) : QString(),
                  durationText(started ? survey.lastMs() - survey.startMs() : 0)),
         QStringLiteral("ｽｲｰﾌﾟ数: %1   測定局: %2").arg(survey.sweepCount()).arg(survey.source()),
+    };
+}
+
+ChartOverlay quietOverlay(const QList<int> &quietest)
+{
+    return [&quietest](QPainter &painter, const ChartMapping &map) {
+        const QRect plot = map.plotRect();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QuietColour.darker(150));
+        painter.setBrush(QuietColour);
+        for (int channel : quietest) {
+            const int x = map.xForValue(channel);
+            if (x <= plot.left() || x >= plot.right())
+                continue;
+            const int base = plot.bottom() - 1;
+            painter.drawPolygon(QPolygon({QPoint(x - QuietMarkHalfWidth, base),
+                                          QPoint(x + QuietMarkHalfWidth, base),
+                                          QPoint(x, base - QuietMarkHeight)}));
+        }
     };
 }
 

@@ -19,8 +19,12 @@ inline constexpr int MaximumSeries = 0;
 inline constexpr int P90Series = 1;
 inline constexpr int MeanSeries = 2;
 inline constexpr int OccupancySeries = 0;
+// How many of the quietest channels are marked.
+inline constexpr int QuietCount = 5;
 
 void configureWaterfall(ChartModel &model, int rows);
+// The time axis for a waterfall image of this many rows, one sweep a row.
+void setWaterfallRows(ChartModel &model, int rows);
 void configureOccupancy(ChartModel &model);
 void configureLevels(ChartModel &model);
 
@@ -34,6 +38,9 @@ void showSummaries(ChartModel &occupancy, ChartModel &levels,
 QStringList waterfallTitles(const ChannelSurvey &survey);
 QString durationText(qint64 ms);
 
+// A green triangle standing on the channel axis under each of the quietest channels, so that
+// they show even at 0 % occupancy, where their bar has no height.
+ChartOverlay quietOverlay(const QList<int> &quietest);
 // The waterfall image stretched over the channel columns of the plot.
 ChartOverlay waterfallOverlay(const QImage &image, const SurveySetup &setup);
 

@@ -1,7 +1,9 @@
 #include "SurveyWindow.h"
 
 #include "SurveyCharts.h"
+#include "airmonitor/survey/forms/WaterfallScale.h"
 
+#include "airmonitor/FreqScan.h"
 #include "airmonitor/forms/ChartView.h"
 #include "airmonitor/survey/QuietChannels.h"
 #include "airmonitor/survey/SurveyRecorder.h"
@@ -11,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,15 +31,22 @@
 
 namespace {
 
-constexpr int ChartWidth = 640;
+// Small enough for a 1366 x 768 screen with room to spare, large enough to read every axis.
+constexpr int ChartMinimumWidth = 520;
+constexpr int SideMinimumWidth = 380;
+const QSize OpeningSize(1240, 720);
+constexpr int WindowFrameRoom = 40;
+constexpr int DurationRefreshMs = 1000;
 const QString CsvFilter = QStringLiteral("Channel survey CSV files (*.csv)");
 
-ChartView *addChart(QVBoxLayout *layout, const char *name, int height)
+// The charts share the height in proportion to their stretch and shrink down to their minimum.
+ChartView *addChart(QBoxLayout *layout, const char *name, int minimumHeight, int stretch)
 {
     auto *chart = new ChartView;
     chart->setObjectName(QString::fromLatin1(name));
-    chart->setFixedSize(ChartWidth, height);
-    layout->addWidget(chart);
+    chart->setMinimumSize(ChartMinimumWidth, minimumHeight);
+    chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(chart, stretch);
     return chart;
 }
 
@@ -45,7 +57,10 @@ QTableWidget *table(const char *name, const QStringList &headers)
     widget->setHorizontalHeaderLabels(headers);
     widget->verticalHeader()->setVisible(false);
     widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns share the table's width, so that it scrolls only up and down.
+    widget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    widget->horizontalHeader()->setMinimumSectionSize(30);
+    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return widget;
 }
 
@@ -69,11 +84,12 @@ QLabel *addFact(QFormLayout *form, const char *name, const QString &caption)
     return value;
 }
 
-QPushButton *addButton(QHBoxLayout *row, const char *name, const QString &caption)
+QPushButton *addButton(QGridLayout *grid, const char *name, const QString &caption)
 {
     auto *button = new QPushButton(caption);
     button->setObjectName(QString::fromLatin1(name));
-    row->addWidget(button);
+    const int index = grid->count();
+    grid->addWidget(button, index / 2, index % 2);
     return button;
 }
 
@@ -91,20 +107,34 @@ QString percentText(double share)
 
 SurveyWindow::SurveyWindow(const FreqScan &scan, const MeasurementData &data, const CHPlan &plan,
                            QWidget *parent)
-    : QWidget(parent, Qt::Window), m_plan(plan),
+    : QWidget(parent, Qt::Window), m_scan(scan), m_plan(plan),
       m_recorder(new SurveyRecorder(m_survey, scan, data, plan, this))
 {
     setObjectName(QStringLiteral("SurveyForm"));
     setWindowTitle(QStringLiteral("ﾁｬﾝﾈﾙ調査"));
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(buildGraphs());
-    layout->addWidget(buildSide(), 1);
-    resize(1160, 910);
+    layout->addWidget(buildGraphs(), 1);
+    layout->addWidget(buildSide());
+    resize(openingSize());
     // A window beside the main one: closing the main window still ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(m_recorder, &SurveyRecorder::sweepTaken, this, &SurveyWindow::sweepTaken);
     connect(m_recorder, &SurveyRecorder::surveyRestarted, this, &SurveyWindow::surveyRestarted);
+    // While the sweep runs the elapsed time counts on between sweeps.
+    m_durationTimer.setInterval(DurationRefreshMs);
+    connect(&m_durationTimer, &QTimer::timeout, this, &SurveyWindow::showDuration);
+    connect(&scan, &FreqScan::startSwitched, this, &SurveyWindow::recordingSwitched);
     showFacts();
+}
+
+// Not larger than the screen it opens on, leaving room for the window's frame.
+QSize SurveyWindow::openingSize() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return OpeningSize;
+    const QSize room = shown->availableSize() - QSize(WindowFrameRoom, WindowFrameRoom);
+    return OpeningSize.boundedTo(room).expandedTo(minimumSizeHint());
 }
 
 QWidget *SurveyWindow::buildGraphs()
@@ -114,24 +144,59 @@ QWidget *SurveyWindow::buildGraphs()
     auto *column = new QVBoxLayout(m_graphs);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_waterfallChart = addChart(column, "WaterfallChart", 460);
-    m_occupancyChart = addChart(column, "OccupancyChart", 190);
-    m_levelChart = addChart(column, "LevelChart", 230);
-    // One line of the image per pixel line of the plot, so that no sweep is scaled away.
-    SurveyCharts::configureWaterfall(m_waterfallChart->model(), WaterfallImage::DefaultRows);
-    m_waterfall = WaterfallImage(m_waterfallChart->mapping().plotRect().height());
+    auto *waterfallRow = new QHBoxLayout;
+    waterfallRow->setSpacing(0);
+    column->addLayout(waterfallRow, 4);
+    m_waterfallChart = addChart(waterfallRow, "WaterfallChart", 250, 1);
+    m_waterfallScale = new WaterfallScale(*m_waterfallChart);
+    waterfallRow->addWidget(m_waterfallScale);
+    // The bar charts leave the scale's width free on their right, so that their channel axes
+    // run about as wide as the waterfall's.
+    auto barChart = [&](const char *name, int minimumHeight, int stretch) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(0);
+        column->addLayout(row, stretch);
+        ChartView *chart = addChart(row, name, minimumHeight, 1);
+        row->addSpacing(m_waterfallScale->width());
+        return chart;
+    };
+    m_occupancyChart = barChart("OccupancyChart", 175, 2);
+    m_levelChart = barChart("LevelChart", 165, 3);
     SurveyCharts::configureWaterfall(m_waterfallChart->model(), m_waterfall.rows());
     SurveyCharts::configureOccupancy(m_occupancyChart->model());
     SurveyCharts::configureLevels(m_levelChart->model());
     m_waterfallChart->model().setTitleLines(SurveyCharts::waterfallTitles(m_survey));
     m_waterfallChart->setOverlay(
         SurveyCharts::waterfallOverlay(m_waterfall.image(), m_survey.setup()));
+    m_occupancyChart->setOverlay(SurveyCharts::quietOverlay(m_quietest));
+    m_waterfallChart->installEventFilter(this);
     return m_graphs;
+}
+
+bool SurveyWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_waterfallChart && event->type() == QEvent::Resize)
+        fitWaterfall();
+    return QWidget::eventFilter(watched, event);
+}
+
+// One line of the image per pixel line of the plot, so that no sweep is scaled away and the
+// time axis counts sweeps.
+void SurveyWindow::fitWaterfall()
+{
+    const int rows = std::max(1, m_waterfallChart->mapping().plotRect().height());
+    if (rows == m_waterfall.rows())
+        return;
+    m_waterfall = WaterfallImage(rows);
+    m_waterfall.redraw(m_survey.history());
+    SurveyCharts::setWaterfallRows(m_waterfallChart->model(), rows);
 }
 
 QWidget *SurveyWindow::buildSide()
 {
     auto *side = new QWidget;
+    side->setMinimumWidth(SideMinimumWidth);
+    side->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
 
@@ -139,6 +204,8 @@ QWidget *SurveyWindow::buildSide()
     auto *form = new QFormLayout(facts);
     m_startText = addFact(form, "StartText", QStringLiteral("開始時刻"));
     m_durationText = addFact(form, "DurationText", QStringLiteral("経過時間"));
+    m_durationText->setToolTip(
+        QStringLiteral("調査の開始から、記録中は現在まで、停止中は最後のｽｲｰﾌﾟまでの時間"));
     m_sweepsText = addFact(form, "SweepsText", QStringLiteral("ｽｲｰﾌﾟ数"));
     m_modelText = addFact(form, "ModelText", QStringLiteral("ﾓﾃﾞﾙ"));
     m_sourceText = addFact(form, "SourceText", QStringLiteral("ﾃｽﾄ局"));
@@ -147,9 +214,10 @@ QWidget *SurveyWindow::buildSide()
 
     auto *quiet = new QGroupBox(QStringLiteral(" 静かなﾁｬﾝﾈﾙ "));
     auto *quietLayout = new QVBoxLayout(quiet);
-    m_quietTable = table("QuietTable", {QStringLiteral("順位"), QStringLiteral("CH"),
-                                        QStringLiteral("周波数[MHz]"), QStringLiteral("占有率[%]"),
-                                        QStringLiteral("90%値[dBm]")});
+    m_quietTable =
+        table("QuietTable",
+              {QStringLiteral("順位"), QStringLiteral("CH"), QStringLiteral("周波数\n[MHz]"),
+               QStringLiteral("占有率\n[%]"), QStringLiteral("90%値\n[dBm]")});
     m_quietTable->setRowCount(QuietCount);
     m_quietTable->setFixedHeight(m_quietTable->horizontalHeader()->sizeHint().height() +
                                  QuietCount * m_quietTable->verticalHeader()->defaultSectionSize() +
@@ -158,12 +226,13 @@ QWidget *SurveyWindow::buildSide()
     column->addWidget(quiet);
 
     m_channelTable =
-        table("ChannelTable", {QStringLiteral("CH"), QStringLiteral("周波数[MHz]"),
-                               QStringLiteral("占有率[%]"), QStringLiteral("平均[dBm]"),
-                               QStringLiteral("最大[dBm]"), QStringLiteral("90%値[dBm]")});
+        table("ChannelTable", {QStringLiteral("CH"), QStringLiteral("周波数\n[MHz]"),
+                               QStringLiteral("占有率\n[%]"), QStringLiteral("平均\n[dBm]"),
+                               QStringLiteral("最大\n[dBm]"), QStringLiteral("90%値\n[dBm]")});
+    m_channelTable->setMinimumHeight(120);
     column->addWidget(m_channelTable, 1);
 
-    auto *buttons = new QHBoxLayout;
+    auto *buttons = new QGridLayout;
     connect(addButton(buttons, "ClearButton", QStringLiteral("ｸﾘｱ")), &QPushButton::clicked, this,
             &SurveyWindow::ClearButtonClick);
     connect(addButton(buttons, "SweepCsvButton", QStringLiteral("ｽｲｰﾌﾟCSV保存")),
@@ -210,11 +279,12 @@ void SurveyWindow::showStatistics()
 {
     const QList<ChannelSummary> summaries = m_survey.summaries();
     const QList<ChannelSummary> ranked = rankQuietest(summaries);
-    QList<int> quietest;
+    m_quietest.clear();
     for (qsizetype i = 0; i < ranked.size() && i < QuietCount; ++i)
-        quietest.append(ranked[i].channel);
+        m_quietest.append(ranked[i].channel);
     SurveyCharts::showSummaries(m_occupancyChart->model(), m_levelChart->model(), summaries,
-                                quietest);
+                                m_quietest);
+    m_occupancyChart->update();
     fillChannelTable(summaries);
     fillQuietTable(ranked);
 }
@@ -248,13 +318,38 @@ void SurveyWindow::showFacts()
 {
     const bool started = m_survey.sweepCount() > 0;
     m_startText->setText(started ? surveyTimeText(m_survey.startMs()).left(19) : QString());
-    m_durationText->setText(
-        SurveyCharts::durationText(started ? m_survey.lastMs() - m_survey.startMs() : 0));
+    showDuration();
     m_sweepsText->setText(QString::number(m_survey.sweepCount()));
     m_modelText->setText(m_survey.setup().model);
     m_sourceText->setText(m_survey.source());
     m_thresholdText->setText(QString::number(m_survey.threshold()) + QStringLiteral(" dBm"));
     m_waterfallChart->model().setTitleLines(SurveyCharts::waterfallTitles(m_survey));
+}
+
+void SurveyWindow::recordingSwitched(bool on)
+{
+    if (on)
+        m_durationTimer.start();
+    else
+        m_durationTimer.stop();
+    showDuration();
+}
+
+// From the start to now while the sweep runs, otherwise to the last sweep taken.
+void SurveyWindow::showDuration()
+{
+    if (m_survey.sweepCount() == 0) {
+        m_durationText->setText(SurveyCharts::durationText(0));
+        return;
+    }
+    const bool recording = m_scan.running();
+    if (!recording)
+        m_durationTimer.stop(); // the Start button's own switch-off is not reported
+    const qint64 end =
+        recording ? std::max(m_recorder->now(), m_survey.lastMs()) : m_survey.lastMs();
+    m_durationText->setText(SurveyCharts::durationText(end - m_survey.startMs()) +
+                            (recording ? QStringLiteral("  (開始から現在まで、記録中)")
+                                       : QStringLiteral("  (開始から最後のｽｲｰﾌﾟまで)")));
 }
 
 QString SurveyWindow::frequencyText(int channel) const
@@ -264,6 +359,11 @@ QString SurveyWindow::frequencyText(int channel) const
 
 void SurveyWindow::ClearButtonClick()
 {
+    // Hours of sweeps cannot be taken again: ask before they are dropped.
+    if (m_survey.sweepCount() > 0 &&
+        !Ui::question(QStringLiteral("調査のﾃﾞｰﾀ(ｽｲｰﾌﾟ%1回分)を全て消去します。よろしいですか？")
+                          .arg(m_survey.sweepCount())))
+        return;
     m_survey.clear();
     surveyRestarted();
 }
@@ -279,6 +379,9 @@ QImage SurveyWindow::graphsImage() const
         chart->render(painter, chart->rect());
         painter.restore();
     }
+    painter.end();
+    m_waterfallScale->render(&image, m_waterfallScale->geometry().topLeft(), QRegion(),
+                             QWidget::DrawChildren);
     return image;
 }
 

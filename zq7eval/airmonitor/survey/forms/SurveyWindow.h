@@ -1,10 +1,12 @@
 #pragma once
 
+#include "airmonitor/survey/forms/SurveyCharts.h"
 #include "airmonitor/survey/forms/WaterfallImage.h"
 
 #include "airmonitor/survey/ChannelSurvey.h"
 #include "airmonitor/survey/SurveyCsv.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +19,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class SurveyRecorder;
+class WaterfallScale;
 struct MeasurementData;
 
 // The channel survey window "ﾁｬﾝﾈﾙ調査": the waterfall of the sweeps, occupancy and level bars
@@ -27,7 +30,7 @@ class SurveyWindow : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int QuietCount = 5;
+    static constexpr int QuietCount = SurveyCharts::QuietCount;
 
     SurveyWindow(const FreqScan &scan, const MeasurementData &data, const CHPlan &plan,
                  QWidget *parent = nullptr);
@@ -38,6 +41,7 @@ public:
     ChartView *waterfallChart() const { return m_waterfallChart; }
     ChartView *occupancyChart() const { return m_occupancyChart; }
     ChartView *levelChart() const { return m_levelChart; }
+    WaterfallScale *waterfallScale() const { return m_waterfallScale; }
     QTableWidget *channelTable() const { return m_channelTable; }
     QTableWidget *quietTable() const { return m_quietTable; }
 
@@ -51,9 +55,16 @@ public:
     void SummaryCsvButtonClick();
     void PngButtonClick();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *buildGraphs();
     QWidget *buildSide();
+    QSize openingSize() const;
+    void fitWaterfall();
+    void recordingSwitched(bool on);
+    void showDuration();
     void sweepTaken();
     void surveyRestarted();
     void showStatistics();
@@ -66,14 +77,18 @@ private:
     void save(const QString &title, const QString &nameEnd, const QString &filter,
               const std::function<bool(QIODevice &)> &write);
 
+    const FreqScan &m_scan;
     const CHPlan &m_plan;
     ChannelSurvey m_survey;
     SurveyRecorder *m_recorder;
     WaterfallImage m_waterfall;
+    QList<int> m_quietest;
+    QTimer m_durationTimer;
     QWidget *m_graphs = nullptr;
     ChartView *m_waterfallChart = nullptr;
     ChartView *m_occupancyChart = nullptr;
     ChartView *m_levelChart = nullptr;
+    WaterfallScale *m_waterfallScale = nullptr;
     QTableWidget *m_channelTable = nullptr;
     QTableWidget *m_quietTable = nullptr;
     QLabel *m_startText = nullptr;
