@@ -56,7 +56,8 @@ TEST_F(ReplyTimeoutTest, LostAnswerIsGivenUpAfterTheTimeoutAndTheQueueGoesOn)
     const auto unanswered = lastArrivalOf(*sim, "@DI\r\n");
     const auto next = lastArrivalOf(*sim, "@GI\r\n");
     ASSERT_TRUE(unanswered && next);
-    EXPECT_GE(*next - *unanswered, std::chrono::milliseconds(TimeoutMs));
+    // The simulator logs a line when it has read it, a few milliseconds after the write.
+    EXPECT_GE(*next - *unanswered, std::chrono::milliseconds(TimeoutMs) - 20ms);
     EXPECT_LT(*next - *unanswered, std::chrono::milliseconds(TimeoutMs) + 1s);
     EXPECT_TRUE(screen.contains(noticeFor("@DI"))) << screen.join("|").toStdString();
 

@@ -178,12 +178,16 @@ void ModuleLink::receive(const QByteArray &bytes)
     emit pumpWanted();
 }
 
+// A read pass on the TCP link handles the window's events while it waits; like WaitTime, it
+// keeps the pump from running meanwhile, so the server's answer is listed before the next line.
 void ModuleLink::SetLinkLine(bool on)
 {
-    if (m_lineViaTcp)
-        m_tcp.SetLinkLine(on);
-    else
+    if (!m_lineViaTcp) {
         m_port.setDtr(on);
+        return;
+    }
+    const QScopedValueRollback waiting(m_waitDepth, m_waitDepth + 1);
+    m_tcp.SetLinkLine(on);
 }
 
 void ModuleLink::linkOpened(bool sgCommand)
