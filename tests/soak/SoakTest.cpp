@@ -367,10 +367,13 @@ public:
 
     // Everything written so far must be on the wire, once and in order; then both records
     // start again, so the simulator's log stays short over a long run.
+    // The port layer hands every write to the device before it returns, so the simulator's own
+    // wait suffices; the event loop stays still meanwhile, so nothing is written behind the
+    // comparison's back.
     void checkWire()
     {
-        const bool arrived =
-            runUntil([&] { return sim->received().size() >= m_written.size(); }, 5000);
+        const bool arrived = sim->waitUntil(
+            [&] { return sim->received().size() >= m_written.size(); }, std::chrono::seconds(5));
         const QByteArray wire = sim->received();
         m_bytesToModule += wire.size();
         m_bytesFromModule += sim->sent().size();
