@@ -1,8 +1,10 @@
 // The whole program, offscreen, against the simulator on a bad line (garbage bytes, answers cut
-// short, lower-case codes, lost answers), worked by random user actions for ZQ7_SOAK_MINUTES
-// (2 unless set; scripts/soak sets it). It must not crash, the GUI thread must keep answering,
-// every byte the program writes must reach the module once and in order, its memory must stay
-// flat after warm-up, and at the end it must still talk to a module on a good line.
+// short, lower-case codes, lost answers) that is also pulled now and then, with the session
+// kept across line drops, worked by random user actions for ZQ7_SOAK_MINUTES (2 unless set;
+// scripts/soak sets it). It must not crash, the GUI thread must keep answering, no queued line
+// may wait more than the reply timeout and a second, every byte the program writes must reach
+// the module once and in order across reopenings, its memory must stay flat after warm-up, and
+// at the end it must still talk to a module on a good line.
 #include "ProcessMemory.h"
 #include "ProgramOnSimulator.h"
 #include "UiWatchdog.h"
@@ -42,6 +44,9 @@ constexpr std::uint16_t BoardId = 0x614E;
 // Each fault spoils this many thousandths of the module's answers.
 constexpr zq7sim::LineFaults BadLine{10, 10, 10, 10};
 constexpr double RssGrowthAllowed = 0.10;
+// The default reply timeout, and the most a queued line may wait for its turn beyond it.
+constexpr int ReplyTimeoutMs = 2000;
+constexpr int QueueWaitSlackMs = 1000;
 
 int soakMinutes()
 {
@@ -72,15 +77,14 @@ bool builtWithAddressSanitizer()
 class SoakTest : public ProgramOnSimulator
 {
 public:
-    SoakTest() { extraSettings = "[Module]\r\nUserIDCheckCode=A5C3\r\n"; }
+    SoakTest() { extraSettings = "[Module]\r\nUserIDCheckCode=A5C3\r\n[Link]\r\nReconnect=1\r\n"; }
 
     void SetUp() override
     {
         ProgramOnSimulator::SetUp();
         chooseModel(5); // 434 MHz: channels 0 to 63
         openLink();
-        sim->setInputBoard({BoardId, 0xA5, false, std::chrono::milliseconds(0)});
-        sim->setOutputBoardId(BoardId);
+        setUpBoards();
         auto *idField = main().boardSetupGroup().findChild<NumberField *>("AbNumEdit1");
         ASSERT_NE(idField, nullptr);
         idField->setFocus();
@@ -88,12 +92,42 @@ public:
         QTest::keyClicks(idField, QString::number(BoardIdTyped));
         sim->clearLog(); // the opening sequence is answered and on the wire
         recordWrites();
+        watchQueue();
+    }
+
+    void setUpBoards()
+    {
+        sim->setInputBoard({BoardId, 0xA5, false, std::chrono::milliseconds(0)});
+        sim->setOutputBoardId(BoardId);
     }
 
     void recordWrites()
     {
         QObject::connect(&main().ComPort1(), &SerialPort::bytesSent,
-                         [this](const QByteArray &bytes) { m_written += bytes; });
+                         [this](const QByteArray &bytes) {
+                             m_written += bytes;
+                             m_lastWrite.start();
+                         });
+    }
+
+    // How long the queue holds a line back: from the later of the last write and the moment
+    // the queue filled, while the port is open. Looked at whenever the event loop runs.
+    void watchQueue()
+    {
+        m_lastWrite.start();
+        m_queueWatch.setInterval(20);
+        QObject::connect(&m_queueWatch, &QTimer::timeout, [this] {
+            const bool waiting = link().PortOpenOk() && link().TxCount() > 0;
+            if (!waiting) {
+                m_queueFilled.invalidate();
+                return;
+            }
+            if (!m_queueFilled.isValid())
+                m_queueFilled.start();
+            const qint64 waited = std::min(m_lastWrite.elapsed(), m_queueFilled.elapsed());
+            m_worstQueueWaitMs = std::max(m_worstQueueWaitMs, waited);
+        });
+        m_queueWatch.start();
     }
 
     // --- what a user does ---------------------------------------------------------------
@@ -304,14 +338,42 @@ public:
 
     void silence() { pause(between(300, 3000)); }
 
+    // The adapter is pulled and, a little later, put back under the same name: the program
+    // keeps its session and opens the device again by itself.
+    void lineDrop()
+    {
+        const bool wasOpen = link().PortOpenOk();
+        checkWire();
+        sim->stop();
+        if (wasOpen)
+            EXPECT_TRUE(runUntil([&] { return !link().PortOpenOk(); }, 2000))
+                << "the pulled line was not noticed";
+        pause(between(300, 3000));
+        // Whatever was written between the pull and its discovery went into a dead line.
+        m_written.clear();
+        sim = startSimulator(dir);
+        ASSERT_TRUE(sim);
+        sim->setModuleState({zq7sim::ModuleMode::CD, quint8(moduleChannel), quint8(moduleEi)});
+        setUpBoards();
+        sim->setFaults(BadLine);
+        if (wasOpen) {
+            EXPECT_TRUE(runUntil([&] { return link().PortOpenOk(); }, 3000))
+                << "the device came back but was not opened again";
+            ++m_reopenings;
+        }
+    }
+
     // --- what is checked ----------------------------------------------------------------
 
     // Everything written so far must be on the wire, once and in order; then both records
     // start again, so the simulator's log stays short over a long run.
+    // The port layer hands every write to the device before it returns, so the simulator's own
+    // wait suffices; the event loop stays still meanwhile, so nothing is written behind the
+    // comparison's back.
     void checkWire()
     {
-        const bool arrived =
-            runUntil([&] { return sim->received().size() >= m_written.size(); }, 5000);
+        const bool arrived = sim->waitUntil(
+            [&] { return sim->received().size() >= m_written.size(); }, std::chrono::seconds(5));
         const QByteArray wire = sim->received();
         m_bytesToModule += wire.size();
         m_bytesFromModule += sim->sent().size();
@@ -374,6 +436,11 @@ public:
     std::mt19937 m_random{std::uint32_t(qEnvironmentVariableIntValue("ZQ7_SOAK_SEED") + 1)};
     QByteArray m_written;
     int m_graphFilesLoadedBack = 0;
+    int m_reopenings = 0;
+    QElapsedTimer m_lastWrite;
+    QElapsedTimer m_queueFilled;
+    QTimer m_queueWatch;
+    qint64 m_worstQueueWaitMs = 0;
     qint64 m_bytesToModule = 0;
     qint64 m_bytesFromModule = 0;
     long m_rssStart = 0;
@@ -401,6 +468,7 @@ TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
         {"graph save and load", 2, &SoakTest::graphSaveAndLoad},
         {"garbage on the line", 3, &SoakTest::lineNoise},
         {"silence", 2, &SoakTest::silence},
+        {"line pulled and put back", 2, &SoakTest::lineDrop},
     };
     std::vector<int> weights;
     for (const Action &a : actions)
@@ -451,11 +519,15 @@ TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
                 "end %ld KiB\n",
                 m_rssStart, m_rssWarm, m_rssMaxAfterWarmUp, m_rssEnd);
     std::printf("soak: graph files saved and loaded back equal %d\n", m_graphFilesLoadedBack);
+    std::printf("soak: reopened by itself after a pulled line %d; longest wait of a queued line "
+                "%lld ms\n",
+                m_reopenings, static_cast<long long>(m_worstQueueWaitMs));
     std::printf("soak: worst UI stall %lld ms over %ld pings; warnings shown %lld\n",
                 static_cast<long long>(watchdog.worstStall().count()), watchdog.pings(),
                 static_cast<long long>(ui.messages.size()));
 
     EXPECT_LT(watchdog.worstStall(), std::chrono::seconds(1));
+    EXPECT_LE(m_worstQueueWaitMs, ReplyTimeoutMs + QueueWaitSlackMs);
     // The sanitizer's quarantine holds freed memory back on purpose, so memory growth means
     // something only in a normal build.
     if (!builtWithAddressSanitizer()) {

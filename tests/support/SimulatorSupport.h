@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The simulator with `options` on a pseudo-terminal whose link lies in `dir`; null, with the
@@ -55,4 +56,20 @@ inline QByteArray serverInput(const std::vector<zq7sim::LogEntry> &log)
             bytes += entry.bytes;
     }
     return bytes;
+}
+
+// When the module last received `line` (with its CR LF), as the simulator logged it.
+inline std::optional<zq7sim::Clock::time_point> lastArrivalOf(const zq7sim::Simulator &sim,
+                                                              const QByteArray &line)
+{
+    QByteArray seen;
+    std::optional<zq7sim::Clock::time_point> arrival;
+    for (const auto &entry : sim.log()) {
+        if (entry.direction != zq7sim::Direction::ModuleIn)
+            continue;
+        seen += entry.bytes;
+        if (seen.endsWith(line))
+            arrival = entry.time;
+    }
+    return arrival;
 }

@@ -183,7 +183,7 @@ TEST_F(SurveyWindowTest, ElapsedTimeRunsWhileTheSweepRecords)
     clockMs += 60'000;
     EXPECT_TRUE(QTest::qWaitFor([&] { return fact("DurationText").startsWith("0:01:02"); }, 3000))
         << fact("DurationText").toStdString();
-    freq.switchOff();
+    freq.stop();
     EXPECT_EQ(fact("DurationText"), "0:00:01  (開始から最後のｽｲｰﾌﾟまで)");
 }
 

@@ -29,6 +29,10 @@ ModuleLink::ModuleLink(SerialPort &port, QObject *parent) : QObject(parent), m_p
     connect(&m_port, &SerialPort::outputEmpty, this, [this] { m_queue.setTxEmpty(true); });
     connect(&m_tcp, &TcpLink::consoleLine, this,
             [this](const QString &line) { emit screenOutput(ScreenSource::Line, line); });
+    // A precise timer never fires early, so the answer is overdue when it wakes the pump.
+    m_replyTimer.setSingleShot(true);
+    m_replyTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_replyTimer, &QTimer::timeout, this, &ModuleLink::pumpWanted);
 }
 
 bool ModuleLink::CommandOut(int count, const QString &s1, const QString &s2, const QString &s3,
@@ -60,6 +64,7 @@ bool ModuleLink::IdlePump()
     }
     if (m_ring.Count() > 0)
         m_parser.step(m_ring, *this);
+    replyTimeoutStep();
     try {
         transmitStep();
         m_capture.step();
@@ -78,7 +83,7 @@ bool ModuleLink::hasPendingWork() const
         return false;
     const bool lineCanGo =
         m_queue.TxCount() > 0 && m_queue.TxEmpty() && (m_queue.TxReady() || dataMode());
-    return m_ring.Count() > 0 || lineCanGo ||
+    return m_ring.Count() > 0 || lineCanGo || replyOverdue() ||
            (m_port.isOpen() && m_port.bytesAvailable() > 0 && !m_ring.isFull());
 }
 
@@ -101,6 +106,29 @@ void ModuleLink::pullBacklog()
         ComPort1RxChar(m_port.bytesAvailable());
 }
 
+bool ModuleLink::replyOverdue() const
+{
+    return m_portOpenOk && !dataMode() && !m_queue.TxReady() && m_replyWatch.expired();
+}
+
+// A line whose answer has not come in time is given up: the queue goes on as though the answer
+// had come, and the parser starts afresh, dropping whatever part of an answer it held.
+void ModuleLink::replyTimeoutStep()
+{
+    if (!replyOverdue())
+        return;
+    const QString line = m_replyWatch.giveUp();
+    m_parser.reset();
+    m_consoleOrigin = false;
+    m_queue.setTxReady(true);
+    emit screenOutput(ScreenSource::Line, NoReplyNotice.arg(line));
+}
+
+bool ModuleLink::lateAnswer(int kind) const
+{
+    return m_replyWatch.isLate(kind, !m_queue.TxReady());
+}
+
 void ModuleLink::transmitStep()
 {
     if (m_queue.TxCount() == 0 && !dataMode())
@@ -115,6 +143,11 @@ void ModuleLink::transmitStep()
     if (m_monitorMode == MonitorMode::MonitorOff)
         emit screenOutput(ScreenSource::Sent, *line);
     m_port.write(*line);
+    if (dataMode())
+        return;
+    m_replyWatch.lineSent(*line);
+    if (m_replyWatch.timeoutMs() > 0)
+        m_replyTimer.start(m_replyWatch.timeoutMs());
 }
 
 bool ModuleLink::WaitTime(int ms)
@@ -145,12 +178,16 @@ void ModuleLink::receive(const QByteArray &bytes)
     emit pumpWanted();
 }
 
+// A read pass on the TCP link handles the window's events while it waits; like WaitTime, it
+// keeps the pump from running meanwhile, so the server's answer is listed before the next line.
 void ModuleLink::SetLinkLine(bool on)
 {
-    if (m_lineViaTcp)
-        m_tcp.SetLinkLine(on);
-    else
+    if (!m_lineViaTcp) {
         m_port.setDtr(on);
+        return;
+    }
+    const QScopedValueRollback waiting(m_waitDepth, m_waitDepth + 1);
+    m_tcp.SetLinkLine(on);
 }
 
 void ModuleLink::linkOpened(bool sgCommand)
@@ -166,6 +203,7 @@ void ModuleLink::linkOpened(bool sgCommand)
     m_queue.setTxReady(true);
     m_queue.setTxEmpty(true);
     m_parser.reset();
+    m_replyWatch.clear();
     m_consoleOrigin = true;
     m_capture.arm();
     if (!m_port.reportsModemLines())
@@ -184,6 +222,8 @@ void ModuleLink::linkClosed()
     m_queue.setTxEmpty(true);
     m_queue.clear();
     m_parser.reset();
+    m_replyWatch.clear();
+    m_replyTimer.stop();
     m_linkMode = LinkMode::CD;
     m_tcp.close();
 }
@@ -223,8 +263,11 @@ void ModuleLink::writeDirect(const QString &line)
     WaitTime(CloseRestorePauseMs);
 }
 
+// A late answer is shown (the parser has put it in the status bar) and changes nothing else.
 void ModuleLink::DispatchReply(int kind, int value)
 {
+    if (lateAnswer(kind))
+        return;
     switch (kind) {
     case ResponseTables::KindRS:
         emit rsReply(value);
@@ -286,6 +329,8 @@ void ModuleLink::applyLinkMode(LinkMode mode)
 // A board report needs its kind byte and all three report bytes.
 void ModuleLink::OnDataResponse(const QByteArray &payload)
 {
+    if (lateAnswer(m_parser.ResponseKind()))
+        return;
     if (m_pendingData == PendingData::PendingScan)
         emit scanData(payload);
     if (payload.size() >= 4 && quint8(payload[0]) == 0x01)
@@ -294,6 +339,11 @@ void ModuleLink::OnDataResponse(const QByteArray &payload)
 
 void ModuleLink::answerHandled(bool linkReady)
 {
+    const int kind = m_parser.ResponseKind();
+    const bool late = lateAnswer(kind);
+    m_replyWatch.answered(kind);
+    if (late)
+        return;
     m_consoleOrigin = false;
     if (linkReady)
         m_queue.setTxReady(true);

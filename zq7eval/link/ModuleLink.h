@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/ReceiveRing.h"
+#include "link/ReplyWatch.h"
 #include "link/ResponseParser.h"
 #include "link/ScreenOutput.h"
 #include "link/SettingsCapture.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class SerialPort;
 
@@ -42,6 +44,9 @@ class ModuleLink : public QObject, private ParserEvents
 
 public:
     static constexpr int CloseRestorePauseMs = 250;
+    // The console line for a line whose answer did not come in time; %1 is the line.
+    static inline const QString NoReplyNotice =
+        QStringLiteral("%1 の応答がありません。次のｺﾏﾝﾄﾞへ進みます。");
 
     explicit ModuleLink(SerialPort &port, QObject *parent = nullptr);
 
@@ -63,6 +68,8 @@ public:
     bool PortOpenOk() const { return m_portOpenOk; }
     // Extra busy passes after the ring has run empty (settings key CPUpower).
     void setCpuPower(int passes) { m_cpuPower = passes; }
+    // How long a line waits for its answer before the queue goes on (ReplyTimeout); 0: for ever.
+    void setReplyTimeout(int ms) { m_replyWatch.setTimeoutMs(ms); }
 
     int TxCount() const { return m_queue.TxCount(); }
     bool TxReady() const { return m_queue.TxReady(); }
@@ -98,6 +105,8 @@ public:
     void useTcpControlLine(bool viaTcp) { m_lineViaTcp = viaTcp; }
     // A status line of the program for the console (line errors and the like).
     void showNotice(const QString &text) { emit screenOutput(ScreenSource::Notice, text); }
+    // A whole line of the program at the end of the console.
+    void showLine(const QString &text) { emit screenOutput(ScreenSource::Line, text); }
 
     // The port has just been opened and checked: resets the link and queues the opening lines.
     void linkOpened(bool sgCommand);
@@ -138,6 +147,9 @@ private:
     void applyLinkMode(LinkMode mode);
     void pullBacklog();
     void updateThrottle();
+    bool replyOverdue() const;
+    void replyTimeoutStep();
+    bool lateAnswer(int kind) const;
     void transmitStep();
     void writeDirect(const QString &line);
 
@@ -145,6 +157,8 @@ private:
     ReceiveRing m_ring;
     ResponseParser m_parser;
     TxQueue m_queue;
+    ReplyWatch m_replyWatch;
+    QTimer m_replyTimer; // wakes the pump when the awaited answer is due
     SettingsCapture m_capture;
     TcpLink m_tcp;
     bool m_lineViaTcp = false;

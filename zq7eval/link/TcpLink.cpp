@@ -1,6 +1,12 @@
 #include "link/TcpLink.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QHostAddress>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <algorithm>
 
 TcpLink::TcpLink(QObject *parent) : QObject(parent), TcpClient1(this), m_reply(GreetingBytes, '\0')
 {
@@ -26,6 +32,7 @@ bool TcpLink::connectToServer(const QString &address, const QString &port)
         TcpClient1Error();
         return false;
     }
+    m_closedHere = false;
     TcpClient1.connectToHost(host, quint16(portNumber));
     if (!TcpClient1.waitForConnected(ConnectTimeoutMs)) {
         TcpClient1.abort();
@@ -47,7 +54,7 @@ void TcpLink::SetLinkLine(bool on)
         TcpClient1Error();
         return;
     }
-    if (readWhileArriving(AnswerBytes))
+    if (!m_reading && readWhileArriving(AnswerBytes))
         listReply(AnswerBytes);
 }
 
@@ -55,6 +62,7 @@ void TcpLink::close()
 {
     if (TcpClient1.state() == QAbstractSocket::UnconnectedState)
         return;
+    m_closedHere = true;
     TcpClient1.disconnectFromHost();
     if (TcpClient1.state() != QAbstractSocket::UnconnectedState)
         TcpClient1.abort();
@@ -108,19 +116,48 @@ bool TcpLink::send(const QByteArray &bytes)
     return true;
 }
 
-// A wait that ends without data, or with the server closing the connection (announced by the
-// disconnection line), ends the reading; any other failure is a network error.
+// A pass ends when no data comes within ReadWaitMs, when its time or byte budget is spent, or
+// when the connection goes; bytes that come later stay in the socket for the next pass.
 bool TcpLink::readWhileArriving(int maxBytes)
 {
-    while (TcpClient1.bytesAvailable() > 0 || TcpClient1.waitForReadyRead(ReadWaitMs)) {
-        const QByteArray bytes = TcpClient1.read(maxBytes);
+    const QScopedValueRollback reading(m_reading, true);
+    const QDeadlineTimer pass(PassLimitMs);
+    int taken = 0;
+    while (taken < PassLimitBytes && !pass.hasExpired()) {
+        const int wait = int(std::min<qint64>(ReadWaitMs, pass.remainingTime()));
+        if (!waitForData(wait))
+            break;
+        const QByteArray bytes = TcpClient1.read(std::min(maxBytes, PassLimitBytes - taken));
+        taken += int(bytes.size());
         m_reply.replace(0, bytes.size(), bytes);
         TcpClient1Receive();
     }
-    const auto error = TcpClient1.error();
-    if (error == QAbstractSocket::SocketTimeoutError ||
-        error == QAbstractSocket::RemoteHostClosedError)
+    return endOfPass();
+}
+
+// Waits like WaitTime, handling the window's events, until data can be read, the connection
+// goes or `ms` have passed. True when data can be read.
+bool TcpLink::waitForData(int ms)
+{
+    if (TcpClient1.bytesAvailable() == 0 && isConnected() && ms > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        connect(&TcpClient1, &QTcpSocket::readyRead, &loop, &QEventLoop::quit);
+        connect(&TcpClient1, &QTcpSocket::stateChanged, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return TcpClient1.bytesAvailable() > 0;
+}
+
+// The server closing the connection (announced by the disconnection line) or the program
+// closing it meanwhile ends the pass quietly; any other loss is a network error. False when
+// nothing is to be listed.
+bool TcpLink::endOfPass()
+{
+    if (isConnected() || TcpClient1.error() == QAbstractSocket::RemoteHostClosedError)
         return true;
+    if (m_closedHere)
+        return false;
     TcpClient1Error();
     return false;
 }

@@ -7,9 +7,12 @@
 
 // The LAN kits' TCP connection to the serial-to-Ethernet server (TcpClient1). It carries only
 // the control-line packets and the server's answers to them; answers are announced and listed
-// on the console, never parsed. It blocks the way the program relies on: connecting waits up to
-// ConnectTimeoutMs, and reading goes on while data arrives within ReadWaitMs of the last
-// arrival. Every signal is emitted inside these calls, on the GUI thread.
+// on the console, never parsed. Its calls return only when done, the way the program relies on:
+// connecting waits up to ConnectTimeoutMs, and a read pass goes on while data arrives within
+// ReadWaitMs of the last arrival, for at most PassLimitMs and PassLimitBytes in all; what comes
+// later waits for the next pass. While a pass waits for data the window's events are handled,
+// so a server that keeps talking never holds the window. Every signal is emitted inside these
+// calls, on the GUI thread.
 class TcpLink : public QObject
 {
     Q_OBJECT
@@ -18,6 +21,8 @@ public:
     static constexpr int ConnectTimeoutMs = 5000;
     static constexpr int WriteTimeoutMs = 5000;
     static constexpr int ReadWaitMs = 500;
+    static constexpr int PassLimitMs = 2000;
+    static constexpr int PassLimitBytes = 64 * 1024;
     static constexpr int GreetingBytes = 10;
     static constexpr int AnswerBytes = 5;
     static constexpr int ControlPacketSize = 9;
@@ -33,6 +38,8 @@ public:
     bool connectToServer(const QString &address, const QString &port);
     bool isConnected() const;
     // Sends the control packet that switches the module's control line, then lists the answer.
+    // Called while a read pass is waiting (from a window event), it only sends: the running
+    // pass reads the answer.
     void SetLinkLine(bool on);
     // Closes the connection; nothing happens when it is not up.
     void close();
@@ -57,8 +64,12 @@ private:
     void TcpClient1Error();
     bool send(const QByteArray &bytes);
     bool readWhileArriving(int maxBytes);
+    bool waitForData(int ms);
+    bool endOfPass();
     void listReply(int count);
 
     QTcpSocket TcpClient1;
     QByteArray m_reply;
+    bool m_reading = false;
+    bool m_closedHere = false; // the connection was closed by the program, not lost
 };

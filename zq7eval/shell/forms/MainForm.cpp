@@ -129,6 +129,9 @@ void TMainForm::FormCreate()
     readSettings();
     setColor();
     m_link.setCpuPower(m_settings.CPUpower);
+    m_link.setReplyTimeout(m_linkSettings.ReplyTimeout);
+    m_menu->Reconnect1->setChecked(m_linkSettings.Reconnect);
+    ports.setReconnect(m_linkSettings.Reconnect);
     loadIcon();
     fillModelSelector();
     m_graphInfo->setDateNow();
@@ -162,6 +165,7 @@ void TMainForm::readSettings()
     Ui::guarded([this] {
         IniFile ini(m_paths.SettingsPath);
         m_settings = MainSettings::read(ini);
+        m_linkSettings = LinkSettings::read(ini);
         // The name, not the display name: Qt's platforms append a display name to every window
         // title, and the captions must stand alone.
         QGuiApplication::setApplicationName(m_settings.AppTitle);
@@ -212,6 +216,9 @@ void TMainForm::connectHandlers()
     // Opening or closing the port stops the sweep.
     connect(ports, &PortGroup::portButtonPressed, m_freqScan, &FreqScan::stop);
     connect(ports, &PortGroup::linkOpenChanged, m_freqScan, &FreqScan::stop);
+    connect(ports, &PortGroup::lineDropped, m_measurementHandlers,
+            &MeasurementHandlers::switchBothOff);
+    connect(m_menu->Reconnect1, &QAction::toggled, this, &TMainForm::Reconnect1Toggled);
     connect(m_menu->SetCom, &QAction::triggered, this,
             [ports] { Ui::guarded([ports] { ports->VrDemoButton2Click(); }); });
     connectLink();
@@ -242,7 +249,7 @@ void TMainForm::connectHandlers()
 void TMainForm::connectLink()
 {
     connect(&m_link, &ModuleLink::beepRequested, this, [] { Ui::beep(); });
-    connect(&m_link, &ModuleLink::fatalError, this, [](const QString &text) { Ui::fatal(text); });
+    connect(&m_link, &ModuleLink::fatalError, m_top->Panel4, &PortGroup::linkFailed);
     connect(&m_link, &ModuleLink::responseShown, this,
             [this](const QString &text) { setStatusText(1, text); });
     connect(&m_link, &ModuleLink::valueShown, this,
@@ -358,6 +365,13 @@ void TMainForm::Closet1Click()
 void TMainForm::HelpFolder1Click()
 {
     Shell::openFolder(m_paths.ExeDir + QStringLiteral("Help"));
+}
+
+// The choice is kept in the settings file at once, as the menu shows it.
+void TMainForm::Reconnect1Toggled(bool on)
+{
+    m_top->Panel4->setReconnect(on);
+    Ui::guarded([this, on] { LinkSettings::storeReconnect(m_paths.SettingsPath, on); });
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

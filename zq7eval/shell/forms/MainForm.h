@@ -2,6 +2,7 @@
 
 #include "link/ControlGroup.h"
 #include "link/IdleDriver.h"
+#include "link/LinkSettings.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 #include "module/CHPlan.h"
@@ -75,6 +76,7 @@ public:
     void AbOpHourCounter1Click();
     void Closet1Click();
     void HelpFolder1Click();
+    void Reconnect1Toggled(bool on);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -96,6 +98,7 @@ private:
 
     ProgramPaths m_paths;
     MainSettings m_settings;
+    LinkSettings m_linkSettings;
     CHPlan m_plan;
     SerialPort m_port;
     ModuleLink m_link{m_port};

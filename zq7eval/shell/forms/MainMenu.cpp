@@ -29,6 +29,8 @@ MainMenu::MainMenu(QMenuBar *bar) : QObject(bar)
 
     QMenu *settings = bar->addMenu(QStringLiteral("ｾｯﾃｨﾝｸﾞ"));
     SetCom = addItem(settings, "SetCom", QStringLiteral("COMﾎﾟｰﾄ"), QKeySequence(Qt::Key_F2));
+    Reconnect1 = addItem(settings, "Reconnect1", QStringLiteral("ﾎﾟｰﾄ自動再接続"));
+    Reconnect1->setCheckable(true);
     Option1 =
         addItem(settings, "Option1", QStringLiteral("ｵﾌﾟｼｮﾝ"), QKeySequence(Qt::CTRL | Qt::Key_O));
 

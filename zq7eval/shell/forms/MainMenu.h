@@ -16,6 +16,7 @@ public:
     QAction *ImageViewer1;
     QAction *Closet1;
     QAction *SetCom;
+    QAction *Reconnect1;
     QAction *Option1;
     QAction *HelpFolder1;
     QAction *N1;

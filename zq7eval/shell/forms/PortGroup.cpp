@@ -31,7 +31,8 @@ LampButton *signalLamp(const char *name, const QString &caption)
 
 PortGroup::PortGroup(ModuleLink &link, CHPlan &plan, QComboBox &modelSelector, PageControl &pages,
                      QWidget *parent)
-    : QFrame(parent), m_link(link), m_plan(plan), m_modelSelector(modelSelector), m_pages(pages)
+    : QFrame(parent), m_link(link), m_plan(plan), m_modelSelector(modelSelector), m_pages(pages),
+      m_deviceWatch(link.port())
 {
     buildControls();
     SerialPort &port = m_link.port();
@@ -40,6 +41,7 @@ PortGroup::PortGroup(ModuleLink &link, CHPlan &plan, QComboBox &modelSelector, P
     connect(&port, &SerialPort::lineErrors, this, &PortGroup::ComPort1Error);
     connect(&m_link, &ModuleLink::linkModeChanged, this, &PortGroup::onLinkModeChanged);
     connect(AbLED1, &Lamp::statusChanged, this, &PortGroup::AbLED1StatusChanged);
+    connect(&m_deviceWatch, &DeviceWatch::deviceBack, this, &PortGroup::deviceBack);
     connect(VrDemoButton3, &QPushButton::clicked, this,
             [this] { Ui::guarded([this] { VrDemoButton3Click(); }); });
     connect(VrDemoButton2, &QPushButton::clicked, this,
@@ -98,6 +100,7 @@ void PortGroup::VrDemoButton3Click()
         return;
     }
     emit portButtonPressed();
+    m_deviceWatch.stop(); // the user takes over from the watch
     if (m_link.port().isOpen())
         closePort();
     else
@@ -141,6 +144,12 @@ void PortGroup::openPort()
 {
     if (!connectServer() || !tryOpen())
         return;
+    linkUp();
+}
+
+// The port is open and DSR is on: the opening steps after the checks.
+void PortGroup::linkUp()
+{
     const CurrentModelValues &model = m_plan.CurrentModel;
     m_plan.FirstModelPos = m_modelSelector.currentIndex();
     VrPowerButton7->setActive(false);
@@ -159,6 +168,14 @@ void PortGroup::openPort()
 
 void PortGroup::closePort()
 {
+    closeLink();
+    m_pages.hide();
+    emit linkOpenChanged(false);
+}
+
+// The port button's closing steps but hiding the pages.
+void PortGroup::closeLink()
+{
     m_modelSelector.setCurrentIndex(m_plan.FirstModelPos);
     VrPowerButton7->setActive(false);
     m_link.linkClosed();
@@ -166,13 +183,43 @@ void PortGroup::closePort()
     AbLED1->setStatus(false);
     EnableControlGroup(ControlGroup::LinkControls, false);
     m_modelSelector.setEnabled(true);
-    m_pages.hide();
+}
+
+void PortGroup::setReconnect(bool on)
+{
+    m_reconnect = on;
+    if (!on)
+        m_deviceWatch.stop();
+}
+
+// A LAN kit's line runs through the serial server, whose loss ends the program as before.
+bool PortGroup::keepsSession() const
+{
+    return m_reconnect && m_plan.LinkKind != LinkKindTcp;
+}
+
+// The session outlives the line: measurements stop, the port closes as the port button closes
+// it without a byte to the module, and the pages stay with everything measured while the device
+// is looked for.
+void PortGroup::dropLink()
+{
+    emit lineDropped();
+    closeLink();
+    m_link.showLine(LineDroppedNotice);
     emit linkOpenChanged(false);
+    m_deviceWatch.start();
+}
+
+void PortGroup::deviceBack()
+{
+    m_link.showLine(ReconnectedNotice);
+    linkUp();
 }
 
 // Closes the port for reconfiguration without the full reset of the port button.
 void PortGroup::VrDemoButton2Click()
 {
+    m_deviceWatch.stop();
     m_link.closeForSettings();
     emit linkOpenChanged(false);
     emit portStatusChanged(QString());
@@ -209,7 +256,8 @@ void PortGroup::ComPort1CTSChange(bool on)
     VrPowerButton6->setActive(on);
 }
 
-// A line drop while the link is open ends the program; the close-time commands are not sent.
+// A line drop while the link is open ends the program (the close-time commands are not sent),
+// unless the session is kept.
 void PortGroup::ComPort1DSRChange(bool on)
 {
     if (on) {
@@ -219,7 +267,18 @@ void PortGroup::ComPort1DSRChange(bool on)
     if (!m_link.PortOpenOk())
         return;
     VrPowerButton5->setActive(false);
-    Ui::fatal(LineDropped);
+    if (keepsSession())
+        dropLink();
+    else
+        Ui::fatal(LineDropped);
+}
+
+void PortGroup::linkFailed(const QString &message)
+{
+    if (keepsSession() && m_link.PortOpenOk())
+        dropLink();
+    else
+        Ui::fatal(message);
 }
 
 void PortGroup::ComPort1Error(LineErrors errors)

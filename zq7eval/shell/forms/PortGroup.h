@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/ControlGroup.h"
+#include "link/DeviceWatch.h"
 #include "link/LineErrors.h"
 
 #include <QFrame>
@@ -32,6 +33,10 @@ public:
         QStringLiteral("ﾎﾟｰﾄを開く事が出来ません。ﾊｰﾄﾞｳｪｱをﾁｪｯｸして下さい｡");
     static inline const QString LineDropped =
         QStringLiteral("ｴﾗｰが発生したのでﾌﾟﾛｸﾞﾗﾑを終了します。接続を確認して下さい。");
+    static inline const QString LineDroppedNotice =
+        QStringLiteral("COMﾎﾟｰﾄの接続が切れました。ﾎﾟｰﾄを閉じ、ﾃﾞﾊﾞｲｽが戻るのを待ちます。");
+    static inline const QString ReconnectedNotice =
+        QStringLiteral("ﾃﾞﾊﾞｲｽが戻ったのでCOMﾎﾟｰﾄを開き直しました。");
     static constexpr int OpenSettleMs = 200;
     static constexpr int SettingsCustomRate = 9600;
 
@@ -40,6 +45,9 @@ public:
 
     // The LAN kits' address dialog and connection, asked before such a kit's port opens.
     void setServerConnection(ServerConnection *connection) { m_server = connection; }
+    // Whether a dropped serial line keeps the session (settings key Reconnect). Switched off
+    // while the device is looked for, the port stays closed.
+    void setReconnect(bool on);
 
     // The port's keys from the settings file (section ComPort1); the port button names the port.
     void loadPortSettings(const QString &settingsPath);
@@ -52,6 +60,8 @@ public:
     void ComPort1CTSChange(bool on);
     void ComPort1DSRChange(bool on);
     void ComPort1Error(LineErrors errors);
+    // The link's transmit step failed: a dropped line when the session is kept, else the end.
+    void linkFailed(const QString &message);
     void EnableControlGroup(ControlGroup group, bool enabled);
 
     Lamp *AbLED1;
@@ -75,12 +85,19 @@ signals:
     // The port is closed for its settings: the COM port setup dialog is to be shown, and its end
     // reported to portSetupEnded.
     void portSetupWanted();
+    // The serial line dropped and the session is kept: running measurements are to stop.
+    void lineDropped();
 
 private:
     void buildControls();
     void openPort();
     bool connectServer();
     void closePort();
+    void closeLink();
+    void linkUp();
+    bool keepsSession() const;
+    void dropLink();
+    void deviceBack();
     bool tryOpen();
     void onLinkModeChanged(LinkMode mode);
     void showPortName();
@@ -90,4 +107,6 @@ private:
     QComboBox &m_modelSelector;
     PageControl &m_pages;
     ServerConnection *m_server = nullptr;
+    DeviceWatch m_deviceWatch;
+    bool m_reconnect = false;
 };
