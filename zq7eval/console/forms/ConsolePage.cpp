@@ -402,8 +402,7 @@ void ConsolePage::writeTyped(const QString &characters)
 void ConsolePage::AbColBitBtn2Click()
 {
     m_link.markTxReady();
-    m_link.queueInWireOrder({CommandSet::uiQuery(), CommandSet::giQuery(), CommandSet::eiQuery(),
-                             CommandSet::diQuery(), CommandSet::channelQuery()});
+    m_link.queueInWireOrder(CommandSet::identityQueries());
 }
 
 void ConsolePage::showCounters(int lines, int characters)

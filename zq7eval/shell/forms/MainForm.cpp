@@ -330,8 +330,7 @@ void TMainForm::enterAirMonitor()
     applyLayout(AirMonitorWidth);
     setGraphMenuItemsEnabled(true);
     m_link.armCapture();
-    m_link.queueInWireOrder(
-        {CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
+    m_link.queueInWireOrder(CommandSet::airMonitorEntry());
     m_measurementHandlers->enterShownSubPage();
 }
 
