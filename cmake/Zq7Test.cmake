@@ -1,7 +1,10 @@
-# zq7_add_test(NAME name SOURCES ... LIBS ...): one GoogleTest executable with the common test
-# main (tests/support), run headless by ctest.
+# zq7_add_test(NAME name SOURCES ... LIBS ... [TIMEOUT s] [COST n]): one GoogleTest executable
+# with the common test main (tests/support), run headless by ctest. A long test gets a high COST
+# so that ctest starts it first and the short ones fill the other cores beside it.
+# NO_PRETTY_VALUES: the test names are the cases' own names (or their index), never a dump of the
+# parameter's bytes, which differs from one listing to the next.
 function(zq7_add_test)
-    cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "NAME;TIMEOUT;COST" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zq7_test_main GTest::gtest GTest::gmock
                                             Qt6::Test)
@@ -9,9 +12,14 @@ function(zq7_add_test)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    if(NOT T_COST)
+        set(T_COST 0)
+    endif()
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
         PROPERTIES TIMEOUT ${T_TIMEOUT}
+                   COST ${T_COST}
                    ENVIRONMENT "ZQ7_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                    LABELS ${T_NAME})
 endfunction()

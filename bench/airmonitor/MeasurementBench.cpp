@@ -1,5 +1,6 @@
 // Times the Air monitor's measurements as the program runs them: FreqScan and TimeScan on the
 // module link, its idle driver in a real event loop, zq7sim paced at 19200 baud as the module.
+#include "BenchMain.h"
 #include "airmonitor/FreqScan.h"
 #include "airmonitor/TimeScan.h"
 #include "link/IdleDriver.h"
@@ -8,7 +9,6 @@
 #include "module/CHPlan.h"
 #include "sim/Simulator.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -106,9 +106,8 @@ std::vector<double> sampleIntervalsMs(Rig &rig)
 
 } // namespace
 
-int main(int argc, char **argv)
+int runBench(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
     const int sweeps = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QTemporaryDir dir;
     Rig rig(dir);

@@ -1,6 +1,7 @@
 // Times the Air monitor's measurements in the whole program as the user runs them: the main
 // window on the Air monitor page, its Start switches clicked, zq7sim paced at 19200 baud as the
 // module on a pseudo-terminal.
+#include "BenchMain.h"
 #include "BenchProgram.h"
 #include "TimingReport.h"
 #include "airmonitor/FreqScan.h"
@@ -10,7 +11,6 @@
 #include "shell/forms/PageControl.h"
 #include "widgets/SwitchButton.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -78,11 +78,8 @@ std::vector<double> sampleIntervalsMs(BenchProgram &program)
 
 } // namespace
 
-int main(int argc, char **argv)
+int runBench(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const int sweeps = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     zq7sim::Options options;
     options.baud = Baud;

@@ -1,9 +1,9 @@
+#include "BenchMain.h"
 #include "BenchProgram.h"
 #include "boards/forms/Out8BoardForm.h"
 #include "sim/Simulator.h"
 #include "widgets/SwitchButton.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -32,11 +32,8 @@ std::vector<zq7sim::Clock::time_point> frameStarts(const std::vector<zq7sim::Log
 
 } // namespace
 
-int main(int argc, char *argv[])
+int runBench(int, char *[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     BenchProgram program;
     if (!program.start() ||
         !runUntil([&] { return program.link().TxCount() == 0 && program.link().TxReady(); })) {

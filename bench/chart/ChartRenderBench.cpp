@@ -3,7 +3,6 @@
 
 #include "airmonitor/forms/AirMonitorPage.h"
 
-#include <QApplication>
 #include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
@@ -199,14 +198,3 @@ BENCHMARK(BM_OwnChart1_80Bars)
     ->DenseRange(NoChange, NewAxis)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtCharts_Bar80Channels)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

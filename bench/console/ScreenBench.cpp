@@ -4,7 +4,7 @@
 
 #include "console/forms/ConsoleScreen.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -79,12 +79,3 @@ BENCHMARK(ConsoleScreenHex)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BarePlainTextEdit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,8 +3,6 @@
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -33,12 +31,3 @@ void IdlePumpOverReplyStream(benchmark::State &state)
 BENCHMARK(IdlePumpOverReplyStream)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,6 +4,7 @@
 // same run, is a bare reader: a QSerialPort whose readyRead appends each chunk to a
 // QPlainTextEdit. Each figure is the median of the rounds; CPU time is the GUI thread's.
 
+#include "BenchMain.h"
 #include "ProgramFolder.h"
 #include "PtyFeeder.h"
 #include "SimulatorSupport.h"
@@ -14,7 +15,6 @@
 #include "shell/forms/TopPanel.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -202,11 +202,8 @@ void report(const char *what, const Figures &figures, const Figures &bare)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int runBench(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
     ProgramFolder dir;

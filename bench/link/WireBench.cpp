@@ -1,7 +1,7 @@
+#include "BenchMain.h"
 #include "BenchProgram.h"
 #include "sim/Simulator.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -42,11 +42,8 @@ void collectGaps(const std::vector<zq7sim::LogEntry> &log, std::vector<double> &
 
 } // namespace
 
-int main(int argc, char *argv[])
+int runBench(int, char *[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     BenchProgram program;
     if (!program.start())
         return 1;

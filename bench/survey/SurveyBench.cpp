@@ -10,7 +10,7 @@
 #include "link/SerialPort.h"
 #include "module/CHPlan.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSignalBlocker>
 
@@ -125,14 +125,3 @@ BENCHMARK(BM_AddSweepAndRepaintWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddSweepFullRedrawAndRepaintWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaterfallScrollIn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WaterfallFullRedraw)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,6 @@
 #include "BoardsFixture.h"
 #include "boards/forms/CommunicationIdEntry.h"
+#include "module/CommandSet.h"
 #include "widgets/Lamp.h"
 #include "widgets/LampButton.h"
 #include "widgets/SwitchButton.h"
@@ -224,7 +225,10 @@ TEST_F(OutputWindowTest, ContinuousSendingFollowsTheSwitchesUntilTheToggleGoesOf
     EXPECT_EQ(toggle()->text(), "送信");
     EXPECT_FALSE(outWindow().Timer1().isActive());
     const std::size_t atStop = framesTaken();
-    QTest::qWait(300);
+    // A line queued now goes out after any frame still on its way, so once the module has it,
+    // every frame there will be is in.
+    link().queueInWireOrder({CommandSet::channelQuery()});
+    ASSERT_TRUE(runUntil([&] { return sim->received().endsWith("@CH\r\n"); }));
     EXPECT_LE(framesTaken(), atStop + 1); // a frame already queued may still go out
 
     const auto records = sim->outputBoard().records;
@@ -246,10 +250,8 @@ TEST_F(OutputWindowTest, ClosingThePortSwitchesContinuousSendingOff)
     EXPECT_FALSE(toggle()->status());
     EXPECT_EQ(toggle()->text(), "送信");
     EXPECT_FALSE(outWindow().Timer1().isActive());
-    // Nothing more is queued: a line taken for the closed port would show a notice.
-    console().SpeedButton4Click();
-    QTest::qWait(200);
-    EXPECT_EQ(console().screen().shownText(), "");
+    // Nothing more is queued, so no line can be taken for the closed port and show a notice.
+    EXPECT_EQ(link().TxCount(), 0);
     EXPECT_TRUE(ui.errors.isEmpty());
     EXPECT_FALSE(ui.ended);
 }

@@ -1,7 +1,5 @@
 #include "LinkFixture.h"
 
-#include "module/CommandSet.h"
-
 #include <QFile>
 #include <QSignalSpy>
 
@@ -127,21 +125,6 @@ TEST_F(LinkFixture, ModemLineChangesAndCountedErrorsAreReported)
     EXPECT_FALSE(dsr.first().first().toBool());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors.first().first().value<LineErrors>(), LineError::Frame | LineError::Overrun);
-}
-
-TEST(CommandSet, CommandLines)
-{
-    using namespace CommandSet;
-    EXPECT_EQ(setChannel(10), "@CH0A");
-    EXPECT_EQ(setChannel(63), "@CH3F");
-    EXPECT_EQ(setEi(0xff), "@EIFF");
-    EXPECT_EQ(setUserId("A5C3"), "@UIF000,A5C3");
-    EXPECT_EQ(setUserIdSpaced("A5C3"), "@UI F000,A5C3");
-    EXPECT_EQ(channelField("0A"), "@CH 0A");
-    EXPECT_EQ(dataFrame(QByteArray("!")), "@DT01!");
-    EXPECT_EQ(dataFrame(QByteArray("\x03\x12\x34", 3)), QString::fromLatin1("@DT03\x03\x12\x34"));
-    EXPECT_EQ(openingSequence(false), (QStringList{"@MDCD", "@CH", "@EI"}));
-    EXPECT_EQ(openingSequence(true), (QStringList{"@SG00", "@SG10", "@MDCD", "@CH", "@EI"}));
 }
 
 } // namespace

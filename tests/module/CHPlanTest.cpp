@@ -94,12 +94,22 @@ TEST(CHPlanTest, FrequencyTexts)
     EXPECT_EQ(plan.ChannelFreqText(2), "1252.0375");
 }
 
+// The LAN kits talk through the serial server; the check is on the name as the table spells it.
 TEST(CHPlanTest, LanModelsUseTcp)
 {
-    for (const TModel &m : ModelTable()) {
-        const bool lan = m.Name.startsWith("ZQ7-LAN") || m.Name.startsWith("ZQ7R-LAN");
-        EXPECT_EQ(CHPlan::linkKindOf(m.Name), lan ? "TCP/IP" : "Normal") << m.Name.toStdString();
-    }
+    const struct
+    {
+        QString name;
+        const QString &kind;
+    } cases[] = {
+        {"ZQ7-LAN    434MHz", LinkKindTcp},
+        {"ZQ7R-LAN  1216MHz", LinkKindTcp},
+        {"ZQ7-USB    434MHz", LinkKindNormal},
+        {"ZQ7-lan    434MHz", LinkKindNormal},
+        {"", LinkKindNormal},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CHPlan::linkKindOf(c.name), c.kind) << c.name.toStdString();
 }
 
 } // namespace

@@ -16,5 +16,5 @@ QStringList moduleSettingsLines(const SettingsCapture &capture)
 void queueAirMonitorEntry(ModuleLink &link)
 {
     link.armCapture();
-    link.queueInWireOrder({CommandSet::channelQuery(), CommandSet::eiQuery(), CommandSet::eiAll()});
+    link.queueInWireOrder(CommandSet::airMonitorEntry());
 }

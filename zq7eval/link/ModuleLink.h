@@ -16,6 +16,9 @@
 
 class SerialPort;
 
+// The module's mode as the program tracks it: CD, command mode, where every line gets an answer
+// the parser reads; TX and BI, the module's two data modes, where received bytes are only shown
+// and nothing waits for an answer.
 enum class LinkMode
 {
     CD,

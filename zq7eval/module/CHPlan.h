@@ -50,6 +50,8 @@ struct CurrentModelValues
     bool hasAirMonitor() const { return UnitKind == ModelType::TxRx || UnitKind == ModelType::Rx; }
 };
 
+// How the program reaches a model: the serial port, or a LAN kit's serial server over TCP.
+// Compare LinkKind with these two constants, never with a literal.
 inline const QString LinkKindNormal = QStringLiteral("Normal");
 inline const QString LinkKindTcp = QStringLiteral("TCP/IP");
 

@@ -120,4 +120,14 @@ QStringList openingSequence(bool sgCommand)
     return lines;
 }
 
+QStringList identityQueries()
+{
+    return {uiQuery(), giQuery(), eiQuery(), diQuery(), channelQuery()};
+}
+
+QStringList airMonitorEntry()
+{
+    return {channelQuery(), eiQuery(), eiAll()};
+}
+
 } // namespace CommandSet

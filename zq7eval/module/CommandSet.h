@@ -40,6 +40,8 @@ QString levelRequest();  // "@RA"
 QString rsRequest();     // "@RS"
 QString allChannels();   // "@CA"
 QString timeModeSetup(); // "@RMCD"
+// "@SG00" and "@SG10": the two SG lines that models with flgSGcommand take first when the link
+// opens. Their answers change nothing in the program.
 QString sg00();
 QString sg10();
 
@@ -48,5 +50,13 @@ QString dataFrame(const QByteArray &bytes);
 
 // The lines sent when the link opens, in wire order.
 QStringList openingSequence(bool sgCommand);
+
+// The console's read-back of the module's IDs and channel: user, group, equipment, destination
+// ID, then the channel.
+QStringList identityQueries();
+
+// Entering the Air monitor: the module's own channel and EI are read first, so that they can be
+// put back on leaving, then every EI is listened to while it measures.
+QStringList airMonitorEntry();
 
 } // namespace CommandSet

@@ -5,6 +5,7 @@
 
 #include "widgets/BgrColour.h"
 #include "widgets/LedBar.h"
+#include "widgets/Named.h"
 #include "widgets/SwitchButton.h"
 
 #include <QCheckBox>
@@ -19,12 +20,6 @@
 using namespace AirMonitorCharts;
 
 namespace {
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // Fills a channel selector with the model's channels without running its change handling.
 void fillChannels(QComboBox *box, int minCh, int maxCh, int shown)

@@ -77,25 +77,40 @@ public:
                    const QString &memo);
 
     // Handlers under their own names.
+    // After each paint of the sweep chart (Chart1) and the time chart (Chart2): the threshold
+    // line, the centre line and the analysis marker.
     void Chart1AfterDraw(QPainter &painter, const ChartMapping &map);
     void Chart2AfterDraw(QPainter &painter, const ChartMapping &map);
+    // A level bar (Series1) or a peak bar (Series3) clicked: the marker goes to that channel and
+    // title line 2 shows its frequency and level.
     void Series1Click(int index);
     void Series3Click(int index);
+    // A sample of the time chart clicked: the marker goes to it and the measurement stops.
     void AreaSeries1Click(int index);
+    // "ｽﾞｰﾑｲﾝ" (F11): the shown chart zooms in to 125 %.
     void Zoom2Click();
+    // "ｽﾞｰﾑｱｳﾄ" (F10): the shown chart zooms out to 75 %.
     void Zoomout1Click();
+    // "ｽﾞｰﾑ取消" (F12): the shown chart's zoom is undone.
     void Zoom1Click();
+    // Any zoom or undo of either chart: the level axis goes back to -140 .. -60.
     void Chart1Zoom();
     void Chart1UndoZoom();
     void Chart2Zoom();
     void Chart2UndoZoom();
+    // "ｱﾅﾗｲｽﾞﾗｲﾝ表示" (F8): shows or hides the analysis marker lines.
     void Analizeline1Click();
+    // "ｾﾝﾀｰﾗｲﾝ表示" (F7): shows or hides the centre line.
     void Centerline1Click();
+    // "3D" (F3) and "ﾉｰﾏﾙ" (F4): both charts drawn in 3-D or flat.
     void N3D1Click();
     void Normal1Click();
+    // "LED" (F5) and "ﾎﾟｲﾝﾄ" (F6): the sweep's progress bar as LED blocks or as one point.
     void LED1Click();
     void Point1Click();
+    // "ｻﾝﾌﾟﾘﾝｸﾞ数": clears the samples and sets the time chart's axis to the new count.
     void AbNumSpin3ValueChanged();
+    // "ﾎﾟｲﾝﾄ": point markers on the samples; "ｴﾘｱﾗｲﾝ": lines under the area.
     void CheckBox1Click(bool checked);
     void CheckBox2Click(bool checked);
     // All 5001 samples drawn at the floor; the measured values stay.
@@ -139,6 +154,7 @@ private:
     TimeControls *m_timeControls = nullptr;
     LedBar *m_abBar1 = nullptr;
     LedBar *m_abBar2 = nullptr;
+    // The sweep's start and end channel selectors, and the time domain's measuring channel.
     QComboBox *m_comboBox2 = nullptr;
     QComboBox *m_comboBox3 = nullptr;
     QComboBox *m_comboBox4 = nullptr;

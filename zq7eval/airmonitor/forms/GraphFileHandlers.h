@@ -32,7 +32,9 @@ public:
                       GraphInfoPanel &info, MeasurementHandlers &handlers, MainWindowParts parts,
                       QObject *parent = nullptr);
 
+    // "ｸﾞﾗﾌﾃﾞｰﾀ保存" (Ctrl+S): the shown sub-page's data as a graph file (.AMF or .AMT).
     void Savegraphdata2Click();
+    // "ｸﾞﾗﾌﾃﾞｰﾀ読込" (Ctrl+L): loads a graph file onto its sub-page.
     void Loadgraphdata2Click();
 
     void fileChosen(const QString &baseName) override;

@@ -26,13 +26,19 @@ public:
     QLineEdit *Edit4() const { return m_edit4; }
     QLineEdit *Edit5() const { return m_edit5; }
 
+    // A double click empties the field: "ﾕｰｻﾞｰﾒﾓ" (Edit3), "日付・時間" (Edit4), "ﾌｧｲﾙ名" (Edit5).
     void Edit3DblClick();
+    // A click on "日付・時間" fills it with the date and time now.
     void Edit4Click();
     void Edit4DblClick();
     void Edit5DblClick();
+    // "書込み": writes model, file name, date and memo into the shown chart's title.
     void SpeedButton6Click();
+    // "ﾕｰｻﾞｰﾒﾓ消去": empties the memo and puts the cursor there.
     void SpeedButton18Click();
+    // "日付・時間取得": fills in the date and time now.
     void SpeedButton19Click();
+    // "ﾌｧｲﾙ名消去": empties the file name and puts the cursor there.
     void SpeedButton20Click();
 
 protected:

@@ -1,16 +1,16 @@
 #include "MeasurementControls.h"
 
 #include "airmonitor/TimeScan.h"
+#include "widgets/Named.h"
+#include "widgets/RadioGroup.h"
 #include "widgets/SwitchButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -22,12 +22,6 @@ namespace {
 constexpr int ThresholdFloor = -140;
 constexpr int ThresholdTop = -60;
 constexpr int ThresholdStart = -100;
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 SwitchButton *startButton(const char *name)
 {
@@ -45,22 +39,14 @@ QComboBox *channelSelector(const char *name)
     return box;
 }
 
-// A radio group: a titled box of exclusive buttons numbered from 0, item 0 checked.
+// The handlers find the button group under the box's name too.
 QButtonGroup *radioGroup(QVBoxLayout *column, const char *name, const QString &caption,
                          const QStringList &items)
 {
-    auto *box = named(new QGroupBox(caption), name);
-    auto *layout = new QVBoxLayout(box);
-    auto *group = new QButtonGroup(box);
-    group->setObjectName(QString::fromLatin1(name));
-    for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i]);
-        layout->addWidget(button);
-        group->addButton(button, i);
-    }
-    group->button(0)->setChecked(true);
-    column->addWidget(box);
-    return group;
+    const RadioGroup group = makeRadioGroup(name, caption, items, Qt::Vertical);
+    group.buttons->setObjectName(QString::fromLatin1(name));
+    column->addWidget(group.box);
+    return group.buttons;
 }
 
 QSlider *thresholdSlider(QVBoxLayout *column, const char *name)

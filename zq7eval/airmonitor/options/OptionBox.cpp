@@ -4,14 +4,13 @@
 #include "platform/ui/Ui.h"
 #include "widgets/BgrColour.h"
 #include "widgets/PresetColourDialog.h"
+#include "widgets/RadioGroup.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -154,16 +153,11 @@ QWidget *TOptionBoxForm::buildConsoleTab()
 QWidget *TOptionBoxForm::buildAirMonitorTab()
 {
     auto *tab = new QWidget;
-    auto *imageType = new QGroupBox(QStringLiteral(" ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｲﾒｰｼﾞﾀｲﾌﾟ "), tab);
-    imageType->setObjectName(QStringLiteral("RadioGroup2"));
-    auto *types = new QHBoxLayout(imageType);
-    m_radioGroup2 = new QButtonGroup(imageType);
-    for (const char *type : {"EMF", "WMF", "BMP"}) {
-        auto *item = new QRadioButton(QString::fromLatin1(type), imageType);
-        m_radioGroup2->addButton(item, m_radioGroup2->buttons().size());
-        types->addWidget(item);
-    }
-    m_radioGroup2->button(0)->setChecked(true);
+    const RadioGroup imageTypes = makeRadioGroup(
+        "RadioGroup2", QStringLiteral(" ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｲﾒｰｼﾞﾀｲﾌﾟ "),
+        {QStringLiteral("EMF"), QStringLiteral("WMF"), QStringLiteral("BMP")}, Qt::Horizontal);
+    QGroupBox *imageType = imageTypes.box;
+    m_radioGroup2 = imageTypes.buttons;
 
     auto *groups = new QHBoxLayout;
     QWidget *freq = buildColourGroup(QStringLiteral(" ｸﾞﾗﾌの色 <周波数領域測定> "), m_freqButtons,

@@ -30,12 +30,17 @@ public:
     // 0 EMF, 1 WMF, 2 BMP: the type the clipboard copy of a chart uses.
     int clipBoardImageType() const;
 
+    // A colour button of the console screen ("背景の色", ...), of the frequency chart or of the
+    // time chart: asks for the colour and applies it at once.
     void AbLED11Click(QPushButton *button);
     void AbLED1Click(QPushButton *button);
     void AbLED6Click(QPushButton *button);
+    // "初期値" of the frequency chart's group (3) or the time chart's (4): its default colours.
     void SpeedButton3Click();
     void SpeedButton4Click();
+    // "設定の保存": stores the colours and the clipboard image type in the settings file.
     void SpeedButton1Click();
+    // "OK": closes without storing.
     void SpeedButton2Click();
     void FormKeyDown(int key);
     static void PageControl1DrawTab(QPainter &painter, int index, const QRect &rect,

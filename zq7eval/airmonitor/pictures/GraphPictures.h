@@ -31,8 +31,11 @@ public:
 
     TImageSelectForm1 *imageSelectForm() const { return m_imageSelect.get(); }
 
+    // "ｸﾞﾗﾌを画像ﾌｧｲﾙとして保存" (Ctrl+G): the shown chart as EMF, WMF, BMP or JPEG.
     void Saveimagefile2Click();
+    // "ｸﾞﾗﾌ印刷" (Ctrl+P): prints the shown chart.
     void Printgraph2Click();
+    // "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ" (Ctrl+C): the shown chart as the settings' clipboard image type.
     void Copytoclipboard1Click();
 
 private:

@@ -1,12 +1,9 @@
 #include "ImageSel1.h"
 
 #include "CentreOnOwner.h"
+#include "widgets/RadioGroup.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 TImageSelectForm1::TImageSelectForm1(const QWidget *owner)
@@ -17,18 +14,13 @@ TImageSelectForm1::TImageSelectForm1(const QWidget *owner)
 {
     setObjectName(QStringLiteral("TImageSelectForm1"));
     setWindowTitle(QStringLiteral("  Image type"));
-    RadioGroup1 = new QGroupBox(QStringLiteral(" ｲﾒｰｼﾞﾀｲﾌﾟ "), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    m_items = new QButtonGroup(this);
-    auto *columns = new QHBoxLayout(RadioGroup1);
-    const QStringList names{QStringLiteral("EMF"), QStringLiteral("WMF"), QStringLiteral("BMP"),
-                            QStringLiteral("JPG")};
-    for (int i = 0; i < names.size(); ++i) {
-        auto *item = new QRadioButton(names[i], RadioGroup1);
-        m_items->addButton(item, i);
-        columns->addWidget(item);
-    }
-    m_items->button(Emf)->setChecked(true);
+    // Item 0, checked at the start, is Emf.
+    const RadioGroup types = makeRadioGroup("RadioGroup1", QStringLiteral(" ｲﾒｰｼﾞﾀｲﾌﾟ "),
+                                            {QStringLiteral("EMF"), QStringLiteral("WMF"),
+                                             QStringLiteral("BMP"), QStringLiteral("JPG")},
+                                            Qt::Horizontal);
+    RadioGroup1 = types.box;
+    m_items = types.buttons;
     SpeedButton1 = new QPushButton(QStringLiteral("Ok"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setDefault(true);

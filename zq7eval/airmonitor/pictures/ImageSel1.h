@@ -33,6 +33,7 @@ public:
     QPushButton *SpeedButton1;
 
 private:
+    // "Ok": closes the dialog; the caller reads the checked image type.
     void SpeedButton1Click();
 
     const QWidget *m_owner;

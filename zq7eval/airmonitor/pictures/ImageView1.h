@@ -46,8 +46,11 @@ public:
     // The main window's "ｲﾒｰｼﾞﾋﾞｭｰｱ": the opening size, then shown beside the program.
     void open();
 
+    // "ﾃﾞｰﾀﾌｫﾙﾀﾞを開く": asks for a picture file and shows it.
     void ToolButton1Click();
+    // "閉じる": closes the viewer.
     void ToolButton3Click();
+    // "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ" (Ctrl+C): copies the shown picture.
     void CopytoclipBoard1Click();
 
     QToolButton *ToolButton1;

@@ -22,7 +22,9 @@ public:
 
     qint64 communicationId() const;
 
+    // "①ﾕｰｻﾞID設定": sets the module's user ID to F000 and shows the line in the input line.
     void AbColBitBtn3Click();
+    // "②通信ID設定": stores the communication ID in a board in its ID-setting mode.
     void AbColBitBtn16Click();
 
 private:

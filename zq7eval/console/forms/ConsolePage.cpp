@@ -9,6 +9,7 @@
 #include "module/CommandSet.h"
 #include "platform/ui/Ui.h"
 #include "widgets/BgrColour.h"
+#include "widgets/RadioGroup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -90,18 +90,12 @@ ConsolePage::ConsolePage(ModuleLink &link, QWidget *parent) : QWidget(parent), m
 
 QWidget *ConsolePage::buildScreenRow()
 {
-    auto *modeGroup = new QGroupBox(QStringLiteral(" ｽｸﾘｰﾝﾓｰﾄﾞ  "));
-    modeGroup->setObjectName(QStringLiteral("RadioGroup3"));
+    const RadioGroup mode =
+        makeRadioGroup("RadioGroup3", QStringLiteral(" ｽｸﾘｰﾝﾓｰﾄﾞ  "),
+                       {QStringLiteral("Text"), QStringLiteral("Hex")}, Qt::Horizontal);
+    QGroupBox *modeGroup = mode.box;
     modeGroup->setToolTip(QStringLiteral("ｽｸﾘｰﾝをText表示かHexｺｰﾄﾞ表示にします。"));
-    auto *modeRow = new QHBoxLayout(modeGroup);
-    m_screenMode = new QButtonGroup(modeGroup);
-    const QStringList items{QStringLiteral("Text"), QStringLiteral("Hex")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto *item = new QRadioButton(items[i]);
-        m_screenMode->addButton(item, i);
-        modeRow->addWidget(item);
-    }
-    m_screenMode->button(0)->setChecked(true);
+    m_screenMode = mode.buttons;
     // The mode follows the checked button, whether mouse, keys or assistive technology chose it.
     connect(m_screenMode, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked)
@@ -402,8 +396,7 @@ void ConsolePage::writeTyped(const QString &characters)
 void ConsolePage::AbColBitBtn2Click()
 {
     m_link.markTxReady();
-    m_link.queueInWireOrder({CommandSet::uiQuery(), CommandSet::giQuery(), CommandSet::eiQuery(),
-                             CommandSet::diQuery(), CommandSet::channelQuery()});
+    m_link.queueInWireOrder(CommandSet::identityQueries());
 }
 
 void ConsolePage::showCounters(int lines, int characters)

@@ -22,8 +22,10 @@ public:
     // Shows the window modally without blocking the caller.
     void showModal();
 
+    // The hex field (5) or the decimal field (4) changed: the other one and the binary text follow.
     void AbNumSpin5ValueChanged(int value);
     void AbNumSpin4ValueChanged(int value);
+    // "OK": closes the window.
     void SpeedButton1Click();
 
 private:

@@ -4,6 +4,7 @@
 #include "link/ModuleLink.h"
 #include "platform/ui/Ui.h"
 #include "widgets/NumberField.h"
+#include "widgets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -217,18 +217,12 @@ QWidget *THexKeyForm1::buildKeyPad()
 
 QGroupBox *THexKeyForm1::buildModeGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral(" 入力 ﾓｰﾄﾞ "));
-    group->setObjectName(QStringLiteral("RadioGroup1"));
+    const RadioGroup mode =
+        makeRadioGroup("RadioGroup1", QStringLiteral(" 入力 ﾓｰﾄﾞ "),
+                       {QStringLiteral("Hex"), QStringLiteral("Decimal")}, Qt::Horizontal);
+    QGroupBox *group = mode.box;
     group->setToolTip(QStringLiteral("数値指定ﾓｰﾄﾞを10進あるいは16進に切り替えます｡"));
-    auto *row = new QHBoxLayout(group);
-    m_mode = new QButtonGroup(group);
-    const QStringList items{QStringLiteral("Hex"), QStringLiteral("Decimal")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto *item = new QRadioButton(items[i]);
-        m_mode->addButton(item, i);
-        row->addWidget(item);
-    }
-    m_mode->button(0)->setChecked(true);
+    m_mode = mode.buttons;
     connect(m_mode, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             RadioGroup1Click(id);

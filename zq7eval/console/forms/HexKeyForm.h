@@ -37,18 +37,31 @@ public:
     // Shows the window centred on the screen (the console's "16進ﾃﾞｰﾀ送信").
     void showCentred();
 
+    // The key pad's "0" to "F": adds the digit to the key entry.
     void AbColBitBtn5Click(const QString &digit);
+    // " 入力 ﾓｰﾄﾞ" ("Hex", "Decimal"): which field the key pad types into; letters only in hex.
     void RadioGroup1Click(int mode);
+    // "ｸﾘｱ": empties the key entry.
     void AbColBitBtn18Click();
+    // "セット": writes the entered code and its character into the selected column.
     void AbColBitBtn19Click();
+    // "00セット": writes code 00 into the selected column.
     void AbColBitBtn25Click();
+    // A quick-character field: writes its character's code into the selected column.
     void Edit1Click(const QLineEdit *field);
+    // A row of the code table, double-clicked: writes that code into the selected column.
     void ValueListEditor1DblClick(int row);
+    // "→": moves the cursor one column right.
     void AbColBitBtn21Click();
+    // "←": moves the cursor one column left.
     void AbColBitBtn22Click();
+    // "セルブランク": empties the selected column.
     void AbColBitBtn23Click();
+    // "全セルブランク": empties every column and sets "Data size" to 0.
     void AbColBitBtn20Click();
+    // "データ送信": sends the first DataSize columns as one command line.
     void AbColBitBtn24Click();
+    // "閉じる": hides the window.
     void AbColBitBtn1Click();
 
 protected:

@@ -116,5 +116,7 @@ private:
     GraphFileHandlers *m_graphFiles = nullptr;
     BoardSetupGroup *m_boardSetup = nullptr;
     StatusPanels *m_statusBar = nullptr;
+    // The page shown until the page control's next change, so that the change can tell that the
+    // Air monitor is being left and put the module's channel and EI back.
     int m_pageLeft = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/forms/PortGroup.h"
 #include "widgets/LampButton.h"
+#include "widgets/Named.h"
 #include "widgets/RunningTimeCounter.h"
 #include "widgets/SwitchButton.h"
 
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr int panelHeight = 102;
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QFrame *groupFrame(const char *name)
 {
