@@ -16,7 +16,7 @@ struct FileRequest
     QString folder;       // start folder
     QString proposedName; // file name shown at the start (save dialogs)
     QString filter;       // "Description (*.ext)", or the text shown when `patterns` is set
-    QString patterns;     // "*.a *.b": the files offered, when the shown text does not say them
+    QString patterns{};   // "*.a *.b": the files offered, when the shown text does not say them
 };
 
 // The chosen path, or an empty string when the user cancelled. A save dialog asks before it
