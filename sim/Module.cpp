@@ -123,7 +123,7 @@ void Module::feedFrame(char byte)
 void Module::finishFrame()
 {
     frameRemaining_ = -1;
-    if (!takeCommand())
+    if (!takeCommand("DT"))
         return;
     answer("DT", frameDigits_);
     if (!frame_.isEmpty())
@@ -146,7 +146,7 @@ void Module::endLine()
         }
         return;
     }
-    if (!takeCommand())
+    if (!takeCommand(line.mid(1, 2)))
         return;
     if (overflow || line.size() < 3 || line[0] != '@') {
         answerError(errorUnknownCommand);
@@ -159,11 +159,15 @@ void Module::endLine()
 }
 
 // Counts a complete command and tells whether it is to be carried out.
-bool Module::takeCommand()
+bool Module::takeCommand(const QByteArray &code)
 {
     ++commandCount_;
     if (dropCount_ > 0) {
         --dropCount_;
+        return false;
+    }
+    if (!dropCode_.isEmpty() && code == dropCode_) {
+        dropCode_.clear();
         return false;
     }
     return true;

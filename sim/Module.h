@@ -57,6 +57,8 @@ public:
     // The next n complete commands are taken off the line without any effect or answer.
     void dropCommands(int n) { dropCount_ = n > 0 ? n : 0; }
     int pendingDrops() const { return dropCount_; }
+    // The next command with this two-letter code ("RA") is taken off the line the same way.
+    void dropNextCommand(const QByteArray &code) { dropCode_ = code; }
     // Complete commands seen in command mode, the dropped ones included.
     int commandCount() const { return commandCount_; }
 
@@ -66,7 +68,7 @@ private:
     void endLine();
     void startFrameIfDataCommand();
     void finishFrame();
-    bool takeCommand();
+    bool takeCommand(const QByteArray &code);
     void execute(const QByteArray &code, const QByteArray &param);
     void answer(const QByteArray &code, const QByteArray &value);
     void answerError(int code);
@@ -86,6 +88,7 @@ private:
     QByteArray frameDigits_;
     int frameRemaining_ = -1;
     int dropCount_ = 0;
+    QByteArray dropCode_;
     int commandCount_ = 0;
 };
 

@@ -137,6 +137,12 @@ void Simulator::dropCommands(int n)
     engine_->module.dropCommands(n);
 }
 
+void Simulator::dropNextCommand(const QByteArray &code)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->module.dropNextCommand(code);
+}
+
 int Simulator::commandCount() const
 {
     std::lock_guard lock(engine_->mutex);

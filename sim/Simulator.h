@@ -95,6 +95,8 @@ public:
     void inject(const QByteArray &bytes);
     // The next n commands are taken off the line without effect or answer.
     void dropCommands(int n);
+    // The next command with this two-letter code ("RA") is taken off the line the same way.
+    void dropNextCommand(const QByteArray &code);
     int commandCount() const;
 
     // Up to ten bytes the serial server sends to each new connection.

@@ -25,6 +25,33 @@ TEST_F(FreqScanTest, ThisStationAsksChannelByChannelAndStartsOverAfterTheEnd)
                                                   "> @RA", "> @CH00", "> @RA"}));
 }
 
+// The second sweep's first level answer is lost: the sweep goes on after the reply timeout and
+// completes, the console names the line, and the channel shows the floor, not the first sweep's
+// level; the peak it reached stays.
+TEST_F(FreqScanTest, LostLevelAnswerSkipsTheChannelAndTheSweepCompletes)
+{
+    openLinkOnSimulator();
+    sim->setLevel(0, -95);
+    sim->setLevel(1, -96);
+    int sweeps = 0;
+    QObject::connect(&freq, &FreqScan::sweepCompleted, [&] {
+        if (++sweeps == 1)
+            sim->dropNextCommand("RA");
+    });
+    startFreq("0", "1");
+    bars.clear();
+    ASSERT_TRUE(pumpUntil([&] { return sweeps == 1; }));
+    EXPECT_EQ(bars, (std::map<int, int>{{0, -95}, {1, -96}}));
+    ASSERT_TRUE(pumpUntil([&] { return sweeps == 2; }, 5000));
+    freq.stop();
+    EXPECT_EQ(bars, (std::map<int, int>{{0, -140}, {1, -96}}));
+    EXPECT_EQ(data.LevelData[0], -140);
+    EXPECT_EQ(data.PeakData[0], -95);
+    EXPECT_EQ(noReplyNotices(), QStringList{ModuleLink::NoReplyNotice.arg("@RA")});
+    EXPECT_EQ(sentLines().mid(0, 8), (QStringList{"> @CH00", "> @RA", "> @CH01", "> @RA", "> @CH00",
+                                                  "> @RA", "> @CH01", "> @RA"}));
+}
+
 TEST_F(FreqScanTest, BarsChangeTogetherWhenTheSweepIsComplete)
 {
     startFreq("0", "2");

@@ -54,6 +54,22 @@ protected:
         port.open();
     }
 
+    // The port opened as the port button opens it, with a short reply timeout so that a lost
+    // answer costs a test little time; the opening lines are answered and out of the log.
+    void openLinkOnSimulator()
+    {
+        openOnSimulator();
+        link.setReplyTimeout(ShortReplyTimeoutMs);
+        link.linkOpened(false);
+        ASSERT_TRUE(pumpUntil([&] { return link.capture().eiCaptured() && link.TxReady(); }));
+        sim->clearLog();
+        console.clear();
+    }
+
+    QStringList noReplyNotices() const { return console.filter(ModuleLink::NoReplyNotice.mid(2)); }
+
+    static constexpr int ShortReplyTimeoutMs = 300;
+
     // Runs idle passes, as the program does between events, until the condition holds.
     bool pumpUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
     {

@@ -55,6 +55,22 @@ TEST_F(TimeScanTest, OneShotStopsAfterNSamples)
     EXPECT_EQ(data.TimeData[1], -81);
 }
 
+// A lost level answer is no sample: the clock asks again once the link has given up on it, and
+// the series still ends with N samples.
+TEST_F(TimeScanTest, LostLevelAnswerIsAskedAgainAndTheSeriesCompletes)
+{
+    openLinkOnSimulator();
+    sim->setLevel(5, -90);
+    sim->dropNextCommand("RA");
+    time.setInterval(100);
+    start(TimeScan::Mode::OneShot);
+    ASSERT_TRUE(pumpUntil([&] { return !time.running(); }, 5000));
+    EXPECT_EQ(panel3, 10);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(samples[k], -90) << k;
+    EXPECT_EQ(noReplyNotices(), QStringList{ModuleLink::NoReplyNotice.arg("@RA")});
+}
+
 TEST_F(TimeScanTest, RepeatWrapsToPointOne)
 {
     start(TimeScan::Mode::Repeat);

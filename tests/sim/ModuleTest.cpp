@@ -146,6 +146,16 @@ TEST_F(SimFixture, DroppedCommandsGetNoAnswerAndChangeNothing)
     EXPECT_EQ(sim->commandCount(), 4);
 }
 
+TEST_F(SimFixture, OnlyTheNextCommandWithTheDroppedCodeGoesUnanswered)
+{
+    startSim();
+    sim->dropNextCommand("RA");
+    client->write("@CH0A\r\n@RA\r\n@CH\r\n");
+    EXPECT_EQ(client->readUntil([](const QByteArray &b) { return b.count("\r\n") >= 2; }),
+              "*CH=0A\r\n*CH=0A\r\n");
+    EXPECT_TRUE(client->ask("@RA").startsWith("*RA="));
+}
+
 TEST_F(SimFixture, InjectedBytesReachTheClientAsSent)
 {
     startSim();

@@ -39,6 +39,7 @@ FreqScan::FreqScan(ModuleLink &link, MeasurementData &data, const CHPlan &plan, 
     connect(&m_timer9, &QTimer::timeout, this, &FreqScan::stepAnimation);
     connect(&link, &ModuleLink::levelReply, this, &FreqScan::OnLevelReply);
     connect(&link, &ModuleLink::scanData, this, &FreqScan::OnScanData);
+    connect(&link, &ModuleLink::replyGivenUp, this, &FreqScan::OnReplyGivenUp);
 }
 
 void FreqScan::start(const QString &startText, const QString &endText)
@@ -138,6 +139,29 @@ void FreqScan::storeLevel(int level)
         if (level >= m_data.PeakData[channel])
             m_data.PeakData[channel] = level;
     }
+    nextChannel();
+}
+
+void FreqScan::OnReplyGivenUp(const QString &line)
+{
+    if (m_running && m_source == Source::ThisStation &&
+        m_link.monitorMode() == MonitorMode::MonitorFreq && line == CommandSet::levelRequest())
+        skipChannel();
+}
+
+// A channel whose level never came shows the floor, the bar of a channel not measured, rather
+// than an earlier sweep's level passed off as this sweep's; its peak stays as it was.
+void FreqScan::skipChannel()
+{
+    const int channel = m_data.ScanChannel;
+    if (MeasurementData::isChannel(channel))
+        m_data.LevelData[channel] = MeasurementData::Floor;
+    nextChannel();
+}
+
+void FreqScan::nextChannel()
+{
+    const int channel = m_data.ScanChannel;
     emit progress(channel);
     ++m_data.ScanChannel;
     if (m_data.ScanChannel >= m_data.ScanEnd + 1) {

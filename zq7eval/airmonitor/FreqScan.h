@@ -48,6 +48,8 @@ public:
     void stop();
 
     void OnLevelReply(int value);
+    // A line the link gave up on; a lost level request of this station's sweep moves it on.
+    void OnReplyGivenUp(const QString &line);
     void OnScanData(const QByteArray &payload);
     // The destination station's periodic request: "@CA", replacing whatever was still queued.
     void requestAllChannels();
@@ -83,6 +85,8 @@ signals:
 private:
     void halt();
     void storeLevel(int level);
+    void skipChannel();
+    void nextChannel();
     void requestScanChannel();
     void showRange();
     void showPeaks(int first, int last);

@@ -122,6 +122,7 @@ void ModuleLink::replyTimeoutStep()
     m_consoleOrigin = false;
     m_queue.setTxReady(true);
     emit screenOutput(ScreenSource::Line, NoReplyNotice.arg(line));
+    emit replyGivenUp(line);
 }
 
 bool ModuleLink::lateAnswer(int kind) const

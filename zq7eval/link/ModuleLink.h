@@ -131,6 +131,8 @@ signals:
     void beepRequested();
     // The transmit or capture step failed; the program must end with this message.
     void fatalError(const QString &message);
+    // The answer to this line did not come in time and the queue went on without it.
+    void replyGivenUp(const QString &line);
     void levelReply(int value);
     void rsReply(int value);
     void scanData(const QByteArray &payload);

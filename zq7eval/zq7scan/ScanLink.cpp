@@ -41,9 +41,13 @@ ScanLink::ScanLink(const ScanOptions &options, SignalWatch &signalWatch, QObject
 {
     m_port->settings() = portSettings(options);
     m_portName = m_port->settings().systemPortName();
-    m_sinceActivity.start();
-    connect(m_port.get(), &SerialPort::bytesSent, this, [this] { m_sinceActivity.restart(); });
-    connect(m_port.get(), &SerialPort::bytesRead, this, [this] { m_sinceActivity.restart(); });
+    m_link->setReplyTimeout(options.timeoutMs);
+    // Connected before the measurements are, so the run has failed before a sweep moves on.
+    connect(m_link.get(), &ModuleLink::replyGivenUp, this, [this] {
+        fail(QStringLiteral("no reply from the module on %1 within %2 ms")
+                 .arg(m_portName)
+                 .arg(m_options.timeoutMs));
+    });
     connect(m_port.get(), &SerialPort::dsrChanged, this, [this](bool on) {
         if (!on && m_link->PortOpenOk())
             fail(QStringLiteral("the line to %1 dropped").arg(m_portName));
@@ -104,7 +108,6 @@ WaitEnd ScanLink::waitUntil(const std::function<bool()> &done)
     poll.setInterval(PollMs);
     WaitEnd end = WaitEnd::Done;
     const auto look = [&] {
-        checkReplies();
         if (!m_failure.isEmpty())
             end = WaitEnd::LinkFailed;
         else if (interrupted())
@@ -121,16 +124,6 @@ WaitEnd ScanLink::waitUntil(const std::function<bool()> &done)
     poll.start();
     loop.exec();
     return end;
-}
-
-// A line was sent and nothing has come back since, for longer than the module ever takes.
-void ScanLink::checkReplies()
-{
-    if (m_failure.isEmpty() && m_port->isOpen() && !m_link->TxReady() &&
-        m_sinceActivity.elapsed() > m_options.timeoutMs)
-        fail(QStringLiteral("no reply from the module on %1 within %2 ms")
-                 .arg(m_portName)
-                 .arg(m_options.timeoutMs));
 }
 
 void ScanLink::fail(const QString &message)

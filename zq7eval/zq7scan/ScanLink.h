@@ -3,7 +3,6 @@
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -54,14 +53,12 @@ public:
 
 private:
     void fail(const QString &message);
-    void checkReplies();
 
     const ScanOptions &m_options;
     SignalWatch &m_signals;
     std::unique_ptr<SerialPort> m_port;
     std::unique_ptr<ModuleLink> m_link;
     std::unique_ptr<IdleDriver> m_driver;
-    QElapsedTimer m_sinceActivity;
     QString m_failure;
     QString m_portName;
 };
