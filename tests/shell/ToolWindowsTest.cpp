@@ -49,7 +49,7 @@ TEST_F(ToolWindowsTest, HexButtonConvertsInItsModalWindowAndSendsNothing)
     QPushButton *hex = top().VrDemoButton1;
     EXPECT_EQ(hex->toolTip(), "16進-10進変換を行なう事ができます。");
     QTest::mouseClick(hex, Qt::LeftButton);
-    TConversionForm1 &form = windows->ConversionForm1;
+    TConversionForm1 &form = *windows->ConversionForm1;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(QApplication::activeModalWidget(), &form);
 
@@ -69,7 +69,7 @@ TEST_F(ToolWindowsTest, HexButtonConvertsInItsModalWindowAndSendsNothing)
 TEST_F(ToolWindowsTest, BinaryCodeButtonOpensTheSendWindowWhoseFrameReachesTheModule)
 {
     QTest::mouseClick(button(main().consolePage(), "AbColBitBtn7"), Qt::LeftButton);
-    THexKeyForm1 &form = windows->HexKeyForm1;
+    THexKeyForm1 &form = *windows->HexKeyForm1;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.windowTitle(), "バイナリーコード送信フォーム");
     QTest::mouseClick(button(form, "AbColBitBtn24"), Qt::LeftButton);
@@ -81,7 +81,7 @@ TEST_F(ToolWindowsTest, BinaryCodeButtonOpensTheSendWindowWhoseFrameReachesTheMo
 TEST_F(ToolWindowsTest, PictureWindowsAreCentredOnTheMainWindow)
 {
     windows->MainForm.mainMenu().ImageViewer1->trigger();
-    EXPECT_TRUE(centredOnMainWindow(windows->ImageViewForm1));
+    EXPECT_TRUE(centredOnMainWindow(*windows->ImageViewForm1));
 
     main().pageControl().setCurrentIndex(1);
     Dialogs::setSaveFileAnswer([](const Dialogs::FileRequest &) { return QString(); });
