@@ -2,13 +2,9 @@
 // sweep taken and the whole window repainted, against the waterfall image drawn from nothing
 // out of the same history.
 
-#include "airmonitor/FreqScan.h"
-#include "airmonitor/TimeScan.h"
+#include "MeasurementRig.h"
 #include "airmonitor/survey/SurveyRecorder.h"
 #include "airmonitor/survey/forms/SurveyWindow.h"
-#include "link/ModuleLink.h"
-#include "link/SerialPort.h"
-#include "module/CHPlan.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -34,23 +30,14 @@ QByteArray sweepPayload(QRandomGenerator &random)
     return payload;
 }
 
-struct SurveyOfADay
+struct SurveyOfADay : MeasurementRig
 {
-    SerialPort port;
-    ModuleLink link{port};
-    CHPlan plan;
-    MeasurementData data;
-    TimeScan time{link, data};
-    FreqScan freq{link, data, plan, time};
     SurveyWindow window{freq, data, plan};
     QRandomGenerator random{7};
     QList<QByteArray> payloads;
 
     SurveyOfADay()
     {
-        plan.SetModelList(QStringLiteral("All"));
-        plan.LoadModel(1);
-        link.setMonitorMode(MonitorMode::MonitorFreq);
         for (int i = 0; i < 64; ++i)
             payloads << sweepPayload(random);
         freq.OnScanData(payloads[0]);

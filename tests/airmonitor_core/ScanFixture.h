@@ -1,11 +1,7 @@
 #pragma once
 
+#include "MeasurementRig.h"
 #include "SimulatorSupport.h"
-#include "airmonitor/FreqScan.h"
-#include "airmonitor/TimeScan.h"
-#include "link/ModuleLink.h"
-#include "link/SerialPort.h"
-#include "module/CHPlan.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,14 +14,18 @@
 // Both measurements on the link's core with a 434 MHz model (channels 0 to 63). What they show
 // is recorded as the chart, the bars and the buttons would hold it. The port opens on the
 // simulator only for the tests that look at the wire.
-class ScanFixture : public testing::Test
+struct SimulatorSeat
+{
+    QTemporaryDir dir;
+    std::unique_ptr<zq7sim::Simulator> sim;
+};
+
+// The seat is the earlier base: the rig's port closes before the simulator ends.
+class ScanFixture : public testing::Test, protected SimulatorSeat, protected MeasurementRig
 {
 protected:
     ScanFixture()
     {
-        plan.SetModelList(QStringLiteral("All"));
-        plan.LoadModel(1);
-        link.setMonitorMode(MonitorMode::MonitorFreq);
         QObject::connect(&freq, &FreqScan::levelShown, [this](int c, int level) {
             bars[c] = level;
             ++barChanges;
@@ -85,15 +85,6 @@ protected:
     QStringList sentLines() const { return conversation(sim->log()).filter("> "); }
 
     void startFreq(const QString &first, const QString &last) { freq.start(first, last); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<zq7sim::Simulator> sim;
-    SerialPort port;
-    ModuleLink link{port};
-    CHPlan plan;
-    MeasurementData data;
-    TimeScan time{link, data};
-    FreqScan freq{link, data, plan, time};
 
     std::map<int, int> bars;
     std::map<int, int> peakBars;

@@ -1,14 +1,10 @@
 #include "airmonitor/survey/forms/SurveyWindow.h"
+#include "MeasurementRig.h"
 #include "RecordingUi.h"
-#include "airmonitor/FreqScan.h"
-#include "airmonitor/TimeScan.h"
 #include "airmonitor/forms/ChartView.h"
 #include "airmonitor/survey/SurveyRecorder.h"
 #include "airmonitor/survey/forms/SurveyCharts.h"
 #include "airmonitor/survey/forms/WaterfallScale.h"
-#include "link/ModuleLink.h"
-#include "link/SerialPort.h"
-#include "module/CHPlan.h"
 #include "platform/TextEncoding.h"
 #include "platform/ui/Dialogs.h"
 
@@ -26,14 +22,11 @@ namespace {
 
 // The survey window fed by the frequency sweep of the destination station: each data response
 // is one complete sweep of a 434 MHz model (channels 0 to 63), at one sweep a second.
-class SurveyWindowTest : public testing::Test
+class SurveyWindowTest : public testing::Test, protected MeasurementRig
 {
 protected:
     void SetUp() override
     {
-        plan.SetModelList(QStringLiteral("All"));
-        plan.LoadModel(1);
-        link.setMonitorMode(MonitorMode::MonitorFreq);
         window.recorder().setClock([this] { return clockMs; });
         window.setThreshold(-100);
         window.show();
@@ -84,12 +77,6 @@ protected:
 
     RecordingUi ui;
     QTemporaryDir dir;
-    SerialPort port;
-    ModuleLink link{port};
-    CHPlan plan;
-    MeasurementData data;
-    TimeScan time{link, data};
-    FreqScan freq{link, data, plan, time};
     SurveyWindow window{freq, data, plan};
     qint64 clockMs = 1'765'000'000'000;
     QList<Dialogs::FileRequest> requests;
@@ -175,8 +162,8 @@ TEST_F(SurveyWindowTest, WaterfallScrollsInTheNewestSweepOnTop)
 
 TEST_F(SurveyWindowTest, ElapsedTimeRunsWhileTheSweepRecords)
 {
-    freq.RadioGroup6Click(FreqScan::Source::Destination);
-    freq.AbColBitBtn15StatusChanged(true, QStringLiteral("0"), QStringLiteral("63"));
+    freq.selectSource(FreqScan::Source::Destination);
+    freq.start(QStringLiteral("0"), QStringLiteral("63"));
     sweeps(2);
     EXPECT_EQ(fact("DurationText"), "0:00:01  (開始から現在まで、記録中)");
     // No sweep for a minute: the time counts on all the same.

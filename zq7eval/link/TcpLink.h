@@ -58,6 +58,8 @@ signals:
     void networkError();
 
 private:
+    // The socket's events: connected (a console line, then the kit's greeting is read),
+    // disconnected and received (a console line each), failed (networkError).
     void TcpClient1Connect();
     void TcpClient1Disconnect();
     void TcpClient1Receive();

@@ -1,17 +1,13 @@
 #include "AirMonitorPage.h"
 
 #include "AirMonitorCharts.h"
-#include "AirMonitorOverlay.h"
 
 #include "widgets/BgrColour.h"
 #include "widgets/LedBar.h"
 #include "widgets/Named.h"
-#include "widgets/SwitchButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -31,58 +27,29 @@ void fillChannels(QComboBox *box, int minCh, int maxCh, int shown)
     box->setEditText(QString::number(shown));
 }
 
-QColor levelColour(double level, double threshold, int mainBgr, int overBgr)
-{
-    return colourFromBgr(level >= threshold ? overBgr : mainBgr);
-}
-
 } // namespace
 
-AirMonitorPage::AirMonitorPage(QWidget *parent) : QWidget(parent), m_menu(this)
+AirMonitorPage::AirMonitorPage(QWidget *parent)
+    : QWidget(parent), m_menu(this), m_freqControls(new FreqControls),
+      m_timeControls(new TimeControls),
+      m_freq({"TabSheet2", "Chart1", "AbBar1"}, AirMonitorChart::Shape::Bars, m_freqControls),
+      m_time({"TabSheet3", "Chart2", "AbBar2"}, AirMonitorChart::Shape::Area, m_timeControls),
+      m_comboBox2(m_freqControls->ComboBox2), m_comboBox3(m_freqControls->ComboBox3),
+      m_comboBox4(m_timeControls->ComboBox4), m_abNumSpin3(m_timeControls->AbNumSpin3)
 {
     setObjectName(QStringLiteral("TabSheet1"));
+    configureFreqChart(m_freq.model());
+    m_freq.view()->setToolTip(freqHint());
+    configureTimeChart(m_time.model());
+    m_time.view()->setToolTip(timeHint());
     m_pageControl2 = named(new QTabWidget(this), "PageControl2");
-    m_pageControl2->addTab(buildFreqPage(), QStringLiteral("周波数領域測定"));
-    m_pageControl2->addTab(buildTimePage(), QStringLiteral("時間領域測定"));
+    m_pageControl2->addTab(m_freq.sheet(), QStringLiteral("周波数領域測定"));
+    m_pageControl2->addTab(m_time.sheet(), QStringLiteral("時間領域測定"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_pageControl2);
     connectMenu();
     connectCharts();
-}
-
-QWidget *AirMonitorPage::buildFreqPage()
-{
-    auto *page = named(new QWidget, "TabSheet2");
-    auto *grid = new QGridLayout(page);
-    m_chart1 = named(new ChartView, "Chart1");
-    configureFreqChart(m_chart1->model());
-    m_chart1->setToolTip(freqHint());
-    grid->addWidget(m_chart1, 0, 0);
-    m_freqControls = new FreqControls;
-    grid->addWidget(m_freqControls, 0, 1);
-    m_comboBox2 = m_freqControls->ComboBox2;
-    m_comboBox3 = m_freqControls->ComboBox3;
-    m_abBar1 = named(new LedBar, "AbBar1");
-    grid->addWidget(m_abBar1, 1, 0);
-    return page;
-}
-
-QWidget *AirMonitorPage::buildTimePage()
-{
-    auto *page = named(new QWidget, "TabSheet3");
-    auto *grid = new QGridLayout(page);
-    m_chart2 = named(new ChartView, "Chart2");
-    configureTimeChart(m_chart2->model());
-    m_chart2->setToolTip(timeHint());
-    grid->addWidget(m_chart2, 0, 0);
-    m_timeControls = new TimeControls;
-    grid->addWidget(m_timeControls, 0, 1);
-    m_comboBox4 = m_timeControls->ComboBox4;
-    m_abNumSpin3 = m_timeControls->AbNumSpin3;
-    m_abBar2 = named(new LedBar, "AbBar2");
-    grid->addWidget(m_abBar2, 1, 0);
-    return page;
 }
 
 void AirMonitorPage::connectMenu()
@@ -116,22 +83,22 @@ void AirMonitorPage::connectMenu()
 
 void AirMonitorPage::connectCharts()
 {
-    m_chart1->setOverlay(
+    m_freq.view()->setOverlay(
         [this](QPainter &painter, const ChartMapping &map) { Chart1AfterDraw(painter, map); });
-    m_chart2->setOverlay(
+    m_time.view()->setOverlay(
         [this](QPainter &painter, const ChartMapping &map) { Chart2AfterDraw(painter, map); });
-    connect(m_chart1, &ChartView::seriesClicked, this, [this](int series, int index) {
+    connect(m_freq.view(), &ChartView::seriesClicked, this, [this](int series, int index) {
         if (series == Series1)
             Series1Click(index);
         else
             Series3Click(index);
     });
-    connect(m_chart2, &ChartView::seriesClicked, this,
+    connect(m_time.view(), &ChartView::seriesClicked, this,
             [this](int, int index) { AreaSeries1Click(index); });
-    connect(m_chart1, &ChartView::zoomed, this, &AirMonitorPage::Chart1Zoom);
-    connect(m_chart1, &ChartView::zoomUndone, this, &AirMonitorPage::Chart1UndoZoom);
-    connect(m_chart2, &ChartView::zoomed, this, &AirMonitorPage::Chart2Zoom);
-    connect(m_chart2, &ChartView::zoomUndone, this, &AirMonitorPage::Chart2UndoZoom);
+    connect(m_freq.view(), &ChartView::zoomed, this, &AirMonitorPage::Chart1Zoom);
+    connect(m_freq.view(), &ChartView::zoomUndone, this, &AirMonitorPage::Chart1UndoZoom);
+    connect(m_time.view(), &ChartView::zoomed, this, &AirMonitorPage::Chart2Zoom);
+    connect(m_time.view(), &ChartView::zoomUndone, this, &AirMonitorPage::Chart2UndoZoom);
     connect(m_abNumSpin3, &QSpinBox::valueChanged, this, &AirMonitorPage::AbNumSpin3ValueChanged);
     connect(m_timeControls->CheckBox1, &QCheckBox::toggled, this, &AirMonitorPage::CheckBox1Click);
     connect(m_timeControls->CheckBox2, &QCheckBox::toggled, this, &AirMonitorPage::CheckBox2Click);
@@ -139,8 +106,8 @@ void AirMonitorPage::connectCharts()
 
 void AirMonitorPage::initialiseCharts()
 {
-    ChartModel &freq = m_chart1->model();
-    ChartModel &time = m_chart2->model();
+    ChartModel &freq = m_freq.model();
+    ChartModel &time = m_time.model();
     time.setBottomMaximum(m_abNumSpin3->value());
     freq.setBottomMinimum(0);
     freq.setBottomMaximum(ChannelPoints - 1);
@@ -156,16 +123,16 @@ void AirMonitorPage::initialiseCharts()
 void AirMonitorPage::SetupFreqChart(CHPlan &plan)
 {
     m_plan = &plan;
-    ChartModel &freq = m_chart1->model();
+    ChartModel &freq = m_freq.model();
     freq.setTitleLines(setupTitleLines());
-    m_abBar1->setValue(100);
+    m_freq.bar()->setValue(100);
     freq.setBottomMaximum(1000);
     plan.LoadModel(plan.selectedPosition());
     const CurrentModelValues &model = plan.CurrentModel;
     freq.setBottomMinimum(model.MinCh);
     freq.setBottomMaximum(model.MaxCh);
-    freq.fillValues(Series1, 0, ChannelPoints - 1, LevelFloor);
-    freq.fillValues(Series3, 0, ChannelPoints - 1, LevelFloor);
+    m_freq.clearValues(Series1, ChannelPoints);
+    m_freq.clearValues(Series3, ChannelPoints);
     fillChannels(m_comboBox2, model.MinCh, model.MaxCh, model.MinCh);
     fillChannels(m_comboBox3, model.MinCh, model.MaxCh, model.MaxCh);
     freq.setBarWidthPercent(Series1, model.GWidth);
@@ -175,11 +142,11 @@ void AirMonitorPage::SetupFreqChart(CHPlan &plan)
 void AirMonitorPage::SetupTimeChart(CHPlan &plan)
 {
     m_plan = &plan;
-    ChartModel &time = m_chart2->model();
+    ChartModel &time = m_time.model();
     time.setTitleLines(setupTitleLines());
     plan.LoadModel(plan.selectedPosition());
     const CurrentModelValues &model = plan.CurrentModel;
-    time.fillValues(AreaSeries1, 0, SamplePoints - 1, LevelFloor);
+    clearSamples();
     fillChannels(m_comboBox4, model.MinCh, model.MaxCh, model.MinCh);
     // The sample count's own handling sets the sample axis; it runs even when the count
     // already was 30, so that the axis never keeps the start-up range of 5001 samples.
@@ -187,53 +154,53 @@ void AirMonitorPage::SetupTimeChart(CHPlan &plan)
         AbNumSpin3ValueChanged();
     else
         m_abNumSpin3->setValue(30);
-    m_abBar2->setValue(0);
+    m_time.bar()->setValue(0);
 }
 
 void AirMonitorPage::AbNumSpin3ValueChanged()
 {
-    m_chart2->undoZoom();
+    m_time.view()->undoZoom();
     clearSamples();
-    ChartModel &time = m_chart2->model();
+    ChartModel &time = m_time.model();
     time.setBottomMaximum(m_abNumSpin3->value());
     time.setBottomMinimum(1);
 }
 
 void AirMonitorPage::clearSamples()
 {
-    m_chart2->model().fillValues(AreaSeries1, 0, SamplePoints - 1, LevelFloor);
+    m_time.clearValues(AreaSeries1, SamplePoints);
 }
 
 void AirMonitorPage::CheckBox1Click(bool checked)
 {
-    ChartModel &time = m_chart2->model();
+    ChartModel &time = m_time.model();
     time.setPointMarkers(AreaSeries1, checked, colourFromBgr(m_colours.c2Point));
 }
 
 void AirMonitorPage::CheckBox2Click(bool checked)
 {
-    ChartModel &time = m_chart2->model();
+    ChartModel &time = m_time.model();
     time.setAreaLines(AreaSeries1, checked, colourFromBgr(m_colours.c2AreaLine));
 }
 
 void AirMonitorPage::showMeasuringChannel(int channel)
 {
-    m_chart2->model().setTitleLine(2, markerLine(freqText(channel), QStringLiteral("   ")));
+    m_time.model().setTitleLine(2, markerLine(freqText(channel), QStringLiteral("   ")));
 }
 
 void AirMonitorPage::showLoadedChannelRange(int minCh, int maxCh)
 {
-    ChartModel &freq = m_chart1->model();
+    ChartModel &freq = m_freq.model();
     freq.setBottomMaximum(1000);
     freq.setBottomMinimum(minCh);
     freq.setBottomMaximum(maxCh);
-    freq.fillValues(Series1, 0, ChannelPoints - 1, LevelFloor);
-    freq.fillValues(Series3, 0, ChannelPoints - 1, LevelFloor);
+    m_freq.clearValues(Series1, ChannelPoints);
+    m_freq.clearValues(Series3, ChannelPoints);
 }
 
 void AirMonitorPage::showLoadedSampleRange(int minTm, int maxTm)
 {
-    ChartModel &time = m_chart2->model();
+    ChartModel &time = m_time.model();
     time.setBottomMinimum(minTm + 1);
     time.setBottomMaximum(maxTm);
     m_abNumSpin3->setValue(maxTm);
@@ -256,64 +223,46 @@ void AirMonitorPage::setMeasuringChannelText(const QString &channel)
 void AirMonitorPage::setColor(const GraphColours &colours)
 {
     m_colours = colours;
-    ChartModel &freq = m_chart1->model();
-    ChartModel &time = m_chart2->model();
+    m_freq.setColours({colours.c1Main, colours.c1Over, colours.c1ThreLine, colours.c1CenterLine});
+    m_time.setColours({colours.c2Main, colours.c2Over, colours.c2ThreLine, colours.c2CenterLine});
+    ChartModel &freq = m_freq.model();
+    ChartModel &time = m_time.model();
     freq.setSeriesColour(Series3, colourFromBgr(colours.c1Peak));
-    recolourLevels();
+    m_freq.recolour(Series1);
     freq.setGradient(colourFromBgr(colours.c1Start), colourFromBgr(colours.c1End));
-    recolourSamples();
+    m_time.recolour(AreaSeries1);
     time.setGradient(colourFromBgr(colours.c2Start), colourFromBgr(colours.c2End));
     const ChartSeries &area = time.series(AreaSeries1);
     time.setPointMarkers(AreaSeries1, area.pointsVisible, colourFromBgr(colours.c2Point));
     time.setAreaLines(AreaSeries1, area.areaLinesVisible, colourFromBgr(colours.c2AreaLine));
 }
 
-void AirMonitorPage::recolourLevels()
-{
-    ChartModel &freq = m_chart1->model();
-    const auto &points = freq.series(Series1).points;
-    for (int ch = 0; ch < points.size(); ++ch)
-        showLevel(ch, int(points[ch].value));
-}
-
-void AirMonitorPage::recolourSamples()
-{
-    ChartModel &time = m_chart2->model();
-    const auto &points = time.series(AreaSeries1).points;
-    for (int i = 0; i < points.size(); ++i)
-        showSample(i, int(points[i].value));
-}
-
 void AirMonitorPage::showLevel(int channel, int level)
 {
-    m_chart1->model().setPoint(
-        Series1, channel, level,
-        levelColour(level, m_freqThreshold, m_colours.c1Main, m_colours.c1Over));
+    m_freq.showValue(Series1, channel, level);
 }
 
 void AirMonitorPage::showPeak(int channel, int level)
 {
-    m_chart1->model().setPointValue(Series3, channel, level);
+    m_freq.model().setPointValue(Series3, channel, level);
 }
 
 void AirMonitorPage::showSample(int index, int level)
 {
-    m_chart2->model().setPoint(
-        AreaSeries1, index, level,
-        levelColour(level, m_timeThreshold, m_colours.c2Main, m_colours.c2Over));
+    m_time.showValue(AreaSeries1, index, level);
 }
 
 // The bars are recoloured by the sweep's redraw, which touches only ScanStart to ScanEnd.
 void AirMonitorPage::setFreqThreshold(double threshold)
 {
-    m_freqThreshold = threshold;
+    m_freq.setThreshold(threshold);
     emit freqThresholdChanged(threshold);
 }
 
 void AirMonitorPage::setTimeThreshold(double threshold)
 {
-    m_timeThreshold = threshold;
-    recolourSamples();
+    m_time.setThreshold(threshold);
+    m_time.recolour(AreaSeries1);
 }
 
 bool AirMonitorPage::freqPageShown() const
@@ -329,8 +278,8 @@ void AirMonitorPage::clearMarker()
 
 void AirMonitorPage::redrawCharts()
 {
-    m_chart1->update();
-    m_chart2->update();
+    m_freq.view()->update();
+    m_time.view()->update();
 }
 
 QString AirMonitorPage::freqText(int channel) const
@@ -350,52 +299,33 @@ void AirMonitorPage::writeMemo(const QString &modelName, const QString &fileName
                                const QString &date, const QString &memo)
 {
     const QString line0 = titleLine0(modelName, fileName, date);
-    if (freqPageShown()) {
-        const auto &points = m_chart1->model().series(Series1).points;
-        const QString level =
-            m_freqMarker < points.size() ? levelText(points[m_freqMarker].value) : QString();
-        m_chart1->model().setTitleLines(
-            {line0, memoLine(memo), markerLine(freqText(m_freqMarker), level)});
-        m_chart1->setFocus();
-        return;
-    }
-    const auto &points = m_chart2->model().series(AreaSeries1).points;
-    const QString level =
-        m_timeMarker < points.size() ? levelText(points[m_timeMarker].value) : QString();
-    m_chart2->model().setTitleLines(
-        {line0, memoLine(memo), markerLine(measuringFreqText(), level)});
-    m_chart2->setFocus();
+    if (freqPageShown())
+        m_freq.writeMemo(line0, memo, freqText(m_freq.markerIndex()), Series1);
+    else
+        m_time.writeMemo(line0, memo, measuringFreqText(), AreaSeries1);
+}
+
+bool AirMonitorPage::analysisShown() const
+{
+    return m_menu.Analizeline1->isChecked();
 }
 
 void AirMonitorPage::Chart1AfterDraw(QPainter &painter, const ChartMapping &map)
 {
-    using namespace AirMonitorOverlay;
-    drawThresholdLine(painter, map, m_freqThreshold, colourFromBgr(m_colours.c1ThreLine));
-    drawCentre(painter, map, m_menu.Centerline1->isChecked(),
-               colourFromBgr(m_colours.c1CenterLine));
-    if (!m_menu.Analizeline1->isChecked() || m_markerKind == MarkerKind::None)
+    m_freq.drawGuides(painter, map, m_menu.Centerline1->isChecked());
+    if (!analysisShown() || m_markerKind == MarkerKind::None)
         return;
-    const bool peak = m_markerKind == MarkerKind::Peak;
-    const int series = peak ? Series3 : Series1;
-    if (m_freqMarker < 0 || m_freqMarker >= m_chart1->model().series(series).points.size())
-        return;
-    drawMarkerLines(painter, map, map.barValuePoint(series, m_freqMarker),
-                    colourFromBgr(peak ? m_colours.c1AnaLine2 : m_colours.c1AnaLine1));
+    if (m_markerKind == MarkerKind::Peak)
+        m_freq.drawMarker(painter, map, Series3, m_colours.c1AnaLine2);
+    else
+        m_freq.drawMarker(painter, map, Series1, m_colours.c1AnaLine1);
 }
 
 void AirMonitorPage::Chart2AfterDraw(QPainter &painter, const ChartMapping &map)
 {
-    using namespace AirMonitorOverlay;
-    drawThresholdLine(painter, map, m_timeThreshold, colourFromBgr(m_colours.c2ThreLine));
-    drawCentre(painter, map, m_menu.Centerline1->isChecked(),
-               colourFromBgr(m_colours.c2CenterLine));
-    if (!m_menu.Analizeline1->isChecked() || m_markerKind != MarkerKind::Level)
-        return;
-    const auto &points = m_chart2->model().series(AreaSeries1).points;
-    if (m_timeMarker < 0 || m_timeMarker >= points.size())
-        return;
-    const QPoint at(map.xForValue(m_timeMarker), map.yForValue(points[m_timeMarker].value));
-    drawMarkerLines(painter, map, at, colourFromBgr(m_colours.c2AnaLine));
+    m_time.drawGuides(painter, map, m_menu.Centerline1->isChecked());
+    if (analysisShown() && m_markerKind == MarkerKind::Level)
+        m_time.drawMarker(painter, map, AreaSeries1, m_colours.c2AnaLine);
 }
 
 void AirMonitorPage::Series1Click(int index)
@@ -411,35 +341,25 @@ void AirMonitorPage::Series3Click(int index)
 void AirMonitorPage::setBarMarker(MarkerKind kind, int index)
 {
     m_markerKind = kind;
-    m_freqMarker = index;
+    m_freq.setMarker(index);
     emit freqMarkerSet(index);
-    if (m_menu.Analizeline1->isChecked())
-        m_chart1->update();
     const int series = kind == MarkerKind::Peak ? Series3 : Series1;
-    const QString level = levelText(m_chart1->model().series(series).points.value(index).value);
-    const QString freq = freqText(index);
-    m_chart1->setToolTip(freq + QStringLiteral("  ") + level);
-    m_chart1->model().setTitleLine(2, markerLine(freq, level));
+    m_freq.showMarker(series, freqText(index), analysisShown());
 }
 
 void AirMonitorPage::AreaSeries1Click(int index)
 {
     m_markerKind = MarkerKind::Level;
-    m_timeMarker = index;
+    m_time.setMarker(index);
     emit timeMarkerSet(index);
-    if (m_menu.Analizeline1->isChecked())
-        m_chart2->update();
-    const QString level =
-        levelText(m_chart2->model().series(AreaSeries1).points.value(index).value);
-    m_chart2->setToolTip(level);
-    m_chart2->model().setTitleLine(2, markerLine(measuringFreqText(), level));
+    m_time.showMarker(AreaSeries1, measuringFreqText(), analysisShown());
 }
 
 ChartView *AirMonitorPage::shownChart() const
 {
     if (!isVisible())
         return nullptr;
-    return freqPageShown() ? m_chart1 : m_chart2;
+    return freqPageShown() ? Chart1() : Chart2();
 }
 
 void AirMonitorPage::Zoom2Click()
@@ -460,29 +380,24 @@ void AirMonitorPage::Zoom1Click()
         chart->undoZoom();
 }
 
-void AirMonitorPage::resetLevelAxis(ChartView *chart)
-{
-    chart->model().setLeftRange({LevelFloor, LevelTop});
-}
-
 void AirMonitorPage::Chart1Zoom()
 {
-    resetLevelAxis(m_chart1);
+    m_freq.resetLevelAxis();
 }
 
 void AirMonitorPage::Chart1UndoZoom()
 {
-    resetLevelAxis(m_chart1);
+    m_freq.resetLevelAxis();
 }
 
 void AirMonitorPage::Chart2Zoom()
 {
-    resetLevelAxis(m_chart2);
+    m_time.resetLevelAxis();
 }
 
 void AirMonitorPage::Chart2UndoZoom()
 {
-    resetLevelAxis(m_chart2);
+    m_time.resetLevelAxis();
 }
 
 void AirMonitorPage::Analizeline1Click()
@@ -497,22 +412,22 @@ void AirMonitorPage::Centerline1Click()
 
 void AirMonitorPage::N3D1Click()
 {
-    m_chart1->model().set3D(true);
-    m_chart2->model().set3D(true);
+    m_freq.model().set3D(true);
+    m_time.model().set3D(true);
 }
 
 void AirMonitorPage::Normal1Click()
 {
-    m_chart1->model().set3D(false);
-    m_chart2->model().set3D(false);
+    m_freq.model().set3D(false);
+    m_time.model().set3D(false);
 }
 
 void AirMonitorPage::LED1Click()
 {
-    m_abBar1->setStyle(LedBar::Style::Led);
+    m_freq.bar()->setStyle(LedBar::Style::Led);
 }
 
 void AirMonitorPage::Point1Click()
 {
-    m_abBar1->setStyle(LedBar::Style::Point);
+    m_freq.bar()->setStyle(LedBar::Style::Point);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "airmonitor/forms/ChartView.h"
+#include "airmonitor/forms/AirMonitorChart.h"
 #include "airmonitor/forms/GraphPopupMenu.h"
 #include "airmonitor/forms/MeasurementControls.h"
 
@@ -47,28 +47,28 @@ public:
         m_menu.shareItems(option, imageViewer);
     }
 
-    ChartView *Chart1() const { return m_chart1; }
-    ChartView *Chart2() const { return m_chart2; }
+    ChartView *Chart1() const { return m_freq.view(); }
+    ChartView *Chart2() const { return m_time.view(); }
     // The chart of the sub-page being shown.
     ChartView *shownChart() const;
     QTabWidget *PageControl2() const { return m_pageControl2; }
     FreqControls &freqControls() const { return *m_freqControls; }
     TimeControls &timeControls() const { return *m_timeControls; }
-    LedBar *AbBar1() const { return m_abBar1; }
-    LedBar *AbBar2() const { return m_abBar2; }
+    LedBar *AbBar1() const { return m_freq.bar(); }
+    LedBar *AbBar2() const { return m_time.bar(); }
     bool freqPageShown() const;
 
     // Drawn values, coloured against the threshold of their chart (at or above: over).
     void showLevel(int channel, int level);
     void showPeak(int channel, int level);
     void showSample(int index, int level);
-    double freqThreshold() const { return m_freqThreshold; }
+    double freqThreshold() const { return m_freq.threshold(); }
     void setFreqThreshold(double threshold);
     void setTimeThreshold(double threshold);
 
     MarkerKind markerKind() const { return m_markerKind; }
-    int freqMarkerIndex() const { return m_freqMarker; }
-    int timeMarkerIndex() const { return m_timeMarker; }
+    int freqMarkerIndex() const { return m_freq.markerIndex(); }
+    int timeMarkerIndex() const { return m_time.markerIndex(); }
     // A measurement starts or stops: no marker any more.
     void clearMarker();
 
@@ -134,26 +134,20 @@ signals:
     void freqThresholdChanged(double threshold);
 
 private:
-    QWidget *buildFreqPage();
-    QWidget *buildTimePage();
     void connectMenu();
     void connectCharts();
     void setBarMarker(MarkerKind kind, int index);
     QString freqText(int channel) const;
     QString measuringFreqText() const;
-    void resetLevelAxis(ChartView *chart);
-    void recolourLevels();
-    void recolourSamples();
+    bool analysisShown() const;
     void redrawCharts();
 
     GraphPopupMenu m_menu;
     QTabWidget *m_pageControl2 = nullptr;
-    ChartView *m_chart1 = nullptr;
-    ChartView *m_chart2 = nullptr;
     FreqControls *m_freqControls = nullptr;
     TimeControls *m_timeControls = nullptr;
-    LedBar *m_abBar1 = nullptr;
-    LedBar *m_abBar2 = nullptr;
+    AirMonitorChart m_freq;
+    AirMonitorChart m_time;
     // The sweep's start and end channel selectors, and the time domain's measuring channel.
     QComboBox *m_comboBox2 = nullptr;
     QComboBox *m_comboBox3 = nullptr;
@@ -162,9 +156,6 @@ private:
 
     CHPlan *m_plan = nullptr;
     GraphColours m_colours;
-    double m_freqThreshold = -100;
-    double m_timeThreshold = -100;
+    // One marker kind for both charts: a bar click sets Level or Peak, a sample click Level.
     MarkerKind m_markerKind = MarkerKind::None;
-    int m_freqMarker = 0;
-    int m_timeMarker = 0;
 };

@@ -23,8 +23,8 @@ public:
     // The main window's controls a load changes, and the program's folder the dialogs start in.
     struct MainWindowParts
     {
-        QComboBox *ComboBox5;
-        SwitchButton *AbColBitBtn11;
+        QComboBox *ComboBox5;        // the model selector
+        SwitchButton *AbColBitBtn11; // "再読込"
         QString ExeDir;
     };
 

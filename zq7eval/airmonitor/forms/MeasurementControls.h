@@ -19,13 +19,13 @@ class FreqControls : public QWidget
 public:
     explicit FreqControls(QWidget *parent = nullptr);
 
-    SwitchButton *AbColBitBtn15;
-    QButtonGroup *RadioGroup6;
-    QComboBox *ComboBox2;
-    QComboBox *ComboBox3;
-    QSlider *AbVSlider1;
-    QCheckBox *CheckBox3;
-    QPushButton *SpeedButton17;
+    SwitchButton *AbColBitBtn15; // "スタート"/"ストップ" of the sweep
+    QButtonGroup *RadioGroup6;   // " ﾃｽﾄ局 ": "発信局" or "目的局"
+    QComboBox *ComboBox2;        // "ｽﾀｰﾄﾁｬﾝﾈﾙ"
+    QComboBox *ComboBox3;        // "ｴﾝﾄﾞﾁｬﾝﾈﾙ"
+    QSlider *AbVSlider1;         // "閾値調整"
+    QCheckBox *CheckBox3;        // "ﾋﾟｰｸ値表示"
+    QPushButton *SpeedButton17;  // "ﾋﾟｰｸ消去"
 };
 
 // The controls beside Chart2: Start, channel, sample count and interval, mode, one step, the
@@ -37,13 +37,13 @@ class TimeControls : public QWidget
 public:
     explicit TimeControls(QWidget *parent = nullptr);
 
-    SwitchButton *AbColBitBtn1;
-    QComboBox *ComboBox4;
-    QSpinBox *AbNumSpin3;
-    QSpinBox *AbNumSpin2;
-    QButtonGroup *RadioGroup4;
-    QPushButton *SpeedButton9;
-    QSlider *AbVSlider3;
-    QCheckBox *CheckBox1;
-    QCheckBox *CheckBox2;
+    SwitchButton *AbColBitBtn1; // "スタート"/"ストップ" of the time domain
+    QComboBox *ComboBox4;       // "測定ﾁｬﾝﾈﾙ"
+    QSpinBox *AbNumSpin3;       // "ｻﾝﾌﾟﾘﾝｸﾞ数"
+    QSpinBox *AbNumSpin2;       // "ｻﾝﾌﾟﾘﾝｸﾞ時間" in ms
+    QButtonGroup *RadioGroup4; // " 測定ﾓｰﾄﾞ ": "ﾘﾋﾟｰﾄ", "ﾜﾝｼｮｯﾄ" or "ﾜﾝｽﾃｯﾌﾟ"
+    QPushButton *SpeedButton9; // "ﾜﾝｽﾃｯﾌﾟ / F9"
+    QSlider *AbVSlider3;       // "閾値調整"
+    QCheckBox *CheckBox1;      // "ﾎﾟｲﾝﾄ": point markers on the samples
+    QCheckBox *CheckBox2;      // "ｴﾘｱﾗｲﾝ": lines under the area
 };

@@ -22,21 +22,34 @@ public:
     MeasurementHandlers(AirMonitorPage &page, ModuleLink &link, FreqScan &freq, TimeScan &time,
                         QObject *parent = nullptr);
 
+    // "スタート"/"ストップ" of the sweep and of the time domain switched: the measurement starts
+    // from the channel selectors or stops.
     void AbColBitBtn15StatusChanged(bool on);
     void AbColBitBtn1StatusChanged(bool on);
+    // A click on either Start button: warns "ｺﾏﾝﾄﾞﾓｰﾄﾞに切り替えて下さい" outside command mode.
     void AbColBitBtn15Click();
     void AbColBitBtn1Click();
+    // "ｽﾀｰﾄﾁｬﾝﾈﾙ" and "ｴﾝﾄﾞﾁｬﾝﾈﾙ" changed: the sweep takes the new range.
     void ComboBox2Change();
     void ComboBox3Change();
+    // "測定ﾁｬﾝﾈﾙ" changed: the time domain stops and Chart2's title shows the new channel.
     void ComboBox4Change();
+    // " ﾃｽﾄ局 ": the sweep measures at "発信局" (this station) or "目的局" (the destination).
     void RadioGroup6Click(int item);
+    // " 測定ﾓｰﾄﾞ ": "ﾘﾋﾟｰﾄ", "ﾜﾝｼｮｯﾄ" or "ﾜﾝｽﾃｯﾌﾟ" sampling.
     void RadioGroup4Click(int item);
+    // "ﾋﾟｰｸ値表示": shows or hides the peak bars.
     void CheckBox3Click(bool checked);
+    // "ﾋﾟｰｸ消去": clears the held peaks.
     void SpeedButton17Click();
+    // "ﾜﾝｽﾃｯﾌﾟ / F9" (and the pop-up menu's one step): takes the next sample.
     void SpeedButton9Click();
+    // "閾値調整" of each chart: the threshold line moves and the values are recoloured.
     void AbVSlider1ValueChange(int value);
     void AbVSlider3ValueChange(int value);
+    // Leaving a sub-page of PageControl2 stops both measurements.
     void PageControl2Changing();
+    // A sub-page shown: its monitor mode and threshold; the sample number empties on the sweep.
     void PageControl2Change(int index);
     // Both Start buttons off: every page change and model choice stops both measurements.
     void switchBothOff();

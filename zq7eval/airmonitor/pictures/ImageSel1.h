@@ -29,8 +29,8 @@ public:
     // Shows the dialog modally; the result is always OK.
     ImageType ask();
 
-    QGroupBox *RadioGroup1;
-    QPushButton *SpeedButton1;
+    QGroupBox *RadioGroup1;    // " ｲﾒｰｼﾞﾀｲﾌﾟ ": "EMF", "WMF", "BMP" or "JPG"
+    QPushButton *SpeedButton1; // "Ok"
 
 private:
     // "Ok": closes the dialog; the caller reads the checked image type.

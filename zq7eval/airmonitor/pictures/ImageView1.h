@@ -53,9 +53,9 @@ public:
     // "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ" (Ctrl+C): copies the shown picture.
     void CopytoclipBoard1Click();
 
-    QToolButton *ToolButton1;
-    QToolButton *ToolButton2;
-    QToolButton *ToolButton3;
+    QToolButton *ToolButton1; // "ﾃﾞｰﾀﾌｫﾙﾀﾞを開く"
+    QToolButton *ToolButton2; // "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ    Ctrl+C"
+    QToolButton *ToolButton3; // "閉じる"
     PictureArea *Image1;
     QMenu *PopupMenu1;
     QAction *CopytoclipBoard1;

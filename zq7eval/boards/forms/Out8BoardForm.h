@@ -30,9 +30,13 @@ public:
     const TByteArray &ContinuousOutBits() const { return m_continuousOutBits; }
     const QTimer &Timer1() const { return m_timer1; }
 
+    // "送信" on "単発送信": the switches' bits latched for the "ラッチ時間(ms)" set.
     void sendClick();
+    // "停止" on "単発送信": the switches' bits with no latch time.
     void stopClick();
+    // "送信"/"停止" on "連続送信": starts or stops Timer1.
     void continuousChanged(bool on);
+    // Every 55 ms while continuous sending is on: the switches' state frame.
     void Timer1Timer();
     // The link to the module has closed: continuous sending is switched off, so that no frame
     // is queued for a closed port.

@@ -48,16 +48,27 @@ public:
     // The page's part of a control group: the send button, or the whole page.
     void EnableControlGroup(ControlGroup group, bool enabled);
 
+    // " 送信 / F9" (and "送信" in PopupMenu2): sends the input line; in command mode it also goes
+    // into the history.
     void SpeedButton1Click();
+    // " ｽｸﾘｰﾝ消去 / F7  ": clears the screen.
     void SpeedButton4Click();
+    // "  ｲﾝﾌﾟｯﾄﾗｲﾝ消去　F8/Shift F8": clears the input line's text.
     void SpeedButton7Click();
+    // "16進ﾃﾞｰﾀ送信": opens the binary code window.
     void AbColBitBtn7Click();
+    // "ｽｸﾘｰﾝｴﾝﾄﾞ": moves the caret to the end of the screen.
     void VrDemoButton47Click();
+    // "ｺｰﾄﾞ表示" held down: the screen shows character codes until it is released.
     void VrDemoButton48MouseDown();
     void VrDemoButton48MouseUp();
+    // "ｲﾝﾌﾟｯﾄﾗｲﾝ全消去" (Shift+F8): clears the input line and its history.
     void N16Click();
+    // "ﾌｫﾝﾄ設定": a font for the screen or the single-line field that had the focus.
     void Font1Click();
+    // "ｽｸﾘｰﾝｶﾗｰ": the screen's background colour.
     void N13Click();
+    // "ﾘﾝｸID確認": asks the module for its IDs and channel.
     void AbColBitBtn2Click();
 
 signals:

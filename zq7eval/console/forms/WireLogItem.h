@@ -19,6 +19,7 @@ public:
     QAction *WireLog1() const { return m_action; }
     WireLog &log() const { return *m_log; }
 
+    // "通信ﾛｸﾞ記録" checked: asks for a file and logs the wire into it; unchecked: stops.
     void WireLog1Toggled(bool checked);
 
 private:

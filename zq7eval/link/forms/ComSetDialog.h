@@ -39,9 +39,13 @@ public:
 
     static QList<SystemPort> systemPorts();
 
+    // "Edit enable": the data bits, parity, stop bits and flow control selectors become usable.
     void CheckBox1Click(bool checked);
+    // "OK": applies the choices to the port and closes.
     void OKBtnClick();
+    // "Cancel": drops the choices and closes.
     void CancelBtnClick();
+    // "Save parameter": applies the choices and writes them to the settings file.
     void Button1Click();
 
     // Esc and the close box leave as "Cancel" does.

@@ -35,7 +35,10 @@ public:
     const QString &remoteAddress() const { return m_remoteAddress; }
     const QString &remotePort() const { return m_remotePort; }
 
+    // "OK": takes the address and port, shows " Just moment " / " Try connect now " briefly
+    // and closes.
     void SpeedButton1Click();
+    // "設定値保存": takes the address and port, writes them to the settings file and closes.
     void SpeedButton3Click();
 
 protected:

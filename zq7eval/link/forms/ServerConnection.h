@@ -28,6 +28,7 @@ public:
     void closeNotice();
 
 private:
+    // The connection to the LAN kit failed: the network-error notice, a beep, and the end.
     void TcpClient1Error();
 
     ModuleLink &m_link;

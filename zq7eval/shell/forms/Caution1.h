@@ -32,6 +32,7 @@ protected:
 private:
     void FormCreate(const QString &destination);
     void FormShow();
+    // "O K": closes the caution; the main window is usable again.
     void BitBtn1Click();
 
     QWidget *m_mainWindow;

@@ -69,13 +69,22 @@ public:
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString &text);
 
+    // The model selector: the charts are set up for the chosen model, both measurements stop
+    // and the caption names the model.
     void ComboBox5Change(int position);
+    // "再読込": back to the model chosen first, with both Start buttons usable again.
     void AbColBitBtn11Click();
+    // Leaving a main page stops both measurements.
     void PageControl1Changing();
+    // A main page shown: the console or the Air monitor layout, menus and groups.
     void PageControl1Change(int index);
+    // The running-time counter clicked: it starts again from zero.
     void AbOpHourCounter1Click();
+    // "閉じる" (Ctrl+Q): ends the program.
     void Closet1Click();
+    // "ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く" (F1): opens the Help folder beside the program.
     void HelpFolder1Click();
+    // "ﾎﾟｰﾄ自動再接続": the port reopens by itself after a loss; stored at once.
     void Reconnect1Toggled(bool on);
 
 protected:

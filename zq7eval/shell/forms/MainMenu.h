@@ -13,12 +13,12 @@ class MainMenu : public QObject
 public:
     explicit MainMenu(QMenuBar *bar);
 
-    QAction *ImageViewer1;
-    QAction *Closet1;
-    QAction *SetCom;
-    QAction *Reconnect1;
-    QAction *Option1;
-    QAction *HelpFolder1;
-    QAction *N1;
-    QAction *Version1;
+    QAction *ImageViewer1; // "ｲﾒｰｼﾞﾋﾞｭｰｱ": the picture viewer
+    QAction *Closet1;      // "閉じる" (Ctrl+Q)
+    QAction *SetCom;       // "COMﾎﾟｰﾄ" (F2): the COM port setup dialog
+    QAction *Reconnect1;   // "ﾎﾟｰﾄ自動再接続", checkable
+    QAction *Option1;      // "ｵﾌﾟｼｮﾝ" (Ctrl+O): the options dialog
+    QAction *HelpFolder1;  // "ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く" (F1)
+    QAction *N1;           // a dashed line, no action
+    QAction *Version1;     // "ﾊﾞｰｼﾞｮﾝ": the version box
 };

@@ -52,21 +52,31 @@ public:
     // The port's keys from the settings file (section ComPort1); the port button names the port.
     void loadPortSettings(const QString &settingsPath);
 
+    // "COM1 ﾎﾟｰﾄ" (named after the port): opens or closes the port; without a model, the
+    // caution first.
     void VrDemoButton3Click();
+    // "ｾｯﾄ": closes the link and asks for the COM port setup dialog.
     void VrDemoButton2Click();
     // The COM port setup dialog asked for by portSetupWanted has ended.
     void portSetupEnded(bool accepted);
+    // The port lamp changed: the port button's cursor says open or closed.
     void AbLED1StatusChanged(bool on);
+    // The port's CTS line: the "CTS" lamp follows it.
     void ComPort1CTSChange(bool on);
+    // The port's DSR line: the "DSR" lamp follows it; its loss drops the link.
     void ComPort1DSRChange(bool on);
+    // Line errors: a beep and one notice a fault on the screen.
     void ComPort1Error(LineErrors errors);
     // The link's transmit step failed: a dropped line when the session is kept, else the end.
     void linkFailed(const QString &message);
     void EnableControlGroup(ControlGroup group, bool enabled);
 
+    // "COMﾎﾟｰﾄの状態": lit while the port is open.
     Lamp *AbLED1;
+    // "COM1 ﾎﾟｰﾄ" and "ｾｯﾄ", see their handlers.
     QPushButton *VrDemoButton3;
     QPushButton *VrDemoButton2;
+    // The "DSR", "CTS" and "DTR" signal lamps.
     LampButton *VrPowerButton5;
     LampButton *VrPowerButton6;
     LampButton *VrPowerButton7;

@@ -30,14 +30,20 @@ public:
     // Places a widget at the right-hand end of the panel (the Air monitor's graph fields).
     void addRightHandWidget(QWidget *widget);
 
+    // "ｺﾏﾝﾄﾞ ﾓｰﾄﾞ": the module goes back to command mode and the port buttons become usable.
     void VrPowerButton1Click();
 
+    // The running time since start or the last click.
     RunningTimeCounter *AbOpHourCounter1;
+    // The model selector.
     QComboBox *ComboBox5;
+    // "再読込": back to the model chosen first.
     SwitchButton *AbColBitBtn11;
     PortGroup *Panel4;
     QFrame *Panel7;
+    // "ｺﾏﾝﾄﾞ ﾓｰﾄﾞ": lit while the link is in command mode.
     LampButton *VrPowerButton1;
+    // "Hex変換": opens the hex-decimal converter.
     QPushButton *VrDemoButton1;
 
 private:

@@ -30,7 +30,9 @@ public:
     QLabel *HelpImage1() const { return m_image; }
     QLabel *HelpURL() const { return m_url; }
 
+    // "OK": hides the box.
     void AbColBitBtn1Click();
+    // The web address clicked: opens it in the browser.
     void HelpURLClick();
 
 protected:

@@ -50,9 +50,13 @@ public:
     // The three charts as the window shows them, drawn through the chart layer.
     QImage graphsImage() const;
 
+    // "ｸﾘｱ": drops the survey after asking, when it holds sweeps.
     void ClearButtonClick();
+    // "ｽｲｰﾌﾟCSV保存": every sweep, one row each, to a CSV file.
     void SweepCsvButtonClick();
+    // "集計CSV保存": each channel's occupancy and levels to a CSV file.
     void SummaryCsvButtonClick();
+    // "PNG保存": the three graphs as one PNG picture.
     void PngButtonClick();
 
 protected:
