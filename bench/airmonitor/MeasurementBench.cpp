@@ -22,9 +22,7 @@
 
 namespace {
 
-constexpr int Baud = 19200;
-constexpr int Channels = 64;
-constexpr int BytesPerChannel = 28;
+using namespace BenchSweep;
 constexpr int Samples = 100;
 constexpr int IntervalMs = 100;
 
@@ -112,10 +110,9 @@ int runBench(int argc, char *argv[])
     QTemporaryDir dir;
     Rig rig(dir);
 
-    const double wire = Channels * BytesPerChannel * 10.0 / Baud;
     std::vector<double> runs;
     for (int i = 0; i < sweeps; ++i)
         runs.push_back(sweepSeconds(rig));
-    reportSweeps("sweep", runs, Channels, Baud, wire);
+    reportSweeps("sweep", runs);
     return reportIntervals(sampleIntervalsMs(rig), IntervalMs) ? 0 : 1;
 }

@@ -22,12 +22,9 @@
 
 namespace {
 
-constexpr int Baud = 19200;
-constexpr int Channels = 64;
-constexpr int BytesPerChannel = 28;
+using namespace BenchSweep;
 constexpr int Samples = 100;
 constexpr int IntervalMs = 100;
-constexpr int Model434MHz = 5;
 
 AirMonitorPage &page(BenchProgram &program)
 {
@@ -89,10 +86,9 @@ int runBench(int argc, char *argv[])
     program.windows->MainForm.pageControl().setCurrentIndex(PageControl::AirMonitorIndex);
     runUntil([&] { return program.link().TxReady() && program.link().TxCount() == 0; });
 
-    const double wire = Channels * BytesPerChannel * 10.0 / Baud;
     std::vector<double> runs;
     for (int i = 0; i < sweeps; ++i)
         runs.push_back(sweepSeconds(program));
-    reportSweeps("whole program, sweep", runs, Channels, Baud, wire);
+    reportSweeps("whole program, sweep", runs);
     return reportIntervals(sampleIntervalsMs(program), IntervalMs) ? 0 : 1;
 }

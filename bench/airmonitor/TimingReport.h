@@ -6,11 +6,22 @@
 #include <cstdio>
 #include <vector>
 
-inline void reportSweeps(const char *what, std::vector<double> runs, int channels, int baud,
-                         double wire)
+// The sweep every Air monitor benchmark times: the 64 channels of a 434 MHz kit at the module's
+// 19200 baud; a channel costs 28 bytes on the wire (request and level answer), 10 bits a byte.
+namespace BenchSweep {
+constexpr int Baud = 19200;
+constexpr int Channels = 64;
+constexpr int BytesPerChannel = 28;
+constexpr int Model434MHz = 5;
+constexpr double WireSeconds = Channels * BytesPerChannel * 10.0 / Baud;
+} // namespace BenchSweep
+
+inline void reportSweeps(const char *what, std::vector<double> runs)
 {
+    using namespace BenchSweep;
+    const double wire = WireSeconds;
     std::sort(runs.begin(), runs.end());
-    std::printf("%s of %d channels at %d baud: wire %.3f s\n", what, channels, baud, wire);
+    std::printf("%s of %d channels at %d baud: wire %.3f s\n", what, Channels, Baud, wire);
     for (double s : runs)
         std::printf("  %.3f s  (%.3f x wire)\n", s, s / wire);
     std::printf("  best %.3f x, median %.3f x wire\n", runs.front() / wire,

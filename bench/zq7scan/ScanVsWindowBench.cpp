@@ -22,10 +22,7 @@
 
 namespace {
 
-constexpr int Baud = 19200;
-constexpr int Channels = 64;
-constexpr int BytesPerChannel = 28;
-constexpr int Model434MHz = 5;
+using namespace BenchSweep;
 constexpr int RssSweeps = 100;
 
 double median(std::vector<double> runs)
@@ -147,7 +144,6 @@ int main(int argc, char **argv)
     BenchProgram program;
     if (!program.start(options, Model434MHz))
         return 1;
-    const double wire = Channels * BytesPerChannel * 10.0 / Baud;
     const std::vector<double> window = windowSweeps(program, sweeps);
     // Back on the console page the port button closes the port, which zq7scan opens next.
     program.windows->MainForm.pageControl().setCurrentIndex(0);
@@ -159,8 +155,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no complete sweep measured\n");
         return 1;
     }
-    reportSweeps("window, sweep", window, Channels, Baud, wire);
-    reportSweeps("zq7scan, sweep", scan, Channels, Baud, wire);
+    reportSweeps("window, sweep", window);
+    reportSweeps("zq7scan, sweep", scan);
     std::printf("zq7scan, whole process of %d sweeps (open, entry, sweeps, restore): %.3f s\n",
                 sweeps, processSeconds);
 
