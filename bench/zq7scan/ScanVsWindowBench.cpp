@@ -2,6 +2,7 @@
 // the same simulator paced at 19200 baud; then the peak resident memory of a 100-sweep zq7scan
 // run. Both sweeps are timed the same way, from the module's side: from the "@CH00" that opens
 // a sweep until the module has sent the sweep's 64th level reply.
+#include "BenchMain.h"
 #include "BenchProgram.h"
 #include "TimingReport.h"
 #include "airmonitor/FreqScan.h"
@@ -10,7 +11,6 @@
 #include "shell/forms/PageControl.h"
 #include "widgets/SwitchButton.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -133,11 +133,8 @@ long peakRssKiB(const QString &link, int sweeps)
 
 } // namespace
 
-int main(int argc, char **argv)
+int runBench(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const int sweeps = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     zq7sim::Options options;
     options.baud = Baud;
