@@ -131,6 +131,7 @@ void TMainForm::FormCreate()
     m_link.setCpuPower(m_settings.CPUpower);
     m_link.setReplyTimeout(m_linkSettings.ReplyTimeout);
     m_menu->Reconnect1->setChecked(m_linkSettings.Reconnect);
+    (m_language == UiLanguage::English ? m_menu->English1 : m_menu->Japanese1)->setChecked(true);
     ports.setReconnect(m_linkSettings.Reconnect);
     loadIcon();
     fillModelSelector();
@@ -166,6 +167,7 @@ void TMainForm::readSettings()
         IniFile ini(m_paths.SettingsPath);
         m_settings = MainSettings::read(ini);
         m_linkSettings = LinkSettings::read(ini);
+        m_language = LanguageSetting::read(ini);
         // The name, not the display name: Qt's platforms append a display name to every window
         // title, and the captions must stand alone.
         QGuiApplication::setApplicationName(m_settings.AppTitle);
@@ -219,6 +221,14 @@ void TMainForm::connectHandlers()
     connect(ports, &PortGroup::lineDropped, m_measurementHandlers,
             &MeasurementHandlers::switchBothOff);
     connect(m_menu->Reconnect1, &QAction::toggled, this, &TMainForm::Reconnect1Toggled);
+    connect(m_menu->Japanese1, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            languageChosen(UiLanguage::Japanese);
+    });
+    connect(m_menu->English1, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            languageChosen(UiLanguage::English);
+    });
     connect(m_menu->SetCom, &QAction::triggered, this,
             [ports] { Ui::guarded([ports] { ports->VrDemoButton2Click(); }); });
     connectLink();
@@ -372,6 +382,12 @@ void TMainForm::Reconnect1Toggled(bool on)
 {
     m_top->Panel4->setReconnect(on);
     Ui::guarded([this, on] { LinkSettings::storeReconnect(m_paths.SettingsPath, on); });
+}
+
+void TMainForm::languageChosen(UiLanguage language)
+{
+    Ui::guarded([this, language] { LanguageSetting::store(m_paths.SettingsPath, language); });
+    Ui::message(tr("言語の設定を保存しました。次にﾌﾟﾛｸﾞﾗﾑを起動した時から有効になります。"));
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 #include "module/CHPlan.h"
+#include "shell/Language.h"
 #include "shell/Settings.h"
 
 #include <QMainWindow>
@@ -86,6 +87,8 @@ public:
     void HelpFolder1Click();
     // "ﾎﾟｰﾄ自動再接続": the port reopens by itself after a loss; stored at once.
     void Reconnect1Toggled(bool on);
+    // "言語" > "日本語" / "English": stored at once, in effect from the next start.
+    void languageChosen(UiLanguage language);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -108,6 +111,7 @@ private:
     ProgramPaths m_paths;
     MainSettings m_settings;
     LinkSettings m_linkSettings;
+    UiLanguage m_language = UiLanguage::Japanese;
     CHPlan m_plan;
     SerialPort m_port;
     ModuleLink m_link{m_port};

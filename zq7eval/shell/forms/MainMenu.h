@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 // The main window's menu (MainMenu1) with its shortcuts. The window connects the actions.
@@ -18,7 +19,12 @@ public:
     QAction *SetCom;       // "COMﾎﾟｰﾄ" (F2): the COM port setup dialog
     QAction *Reconnect1;   // "ﾎﾟｰﾄ自動再接続", checkable
     QAction *Option1;      // "ｵﾌﾟｼｮﾝ" (Ctrl+O): the options dialog
+    QAction *Japanese1;    // "言語" > "日本語", one of two checkable choices
+    QAction *English1;     // "言語" > "English"
     QAction *HelpFolder1;  // "ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く" (F1)
     QAction *N1;           // a dashed line, no action
     QAction *Version1;     // "ﾊﾞｰｼﾞｮﾝ": the version box
+
+private:
+    void addLanguageMenu(QMenu *settings);
 };

@@ -41,7 +41,9 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
 }
 
 ProgramWindows::ProgramWindows(const QString &programFilePath, const IniFile::SharedReading &)
-    : MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
+    : m_language(
+          LanguageSetting::readFile(ProgramPaths::forProgram(programFilePath).SettingsPath)),
+      MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
       Pictures(&MainForm, pictureSources()),
       OptionBoxForm(
           MainForm.consoleColours(), MainForm.graphColours(), [this] { MainForm.setColor(); },

@@ -13,6 +13,7 @@
 #include "pictures/GraphPictures.h"
 #include "pictures/ImageView1.h"
 #include "platform/IniFile.h"
+#include "shell/Language.h"
 #include "shell/forms/Caution1.h"
 #include "shell/forms/MainForm.h"
 #include "shell/forms/OnDemand.h"
@@ -25,6 +26,9 @@
 // find theirs.
 class ProgramWindows
 {
+    // First of all, so that every window is built in the chosen language.
+    InstalledLanguage m_language;
+
 public:
     explicit ProgramWindows(const QString &programFilePath);
 
