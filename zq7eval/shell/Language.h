@@ -7,7 +7,11 @@ class IniFile;
 
 // The language of the program's texts, `[Application] Language`: "ja" (the default; the texts
 // stand as written in the sources) or "en". The key is written only when the user chooses.
-enum class UiLanguage { Japanese, English };
+enum class UiLanguage
+{
+    Japanese,
+    English
+};
 
 struct LanguageSetting
 {

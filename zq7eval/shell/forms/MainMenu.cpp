@@ -35,8 +35,7 @@ MainMenu::MainMenu(QMenuBar *bar) : QObject(bar)
     addLanguageMenu(settings);
 
     QMenu *help = bar->addMenu(tr("ﾍﾙﾌﾟ"));
-    HelpFolder1 =
-        addItem(help, "HelpFolder1", tr("ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く"), QKeySequence(Qt::Key_F1));
+    HelpFolder1 = addItem(help, "HelpFolder1", tr("ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く"), QKeySequence(Qt::Key_F1));
     N1 = addItem(help, "N1", QStringLiteral("-------------------"));
     Version1 = addItem(help, "Version1", tr("ﾊﾞｰｼﾞｮﾝ"));
 }

@@ -41,8 +41,7 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
 }
 
 ProgramWindows::ProgramWindows(const QString &programFilePath, const IniFile::SharedReading &)
-    : m_language(
-          LanguageSetting::readFile(ProgramPaths::forProgram(programFilePath).SettingsPath)),
+    : m_language(LanguageSetting::readFile(ProgramPaths::forProgram(programFilePath).SettingsPath)),
       MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
       Pictures(&MainForm, pictureSources()),
       OptionBoxForm(
