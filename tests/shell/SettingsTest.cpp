@@ -1,5 +1,6 @@
 #include "shell/Settings.h"
 #include "platform/IniFile.h"
+#include "shell/Language.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,6 +91,43 @@ TEST(SettingsTest, OptionSettingsRoundTrip)
     EXPECT_EQ(back.consoleColours.Back, 0);
     EXPECT_EQ(back.ClipBoardImageType, 2);
     EXPECT_TRUE(ini.text().contains("[Graph color]\r\nc1Main=15780518\r\n"));
+}
+
+// Only "en" in any case switches the texts; anything else, or no key, keeps them as written.
+TEST(SettingsTest, LanguageKeyChoosesEnglishOnlyForEn)
+{
+    const std::pair<QByteArray, UiLanguage> cases[] = {
+        {"", UiLanguage::Japanese},
+        {"[Application]\r\nLanguage=en\r\n", UiLanguage::English},
+        {"[Application]\r\nLanguage= EN \r\n", UiLanguage::English},
+        {"[Application]\r\nLanguage=ja\r\n", UiLanguage::Japanese},
+        {"[Application]\r\nLanguage=english\r\n", UiLanguage::Japanese},
+        {"[Application]\r\nLanguage=\r\n", UiLanguage::Japanese},
+    };
+    for (const auto &[content, language] : cases) {
+        QTemporaryDir dir;
+        EXPECT_EQ(LanguageSetting::read(iniWith(dir, content)), language) << content.constData();
+    }
+}
+
+TEST(SettingsTest, StoringTheLanguageKeepsEveryOtherLine)
+{
+    QTemporaryDir dir;
+    const QByteArray before = "; hand-written\r\n[Application]\r\nAppTitle=ZQ\r\n\r\n"
+                              "[Link]\r\nReconnect=1\r\n";
+    const QString path = iniWith(dir, before).path();
+    LanguageSetting::store(path, UiLanguage::English);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    EXPECT_TRUE(after.startsWith("; hand-written\r\n[Application]\r\n")) << after.constData();
+    EXPECT_TRUE(after.contains("Language=en\r\n")) << after.constData();
+    EXPECT_TRUE(after.contains("AppTitle=ZQ\r\n"));
+    EXPECT_TRUE(after.contains("[Link]\r\nReconnect=1\r\n"));
+    EXPECT_EQ(LanguageSetting::readFile(path), UiLanguage::English);
+    LanguageSetting::store(path, UiLanguage::Japanese);
+    EXPECT_EQ(LanguageSetting::readFile(path), UiLanguage::Japanese);
+    EXPECT_EQ(LanguageSetting::readFile(dir.filePath("missing.ini")), UiLanguage::Japanese);
 }
 
 } // namespace
