@@ -158,7 +158,7 @@
     <message>
         <source>周波数
 [MHz]</source>
-        <translation>Frequency
+        <translation>Freq.
 [MHz]</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@
     <message>
         <source>最大
 [dBm]</source>
-        <translation>Maximum
+        <translation>Max.
 [dBm]</translation>
     </message>
     <message>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>調査のﾃﾞｰﾀ(ｽｲｰﾌﾟ%1回分)を全て消去します。よろしいですか？</source>
-        <translation>All data of the survey (%1 sweeps) will be deleted. Are you sure?</translation>
+        <translation>All survey data (sweeps taken: %1) will be deleted. Are you sure?</translation>
     </message>
 </context>
 <context>
