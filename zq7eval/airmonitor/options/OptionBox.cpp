@@ -31,27 +31,30 @@ struct ColourKey
 // Top to bottom, as the groups show them; in the captions with ﾒｲﾝﾊﾞｰ or ﾋﾟｰｸﾊﾞｰ the space is
 // the ideographic space.
 const ColourKey FreqKeys[] = {
-    {"AbLED1", "ｸﾞﾗﾃﾞｰｼｮﾝ終了", &GraphColours::c1End},
-    {"AbLED2", "ｸﾞﾗﾃﾞｰｼｮﾝ開始", &GraphColours::c1Start},
-    {"AbLED3", "ﾒｲﾝﾊﾞｰ\u3000ﾉｰﾏﾙ", &GraphColours::c1Main},
-    {"AbLED4", "ﾒｲﾝﾊﾞｰ\u3000ｵｰﾊﾞｰ", &GraphColours::c1Over},
-    {"AbLED5", "ﾋﾟｰｸﾊﾞｰ\u3000ﾉｰﾏﾙ", &GraphColours::c1Peak},
-    {"AbLED13", "閾値線", &GraphColours::c1ThreLine},
-    {"AbLED14", "ﾒｲﾝﾊﾞｰ\u3000ｱﾅﾗｲｽﾞ線", &GraphColours::c1AnaLine1},
-    {"AbLED15", "ﾋﾟｰｸﾊﾞｰ\u3000ｱﾅﾗｲｽﾞ線", &GraphColours::c1AnaLine2},
-    {"AbLED16", "ｾﾝﾀｰ線", &GraphColours::c1CenterLine},
+    {"AbLED1", QT_TRANSLATE_NOOP("TOptionBoxForm", "ｸﾞﾗﾃﾞｰｼｮﾝ終了"), &GraphColours::c1End},
+    {"AbLED2", QT_TRANSLATE_NOOP("TOptionBoxForm", "ｸﾞﾗﾃﾞｰｼｮﾝ開始"), &GraphColours::c1Start},
+    {"AbLED3", QT_TRANSLATE_NOOP("TOptionBoxForm", "ﾒｲﾝﾊﾞｰ\u3000ﾉｰﾏﾙ"), &GraphColours::c1Main},
+    {"AbLED4", QT_TRANSLATE_NOOP("TOptionBoxForm", "ﾒｲﾝﾊﾞｰ\u3000ｵｰﾊﾞｰ"), &GraphColours::c1Over},
+    {"AbLED5", QT_TRANSLATE_NOOP("TOptionBoxForm", "ﾋﾟｰｸﾊﾞｰ\u3000ﾉｰﾏﾙ"), &GraphColours::c1Peak},
+    {"AbLED13", QT_TRANSLATE_NOOP("TOptionBoxForm", "閾値線"), &GraphColours::c1ThreLine},
+    {"AbLED14", QT_TRANSLATE_NOOP("TOptionBoxForm", "ﾒｲﾝﾊﾞｰ\u3000ｱﾅﾗｲｽﾞ線"),
+     &GraphColours::c1AnaLine1},
+    {"AbLED15", QT_TRANSLATE_NOOP("TOptionBoxForm", "ﾋﾟｰｸﾊﾞｰ\u3000ｱﾅﾗｲｽﾞ線"),
+     &GraphColours::c1AnaLine2},
+    {"AbLED16", QT_TRANSLATE_NOOP("TOptionBoxForm", "ｾﾝﾀｰ線"), &GraphColours::c1CenterLine},
 };
 
 const ColourKey TimeKeys[] = {
-    {"AbLED6", "ｸﾞﾗﾃﾞｰｼｮﾝ終了", &GraphColours::c2End},
-    {"AbLED7", "ｸﾞﾗﾃﾞｰｼｮﾝ開始", &GraphColours::c2Start},
-    {"AbLED8", "ﾒｲﾝﾊﾞｰ\u3000ﾉｰﾏﾙ", &GraphColours::c2Main},
-    {"AbLED9", "ﾒｲﾝﾊﾞｰ\u3000ｵｰﾊﾞｰ", &GraphColours::c2Over},
-    {"AbLED10", "閾値線", &GraphColours::c2ThreLine},
-    {"AbLED17", "ﾒｲﾝﾊﾞｰ\u3000ｱﾅﾗｲｽﾞ線", &GraphColours::c2AnaLine},
-    {"AbLED18", "ｾﾝﾀｰ線", &GraphColours::c2CenterLine},
-    {"AbLED19", "ﾎﾟｲﾝﾄ", &GraphColours::c2Point},
-    {"AbLED20", "境界線", &GraphColours::c2AreaLine},
+    {"AbLED6", QT_TRANSLATE_NOOP("TOptionBoxForm", "ｸﾞﾗﾃﾞｰｼｮﾝ終了"), &GraphColours::c2End},
+    {"AbLED7", QT_TRANSLATE_NOOP("TOptionBoxForm", "ｸﾞﾗﾃﾞｰｼｮﾝ開始"), &GraphColours::c2Start},
+    {"AbLED8", QT_TRANSLATE_NOOP("TOptionBoxForm", "ﾒｲﾝﾊﾞｰ\u3000ﾉｰﾏﾙ"), &GraphColours::c2Main},
+    {"AbLED9", QT_TRANSLATE_NOOP("TOptionBoxForm", "ﾒｲﾝﾊﾞｰ\u3000ｵｰﾊﾞｰ"), &GraphColours::c2Over},
+    {"AbLED10", QT_TRANSLATE_NOOP("TOptionBoxForm", "閾値線"), &GraphColours::c2ThreLine},
+    {"AbLED17", QT_TRANSLATE_NOOP("TOptionBoxForm", "ﾒｲﾝﾊﾞｰ\u3000ｱﾅﾗｲｽﾞ線"),
+     &GraphColours::c2AnaLine},
+    {"AbLED18", QT_TRANSLATE_NOOP("TOptionBoxForm", "ｾﾝﾀｰ線"), &GraphColours::c2CenterLine},
+    {"AbLED19", QT_TRANSLATE_NOOP("TOptionBoxForm", "ﾎﾟｲﾝﾄ"), &GraphColours::c2Point},
+    {"AbLED20", QT_TRANSLATE_NOOP("TOptionBoxForm", "境界線"), &GraphColours::c2AreaLine},
 };
 
 // The lamp of a colour button: a 30 x 15 rectangle in its colour.
@@ -113,11 +116,11 @@ TOptionBoxForm::TOptionBoxForm(ConsoleColours &consoleColours, GraphColours &gra
 
     m_pageControl1 = new OwnerDrawnTabs(this);
     m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
-    m_pageControl1->addTab(buildConsoleTab(), QStringLiteral("ｺﾝﾄﾛｰﾙｳｨﾝﾄﾞｳ"));
-    m_pageControl1->addTab(buildAirMonitorTab(), QStringLiteral("ｴｱｰﾓﾆﾀ"));
+    m_pageControl1->addTab(buildConsoleTab(), tr("ｺﾝﾄﾛｰﾙｳｨﾝﾄﾞｳ"));
+    m_pageControl1->addTab(buildAirMonitorTab(), tr("ｴｱｰﾓﾆﾀ"));
 
-    QPushButton *save = namedButton("SpeedButton1", QStringLiteral("設定の保存"), this);
-    save->setToolTip(QStringLiteral("設定値を保存する事ができます。"));
+    QPushButton *save = namedButton("SpeedButton1", tr("設定の保存"), this);
+    save->setToolTip(tr("設定値を保存する事ができます。"));
     QPushButton *ok = namedButton("SpeedButton2", QStringLiteral("OK"), this);
     connect(save, &QPushButton::clicked, this, &TOptionBoxForm::SpeedButton1Click);
     connect(ok, &QPushButton::clicked, this, &TOptionBoxForm::SpeedButton2Click);
@@ -135,15 +138,15 @@ TOptionBoxForm::TOptionBoxForm(ConsoleColours &consoleColours, GraphColours &gra
 QWidget *TOptionBoxForm::buildConsoleTab()
 {
     auto *tab = new QWidget;
-    auto *group = new QGroupBox(QStringLiteral(" ｽｸﾘｰﾝの色 "), tab);
+    auto *group = new QGroupBox(tr(" ｽｸﾘｰﾝの色 "), tab);
     auto *column = new QVBoxLayout(group);
     const auto add = [&](const char *name, const QString &caption, int *colour) {
         QPushButton *button = addColourButton(m_consoleButtons, name, caption, colour);
         column->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, button] { AbLED11Click(button); });
     };
-    add("AbLED11", QStringLiteral("背景の色"), &m_console.Back);
-    add("AbLED12", QStringLiteral("ﾌｫﾝﾄの色"), &m_console.Font);
+    add("AbLED11", tr("背景の色"), &m_console.Back);
+    add("AbLED12", tr("ﾌｫﾝﾄの色"), &m_console.Font);
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(group);
     layout->addStretch(1);
@@ -154,15 +157,15 @@ QWidget *TOptionBoxForm::buildAirMonitorTab()
 {
     auto *tab = new QWidget;
     const RadioGroup imageTypes = makeRadioGroup(
-        "RadioGroup2", QStringLiteral(" ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｲﾒｰｼﾞﾀｲﾌﾟ "),
+        "RadioGroup2", tr(" ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｲﾒｰｼﾞﾀｲﾌﾟ "),
         {QStringLiteral("EMF"), QStringLiteral("WMF"), QStringLiteral("BMP")}, Qt::Horizontal);
     QGroupBox *imageType = imageTypes.box;
     m_radioGroup2 = imageTypes.buttons;
 
     auto *groups = new QHBoxLayout;
-    QWidget *freq = buildColourGroup(QStringLiteral(" ｸﾞﾗﾌの色 <周波数領域測定> "), m_freqButtons,
+    QWidget *freq = buildColourGroup(tr(" ｸﾞﾗﾌの色 <周波数領域測定> "), m_freqButtons,
                                      &TOptionBoxForm::AbLED1Click);
-    QWidget *time = buildColourGroup(QStringLiteral(" ｸﾞﾗﾌの色 <時間領域測定> "), m_timeButtons,
+    QWidget *time = buildColourGroup(tr(" ｸﾞﾗﾌの色 <時間領域測定> "), m_timeButtons,
                                      &TOptionBoxForm::AbLED6Click);
     groups->addWidget(freq);
     groups->addWidget(time);
@@ -181,15 +184,14 @@ QWidget *TOptionBoxForm::buildColourGroup(const QString &title, QList<ColourButt
     const std::span<const ColourKey> keys =
         freq ? std::span<const ColourKey>(FreqKeys) : std::span<const ColourKey>(TimeKeys);
     for (const ColourKey &key : keys) {
-        QPushButton *button = addColourButton(buttons, key.name, QString::fromUtf8(key.caption),
-                                              &(m_graph.*key.member));
+        QPushButton *button =
+            addColourButton(buttons, key.name, tr(key.caption), &(m_graph.*key.member));
         column->addWidget(button);
         connect(button, &QPushButton::clicked, this,
                 [this, handler, button] { (this->*handler)(button); });
     }
     column->addStretch(1);
-    QPushButton *reset =
-        namedButton(freq ? "SpeedButton3" : "SpeedButton4", QStringLiteral("初期値"), group);
+    QPushButton *reset = namedButton(freq ? "SpeedButton3" : "SpeedButton4", tr("初期値"), group);
     connect(reset, &QPushButton::clicked, this,
             freq ? &TOptionBoxForm::SpeedButton3Click : &TOptionBoxForm::SpeedButton4Click);
     column->addWidget(reset);

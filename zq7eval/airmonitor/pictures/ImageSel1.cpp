@@ -15,7 +15,7 @@ TImageSelectForm1::TImageSelectForm1(const QWidget *owner)
     setObjectName(QStringLiteral("TImageSelectForm1"));
     setWindowTitle(QStringLiteral("  Image type"));
     // Item 0, checked at the start, is Emf.
-    const RadioGroup types = makeRadioGroup("RadioGroup1", QStringLiteral(" ｲﾒｰｼﾞﾀｲﾌﾟ "),
+    const RadioGroup types = makeRadioGroup("RadioGroup1", tr(" ｲﾒｰｼﾞﾀｲﾌﾟ "),
                                             {QStringLiteral("EMF"), QStringLiteral("WMF"),
                                              QStringLiteral("BMP"), QStringLiteral("JPG")},
                                             Qt::Horizontal);

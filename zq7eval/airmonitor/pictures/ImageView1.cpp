@@ -44,7 +44,7 @@ QToolButton *toolButton(QToolBar *bar, const char *name, const QString &hint,
 PictureArea::PictureArea(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Image1"));
-    setToolTip(QStringLiteral("ｽｸﾘｰﾝをｸﾘｯｸするとﾌｫﾙﾀﾞを開き、ｲﾒｰｼﾞﾃﾞｰﾀを選択する事が出来ます｡"));
+    setToolTip(tr("ｽｸﾘｰﾝをｸﾘｯｸするとﾌｫﾙﾀﾞを開き、ｲﾒｰｼﾞﾃﾞｰﾀを選択する事が出来ます｡"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -89,17 +89,15 @@ TImageViewForm1::TImageViewForm1(const QWidget *owner)
     setMinimumSize(446, 262);
 
     auto *bar = new QToolBar(this);
-    ToolButton3 =
-        toolButton(bar, "ToolButton3", QStringLiteral("閉じる"), QStyle::SP_DialogCloseButton);
+    ToolButton3 = toolButton(bar, "ToolButton3", tr("閉じる"), QStyle::SP_DialogCloseButton);
     bar->addSeparator();
-    ToolButton1 =
-        toolButton(bar, "ToolButton1", QStringLiteral("ﾃﾞｰﾀﾌｫﾙﾀﾞを開く"), QStyle::SP_DirOpenIcon);
-    ToolButton2 = toolButton(bar, "ToolButton2", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ    Ctrl+C"),
-                             QStyle::SP_FileIcon);
+    ToolButton1 = toolButton(bar, "ToolButton1", tr("ﾃﾞｰﾀﾌｫﾙﾀﾞを開く"), QStyle::SP_DirOpenIcon);
+    ToolButton2 =
+        toolButton(bar, "ToolButton2", tr("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ    Ctrl+C"), QStyle::SP_FileIcon);
     Image1 = new PictureArea(this);
 
     PopupMenu1 = new QMenu(this);
-    CopytoclipBoard1 = PopupMenu1->addAction(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"));
+    CopytoclipBoard1 = PopupMenu1->addAction(tr("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"));
     CopytoclipBoard1->setObjectName(QStringLiteral("CopytoclipBoard1"));
     CopytoclipBoard1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     CopytoclipBoard1->setShortcutContext(Qt::WindowShortcut);

@@ -4,19 +4,27 @@
 #include "airmonitor/MeasurementData.h"
 #include "module/CHPlan.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
 
 namespace {
 
+// The survey keeps the Japanese name, which the CSV files carry as data.
 QString sourceText(FreqScan::Source source)
 {
-    return source == FreqScan::Source::Destination ? QStringLiteral("目的局")
-                                                   : QStringLiteral("発信局");
+    return QString::fromUtf8(source == FreqScan::Source::Destination
+                                 ? QT_TRANSLATE_NOOP("SurveyRecorder", "目的局")
+                                 : QT_TRANSLATE_NOOP("SurveyRecorder", "発信局"));
 }
 
 } // namespace
+
+QString SurveyRecorder::shownSource(const QString &source)
+{
+    return QCoreApplication::translate("SurveyRecorder", source.toUtf8().constData());
+}
 
 SurveyRecorder::SurveyRecorder(ChannelSurvey &survey, const FreqScan &scan,
                                const MeasurementData &data, const CHPlan &plan, QObject *parent)

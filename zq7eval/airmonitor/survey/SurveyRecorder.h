@@ -23,6 +23,9 @@ public:
     SurveyRecorder(ChannelSurvey &survey, const FreqScan &scan, const MeasurementData &data,
                    const CHPlan &plan, QObject *parent = nullptr);
 
+    // A survey's source as the screen shows it, in the program's language.
+    static QString shownSource(const QString &source);
+
     void setClock(Clock clock) { m_clock = std::move(clock); }
     qint64 now() const { return m_clock(); }
     void takeSweep(int firstChannel, int lastChannel);

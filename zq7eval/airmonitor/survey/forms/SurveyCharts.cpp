@@ -1,7 +1,9 @@
 #include "SurveyCharts.h"
 
 #include "airmonitor/survey/SurveyCsv.h"
+#include "airmonitor/survey/SurveyRecorder.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace SurveyCharts {
@@ -21,7 +23,7 @@ ChartAxis channelAxis()
     ChartAxis axis;
     axis.range = {0, double(ChannelPoints - 1)};
     axis.increment = 1;
-    axis.title = QStringLiteral("ﾁｬﾝﾈﾙ");
+    axis.title = QCoreApplication::translate("SurveyCharts", "ﾁｬﾝﾈﾙ");
     axis.gridCentered = true;
     axis.startPercent = 4;
     axis.endPercent = 96;
@@ -59,7 +61,7 @@ void setWaterfallRows(ChartModel &model, int rows)
     time.range = {-double(rows), 0};
     time.labelsNegated = true;
     time.increment = 60; // a minute of sweeps at one a second
-    time.title = QStringLiteral("ｽｲｰﾌﾟ前(上が最新)");
+    time.title = QCoreApplication::translate("SurveyCharts", "ｽｲｰﾌﾟ前(上が最新)");
     model.setLeftAxis(time);
 }
 
@@ -68,12 +70,14 @@ void configureOccupancy(ChartModel &model)
     ChartAxis share;
     share.range = {0, 100};
     share.increment = 25;
-    share.title = QStringLiteral("占有率[%]");
+    share.title = QCoreApplication::translate("SurveyCharts", "占有率[%]");
     model.setLeftAxis(share);
     model.setBottomAxis(channelAxis());
     addBars(model, OccupancyColour, 80, 0);
-    model.setTitleLines({QStringLiteral("占有率: 閾値以上だったｽｲｰﾌﾟの割合"),
-                         QStringLiteral("緑の▲と緑のﾊﾞｰ: 静かなﾁｬﾝﾈﾙ(上位%1)").arg(QuietCount)});
+    model.setTitleLines(
+        {QCoreApplication::translate("SurveyCharts", "占有率: 閾値以上だったｽｲｰﾌﾟの割合"),
+         QCoreApplication::translate("SurveyCharts", "緑の▲と緑のﾊﾞｰ: 静かなﾁｬﾝﾈﾙ(上位%1)")
+             .arg(QuietCount)});
     model.setTitleRoom(2);
 }
 
@@ -83,13 +87,14 @@ void configureLevels(ChartModel &model)
     level.range = {LevelFloor, LevelTop};
     level.increment = 20;
     level.minorTicks = 1;
-    level.title = QStringLiteral("受信ﾚﾍﾞﾙ[dBm]");
+    level.title = QCoreApplication::translate("SurveyCharts", "受信ﾚﾍﾞﾙ[dBm]");
     model.setLeftAxis(level);
     model.setBottomAxis(channelAxis());
     addBars(model, QColor(190, 190, 190), 90, LevelFloor);
     addBars(model, QColor(240, 150, 40), 65, LevelFloor);
     addBars(model, QColor(40, 90, 210), 40, LevelFloor);
-    model.setTitleLines({QStringLiteral("最大値(灰)  90%値(橙)  平均値(青)")});
+    model.setTitleLines(
+        {QCoreApplication::translate("SurveyCharts", "最大値(灰)  90%値(橙)  平均値(青)")});
     model.setTitleRoom(1);
 }
 
@@ -131,12 +136,14 @@ QStringList waterfallTitles(const ChannelSurvey &survey)
 {
     const bool started = survey.sweepCount() > 0;
     return {
-        QStringLiteral("< ﾁｬﾝﾈﾙ調査 >   Model name: %1   閾値: %2 dBm")
+        QCoreApplication::translate("SurveyCharts", "< ﾁｬﾝﾈﾙ調査 >   Model name: %1   閾値: %2 dBm")
             .arg(survey.setup().model, QString::number(survey.threshold())),
-        QStringLiteral("開始: %1   経過: %2")
+        QCoreApplication::translate("SurveyCharts", "開始: %1   経過: %2")
             .arg(started ? surveyTimeText(survey.startMs()).left(19) : QString(),
                  durationText(started ? survey.lastMs() - survey.startMs() : 0)),
-        QStringLiteral("ｽｲｰﾌﾟ数: %1   測定局: %2").arg(survey.sweepCount()).arg(survey.source()),
+        QCoreApplication::translate("SurveyCharts", "ｽｲｰﾌﾟ数: %1   測定局: %2")
+            .arg(survey.sweepCount())
+            .arg(SurveyRecorder::shownSource(survey.source())),
     };
 }
 

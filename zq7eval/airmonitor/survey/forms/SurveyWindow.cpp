@@ -111,7 +111,7 @@ SurveyWindow::SurveyWindow(const FreqScan &scan, const MeasurementData &data, co
       m_recorder(new SurveyRecorder(m_survey, scan, data, plan, this))
 {
     setObjectName(QStringLiteral("SurveyForm"));
-    setWindowTitle(QStringLiteral("ﾁｬﾝﾈﾙ調査"));
+    setWindowTitle(tr("ﾁｬﾝﾈﾙ調査"));
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(buildGraphs(), 1);
     layout->addWidget(buildSide());
@@ -200,24 +200,22 @@ QWidget *SurveyWindow::buildSide()
     auto *column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto *facts = new QGroupBox(QStringLiteral(" 調査情報 "));
+    auto *facts = new QGroupBox(tr(" 調査情報 "));
     auto *form = new QFormLayout(facts);
-    m_startText = addFact(form, "StartText", QStringLiteral("開始時刻"));
-    m_durationText = addFact(form, "DurationText", QStringLiteral("経過時間"));
+    m_startText = addFact(form, "StartText", tr("開始時刻"));
+    m_durationText = addFact(form, "DurationText", tr("経過時間"));
     m_durationText->setToolTip(
-        QStringLiteral("調査の開始から、記録中は現在まで、停止中は最後のｽｲｰﾌﾟまでの時間"));
-    m_sweepsText = addFact(form, "SweepsText", QStringLiteral("ｽｲｰﾌﾟ数"));
-    m_modelText = addFact(form, "ModelText", QStringLiteral("ﾓﾃﾞﾙ"));
-    m_sourceText = addFact(form, "SourceText", QStringLiteral("ﾃｽﾄ局"));
-    m_thresholdText = addFact(form, "ThresholdText", QStringLiteral("閾値"));
+        tr("調査の開始から、記録中は現在まで、停止中は最後のｽｲｰﾌﾟまでの時間"));
+    m_sweepsText = addFact(form, "SweepsText", tr("ｽｲｰﾌﾟ数"));
+    m_modelText = addFact(form, "ModelText", tr("ﾓﾃﾞﾙ"));
+    m_sourceText = addFact(form, "SourceText", tr("ﾃｽﾄ局"));
+    m_thresholdText = addFact(form, "ThresholdText", tr("閾値"));
     column->addWidget(facts);
 
-    auto *quiet = new QGroupBox(QStringLiteral(" 静かなﾁｬﾝﾈﾙ "));
+    auto *quiet = new QGroupBox(tr(" 静かなﾁｬﾝﾈﾙ "));
     auto *quietLayout = new QVBoxLayout(quiet);
-    m_quietTable =
-        table("QuietTable",
-              {QStringLiteral("順位"), QStringLiteral("CH"), QStringLiteral("周波数\n[MHz]"),
-               QStringLiteral("占有率\n[%]"), QStringLiteral("90%値\n[dBm]")});
+    m_quietTable = table("QuietTable", {tr("順位"), QStringLiteral("CH"), tr("周波数\n[MHz]"),
+                                        tr("占有率\n[%]"), tr("90%値\n[dBm]")});
     m_quietTable->setRowCount(QuietCount);
     m_quietTable->setFixedHeight(m_quietTable->horizontalHeader()->sizeHint().height() +
                                  QuietCount * m_quietTable->verticalHeader()->defaultSectionSize() +
@@ -226,20 +224,19 @@ QWidget *SurveyWindow::buildSide()
     column->addWidget(quiet);
 
     m_channelTable =
-        table("ChannelTable", {QStringLiteral("CH"), QStringLiteral("周波数\n[MHz]"),
-                               QStringLiteral("占有率\n[%]"), QStringLiteral("平均\n[dBm]"),
-                               QStringLiteral("最大\n[dBm]"), QStringLiteral("90%値\n[dBm]")});
+        table("ChannelTable", {QStringLiteral("CH"), tr("周波数\n[MHz]"), tr("占有率\n[%]"),
+                               tr("平均\n[dBm]"), tr("最大\n[dBm]"), tr("90%値\n[dBm]")});
     m_channelTable->setMinimumHeight(120);
     column->addWidget(m_channelTable, 1);
 
     auto *buttons = new QGridLayout;
-    connect(addButton(buttons, "ClearButton", QStringLiteral("ｸﾘｱ")), &QPushButton::clicked, this,
+    connect(addButton(buttons, "ClearButton", tr("ｸﾘｱ")), &QPushButton::clicked, this,
             &SurveyWindow::ClearButtonClick);
-    connect(addButton(buttons, "SweepCsvButton", QStringLiteral("ｽｲｰﾌﾟCSV保存")),
-            &QPushButton::clicked, this, &SurveyWindow::SweepCsvButtonClick);
-    connect(addButton(buttons, "SummaryCsvButton", QStringLiteral("集計CSV保存")),
-            &QPushButton::clicked, this, &SurveyWindow::SummaryCsvButtonClick);
-    connect(addButton(buttons, "PngButton", QStringLiteral("PNG保存")), &QPushButton::clicked, this,
+    connect(addButton(buttons, "SweepCsvButton", tr("ｽｲｰﾌﾟCSV保存")), &QPushButton::clicked, this,
+            &SurveyWindow::SweepCsvButtonClick);
+    connect(addButton(buttons, "SummaryCsvButton", tr("集計CSV保存")), &QPushButton::clicked, this,
+            &SurveyWindow::SummaryCsvButtonClick);
+    connect(addButton(buttons, "PngButton", tr("PNG保存")), &QPushButton::clicked, this,
             &SurveyWindow::PngButtonClick);
     column->addLayout(buttons);
     return side;
@@ -321,7 +318,7 @@ void SurveyWindow::showFacts()
     showDuration();
     m_sweepsText->setText(QString::number(m_survey.sweepCount()));
     m_modelText->setText(m_survey.setup().model);
-    m_sourceText->setText(m_survey.source());
+    m_sourceText->setText(SurveyRecorder::shownSource(m_survey.source()));
     m_thresholdText->setText(QString::number(m_survey.threshold()) + QStringLiteral(" dBm"));
     m_waterfallChart->model().setTitleLines(SurveyCharts::waterfallTitles(m_survey));
 }
@@ -347,9 +344,9 @@ void SurveyWindow::showDuration()
         m_durationTimer.stop(); // the Start button's own switch-off is not reported
     const qint64 end =
         recording ? std::max(m_recorder->now(), m_survey.lastMs()) : m_survey.lastMs();
-    m_durationText->setText(SurveyCharts::durationText(end - m_survey.startMs()) +
-                            (recording ? QStringLiteral("  (開始から現在まで、記録中)")
-                                       : QStringLiteral("  (開始から最後のｽｲｰﾌﾟまで)")));
+    m_durationText->setText(
+        SurveyCharts::durationText(end - m_survey.startMs()) +
+        (recording ? tr("  (開始から現在まで、記録中)") : tr("  (開始から最後のｽｲｰﾌﾟまで)")));
 }
 
 QString SurveyWindow::frequencyText(int channel) const
@@ -361,7 +358,7 @@ void SurveyWindow::ClearButtonClick()
 {
     // Hours of sweeps cannot be taken again: ask before they are dropped.
     if (m_survey.sweepCount() > 0 &&
-        !Ui::question(QStringLiteral("調査のﾃﾞｰﾀ(ｽｲｰﾌﾟ%1回分)を全て消去します。よろしいですか？")
+        !Ui::question(tr("調査のﾃﾞｰﾀ(ｽｲｰﾌﾟ%1回分)を全て消去します。よろしいですか？")
                           .arg(m_survey.sweepCount())))
         return;
     m_survey.clear();

@@ -1,4 +1,4 @@
-#include "airmonitor/survey/forms/WaterfallScale.h"
+#include "WaterfallScale.h"
 
 #include "airmonitor/survey/forms/WaterfallImage.h"
 
@@ -20,7 +20,7 @@ WaterfallScale::WaterfallScale(const ChartView &waterfall, QWidget *parent)
     : QWidget(parent), m_waterfall(waterfall)
 {
     setObjectName(QStringLiteral("WaterfallScale"));
-    setToolTip(QStringLiteral("ｳｫｰﾀｰﾌｫｰﾙの色と受信ﾚﾍﾞﾙ[dBm]"));
+    setToolTip(tr("ｳｫｰﾀｰﾌｫｰﾙの色と受信ﾚﾍﾞﾙ[dBm]"));
     const QFontMetrics metrics(font());
     setFixedWidth(BarLeft + BarWidth + LabelGap +
                   metrics.horizontalAdvance(QStringLiteral("-140")) + 4);
