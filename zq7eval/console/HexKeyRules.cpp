@@ -1,5 +1,6 @@
 #include "console/HexKeyRules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
@@ -23,7 +24,9 @@ bool hasNoGlyph(int code)
 
 QString invalidCell(int column, const QString &text)
 {
-    return QStringLiteral("%1列目のHEX \"%2\" は16進数ではありません。").arg(column).arg(text);
+    return QCoreApplication::translate("HexKeyRules", "%1列目のHEX \"%2\" は16進数ではありません。")
+        .arg(column)
+        .arg(text);
 }
 
 } // namespace
@@ -50,7 +53,9 @@ int keyEntryValue(const QString &keyEntry, bool hex)
     const qulonglong value = keyEntry.toULongLong(&ok, hex ? 16 : 10);
     if (!ok || value > 0xFFFFFFFFull)
         throw InvalidNumberError(
-            QStringLiteral("\"%1\" は有効な数値ではありません。").arg(keyEntry).toStdString());
+            QCoreApplication::translate("HexKeyRules", "\"%1\" は有効な数値ではありません。")
+                .arg(keyEntry)
+                .toStdString());
     return value > MaxCode ? MaxCode : int(value);
 }
 
@@ -81,9 +86,10 @@ int quickCharacterCode(const QString &text)
         return 0;
     const char16_t code = text.front().unicode();
     if (code > MaxCode)
-        throw InvalidNumberError(QStringLiteral("\"%1\" は1バイトの文字ではありません。")
-                                     .arg(text.front())
-                                     .toStdString());
+        throw InvalidNumberError(
+            QCoreApplication::translate("HexKeyRules", "\"%1\" は1バイトの文字ではありません。")
+                .arg(text.front())
+                .toStdString());
     return code;
 }
 

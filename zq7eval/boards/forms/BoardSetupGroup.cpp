@@ -25,26 +25,24 @@ QPushButton *makeButton(const char *name, const QString &caption, const QString 
 BoardSetupGroup::BoardSetupGroup(ModuleLink &link, std::function<QString()> userIdCheckCode,
                                  std::function<void(const QString &)> putInInputLine,
                                  QWidget *parent)
-    : QGroupBox(QStringLiteral("　ボード初期化　＆　通信ID設定　"), parent), m_link(link),
+    : QGroupBox(tr("　ボード初期化　＆　通信ID設定　"), parent), m_link(link),
       m_userIdCheckCode(std::move(userIdCheckCode)), m_putInInputLine(std::move(putInInputLine))
 {
     setObjectName(QStringLiteral("BoardSetupGroup"));
-    setToolTip(QStringLiteral("ZQ-7のシリアルナンバーを入力して下さい｡"));
+    setToolTip(tr("ZQ-7のシリアルナンバーを入力して下さい｡"));
     m_idEntry = new CommunicationIdEntry(this);
 
     auto *idRow = new QHBoxLayout;
-    idRow->addWidget(new QLabel(QStringLiteral("通信ID（ｼﾘｱﾙﾅﾝﾊﾞｰ下8桁）")));
+    idRow->addWidget(new QLabel(tr("通信ID（ｼﾘｱﾙﾅﾝﾊﾞｰ下8桁）")));
     idRow->addWidget(m_idEntry->field(), 1);
     auto *hexRow = new QHBoxLayout;
-    hexRow->addWidget(new QLabel(QStringLiteral("Hex値")));
+    hexRow->addWidget(new QLabel(tr("Hex値")));
     hexRow->addWidget(m_idEntry->hexDisplay(), 1);
 
-    auto *userId = makeButton("AbColBitBtn3", QStringLiteral("①ﾕｰｻﾞID設定"),
-                              QStringLiteral("ユーザーIDをF000にします"));
+    auto *userId = makeButton("AbColBitBtn3", tr("①ﾕｰｻﾞID設定"), tr("ユーザーIDをF000にします"));
     connect(userId, &QPushButton::clicked, this, &BoardSetupGroup::AbColBitBtn3Click);
-    auto *storeId =
-        makeButton("AbColBitBtn16", QStringLiteral("②通信ID設定"),
-                   QStringLiteral("8接点ボードを通信ID設定モードにしてからボタンを押してください"));
+    auto *storeId = makeButton("AbColBitBtn16", tr("②通信ID設定"),
+                               tr("8接点ボードを通信ID設定モードにしてからボタンを押してください"));
     connect(storeId, &QPushButton::clicked, this, &BoardSetupGroup::AbColBitBtn16Click);
 
     auto *grid = new QGridLayout(this);
@@ -52,8 +50,7 @@ BoardSetupGroup::BoardSetupGroup(ModuleLink &link, std::function<QString()> user
     grid->addLayout(hexRow, 0, 1);
     grid->addWidget(userId, 1, 0);
     grid->addWidget(storeId, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("8接点ボード→通信ID設定モード")), 2, 1,
-                    Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("8接点ボード→通信ID設定モード")), 2, 1, Qt::AlignHCenter);
 }
 
 qint64 BoardSetupGroup::communicationId() const
@@ -66,8 +63,8 @@ qint64 BoardSetupGroup::communicationId() const
 void BoardSetupGroup::AbColBitBtn3Click()
 {
     if (m_userIdCheckCode().isEmpty()) {
-        Ui::warn(QStringLiteral("ﾕｰｻﾞIDﾁｪｯｸｺｰﾄﾞが設定されていません｡設定ﾌｧｲﾙの [Module] "
-                                "UserIDCheckCode に4桁の16進数を入れて下さい｡"));
+        Ui::warn(tr("ﾕｰｻﾞIDﾁｪｯｸｺｰﾄﾞが設定されていません｡設定ﾌｧｲﾙの [Module] "
+                    "UserIDCheckCode に4桁の16進数を入れて下さい｡"));
         return;
     }
     const QString command = CommandSet::setUserId(m_userIdCheckCode());

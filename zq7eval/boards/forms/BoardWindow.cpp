@@ -35,7 +35,7 @@ BoardWindow::BoardWindow(ModuleLink &link, std::function<qint64()> mainId,
     m_idEntry = new CommunicationIdEntry(this);
     m_commandPanel = new SettingCommandPanel(link, userIdCheckCode, texts.hints);
 
-    auto *closeButton = new QPushButton(QStringLiteral("閉じる"));
+    auto *closeButton = new QPushButton(tr("閉じる"));
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto *bottomRow = new QHBoxLayout;
@@ -50,18 +50,17 @@ BoardWindow::BoardWindow(ModuleLink &link, std::function<qint64()> mainId,
 QWidget *BoardWindow::buildHeadingRow(const Texts &texts)
 {
     auto *headings = new QVBoxLayout;
-    headings->addWidget(headingLabel(QStringLiteral("ZQ-7  8接点ボード"), 16));
+    headings->addWidget(headingLabel(tr("ZQ-7  8接点ボード"), 16));
     headings->addWidget(headingLabel(texts.heading, 13));
 
     auto *idGroup = new QGroupBox(texts.idGroupCaption);
     idGroup->setObjectName(QStringLiteral("IdGroup"));
-    idGroup->setToolTip(QStringLiteral("ZQ-7のシリアルナンバーを入力して下さい｡"));
+    idGroup->setToolTip(tr("ZQ-7のシリアルナンバーを入力して下さい｡"));
     auto *grid = new QGridLayout(idGroup);
     grid->addWidget(m_idEntry->field(), 0, 0);
     grid->addWidget(m_idEntry->hexDisplay(), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("（シリアルナンバー下８桁）")), 1, 0,
-                    Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Hex値")), 1, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("（シリアルナンバー下８桁）")), 1, 0, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Hex値")), 1, 1, Qt::AlignHCenter);
 
     auto *row = new QWidget;
     auto *rowLayout = new QHBoxLayout(row);

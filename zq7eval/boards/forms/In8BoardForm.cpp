@@ -15,11 +15,17 @@
 
 namespace {
 
-const SettingCommandPanel::FieldHints InputWindowHints{
-    QStringLiteral("ボードのEIと同じにしてください。"),
-    QStringLiteral("ボードのDIと同じにしてください。"),
-    QStringLiteral("ボードのEIと同じにしてください。"),
-    QStringLiteral("ボードと同じチャンネルにしてください。")};
+// Built at each window's creation, so the texts are in the language installed by then.
+BoardWindow::Texts inputWindowTexts()
+{
+    return {TIn8BoardForm::tr("ZQ-7  8接点ボード　評価プログラム"),
+            TIn8BoardForm::tr("対　入力ボード通信"),
+            TIn8BoardForm::tr("　通信ID指定　"),
+            {TIn8BoardForm::tr("ボードのEIと同じにしてください。"),
+             TIn8BoardForm::tr("ボードのDIと同じにしてください。"),
+             TIn8BoardForm::tr("ボードのEIと同じにしてください。"),
+             TIn8BoardForm::tr("ボードと同じチャンネルにしてください。")}};
+}
 
 const QColor LitIndicator(255, 40, 40);
 constexpr int IndicatorSize = 32;
@@ -28,17 +34,13 @@ constexpr int IndicatorSize = 32;
 
 TIn8BoardForm::TIn8BoardForm(ModuleLink &link, std::function<qint64()> mainId,
                              const QString &userIdCheckCode, QWidget *parent)
-    : BoardWindow(link, std::move(mainId), userIdCheckCode,
-                  {QStringLiteral("ZQ-7  8接点ボード　評価プログラム"),
-                   QStringLiteral("対　入力ボード通信"), QStringLiteral("　通信ID指定　"),
-                   InputWindowHints},
-                  parent)
+    : BoardWindow(link, std::move(mainId), userIdCheckCode, inputWindowTexts(), parent)
 {
     setObjectName(QStringLiteral("In8BoardForm"));
     idEntry().field()->setStyleSheet(QStringLiteral("background-color: yellow;"));
     QTabWidget *pages = addPages();
-    pages->addTab(buildPage("PollingPage", 0, true), QStringLiteral("ポーリング通信"));
-    pages->addTab(buildPage("ContinuousPage", 8, false), QStringLiteral("連続受信"));
+    pages->addTab(buildPage("PollingPage", 0, true), tr("ポーリング通信"));
+    pages->addTab(buildPage("ContinuousPage", 8, false), tr("連続受信"));
     placeOnScreen(ClientSize);
     connect(&link, &ModuleLink::boardReport, this, &TIn8BoardForm::InputB8DataIn1);
 }
@@ -50,12 +52,12 @@ QWidget *TIn8BoardForm::buildPage(const char *name, int firstIndicator, bool wit
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     if (withPoll) {
-        auto *poll = new QPushButton(QStringLiteral("ボーリング通信"));
+        auto *poll = new QPushButton(tr("ボーリング通信"));
         poll->setObjectName(QStringLiteral("PollButton"));
         connect(poll, &QPushButton::clicked, this, &TIn8BoardForm::pollClick);
         buttons->addWidget(poll);
     }
-    auto *clear = new QPushButton(QStringLiteral("クリア"));
+    auto *clear = new QPushButton(tr("クリア"));
     clear->setObjectName(QStringLiteral("ClearButton"));
     connect(clear, &QPushButton::clicked, this, &TIn8BoardForm::clearClick);
     buttons->addWidget(clear);
@@ -68,7 +70,7 @@ QWidget *TIn8BoardForm::buildPage(const char *name, int firstIndicator, bool wit
 
 QGroupBox *TIn8BoardForm::buildIndicatorGroup(int firstIndicator)
 {
-    auto *group = new QGroupBox(QStringLiteral("受信データ"));
+    auto *group = new QGroupBox(tr("受信データ"));
     auto *grid = new QGridLayout(group);
     for (int i = 0; i < 8; ++i) {
         auto *lamp = new Lamp(nullptr, LitIndicator);

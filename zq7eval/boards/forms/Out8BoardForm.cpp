@@ -16,11 +16,17 @@
 
 namespace {
 
-const SettingCommandPanel::FieldHints OutputWindowHints{
-    QStringLiteral("ボードと同じチャンネルにしてください。"),
-    QStringLiteral("ボードのDIと同じにしてください。"),
-    QStringLiteral("ボードのEIと同じにしてください。"),
-    QStringLiteral("ボードと同じチャンネルにしてください。")};
+// Built at each window's creation, so the texts are in the language installed by then.
+BoardWindow::Texts outputWindowTexts()
+{
+    return {TOut8BoardForm::tr("ZQ-7  8接点ボード  評価プログラム"),
+            TOut8BoardForm::tr("対　出力ボード通信"),
+            TOut8BoardForm::tr("　通信ID設定　"),
+            {TOut8BoardForm::tr("ボードと同じチャンネルにしてください。"),
+             TOut8BoardForm::tr("ボードのDIと同じにしてください。"),
+             TOut8BoardForm::tr("ボードのEIと同じにしてください。"),
+             TOut8BoardForm::tr("ボードと同じチャンネルにしてください。")}};
+}
 
 constexpr int LatchStartMs = 1000;
 constexpr int LatchTickMs = 1000;
@@ -49,11 +55,7 @@ QPushButton *momentaryButton(const char *name, const QString &caption, const QSt
 
 TOut8BoardForm::TOut8BoardForm(ModuleLink &link, std::function<qint64()> mainId,
                                const QString &userIdCheckCode, QWidget *parent)
-    : BoardWindow(link, std::move(mainId), userIdCheckCode,
-                  {QStringLiteral("ZQ-7  8接点ボード  評価プログラム"),
-                   QStringLiteral("対　出力ボード通信"), QStringLiteral("　通信ID設定　"),
-                   OutputWindowHints},
-                  parent)
+    : BoardWindow(link, std::move(mainId), userIdCheckCode, outputWindowTexts(), parent)
 {
     setObjectName(QStringLiteral("Out8BoardForm"));
     m_timer1.setObjectName(QStringLiteral("Timer1"));
@@ -62,8 +64,8 @@ TOut8BoardForm::TOut8BoardForm(ModuleLink &link, std::function<qint64()> mainId,
     connect(&m_timer1, &QTimer::timeout, this, &TOut8BoardForm::Timer1Timer);
 
     QTabWidget *pages = addPages();
-    pages->addTab(buildSinglePage(), QStringLiteral("単発送信"));
-    pages->addTab(buildContinuousPage(), QStringLiteral("連続送信"));
+    pages->addTab(buildSinglePage(), tr("単発送信"));
+    pages->addTab(buildContinuousPage(), tr("連続送信"));
     setFixedSize(ClientSize);
     placeOnScreen(ClientSize);
 }
@@ -104,14 +106,14 @@ QWidget *TOut8BoardForm::buildLatchControls()
     connect(m_latchSlider, &QSlider::valueChanged, m_latchDisplay,
             qOverload<int>(&QLCDNumber::display));
 
-    auto *send = momentaryButton("SendButton", QStringLiteral("送信"), SendStyle);
+    auto *send = momentaryButton("SendButton", tr("送信"), SendStyle);
     connect(send, &QPushButton::clicked, this, &TOut8BoardForm::sendClick);
-    auto *stop = momentaryButton("StopButton", QStringLiteral("停止"), StopStyle);
+    auto *stop = momentaryButton("StopButton", tr("停止"), StopStyle);
     connect(stop, &QPushButton::clicked, this, &TOut8BoardForm::stopClick);
 
     auto *controls = new QWidget;
     auto *grid = new QGridLayout(controls);
-    grid->addWidget(new QLabel(QStringLiteral("ラッチ時間(ms)")), 0, 0, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("ラッチ時間(ms)")), 0, 0, Qt::AlignRight);
     grid->addWidget(m_latchDisplay, 0, 1);
     grid->addWidget(m_latchSlider, 1, 0, 1, 2);
     grid->addWidget(send, 0, 2, 2, 1);
@@ -124,7 +126,7 @@ QWidget *TOut8BoardForm::buildLatchControls()
 
 QWidget *TOut8BoardForm::buildSinglePage()
 {
-    auto *group = new QGroupBox(QStringLiteral("送信データ"));
+    auto *group = new QGroupBox(tr("送信データ"));
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(buildSwitchRow(m_singleOutBits));
     layout->addWidget(buildLatchControls());
@@ -136,13 +138,13 @@ QWidget *TOut8BoardForm::buildSinglePage()
 
 QWidget *TOut8BoardForm::buildContinuousPage()
 {
-    m_continuousButton = new SwitchButton(QStringLiteral("送信"), QStringLiteral("停止"));
+    m_continuousButton = new SwitchButton(tr("送信"), tr("停止"));
     m_continuousButton->setObjectName(QStringLiteral("ContinuousButton"));
     m_continuousButton->setStyleSheet(ToggleStyle);
     connect(m_continuousButton, &SwitchButton::statusChanged, this,
             &TOut8BoardForm::continuousChanged);
 
-    auto *group = new QGroupBox(QStringLiteral("送信データ"));
+    auto *group = new QGroupBox(tr("送信データ"));
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(buildSwitchRow(m_continuousOutBits));
     layout->addWidget(m_continuousButton, 0, Qt::AlignRight);

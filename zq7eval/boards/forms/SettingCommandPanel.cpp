@@ -22,32 +22,30 @@ SettingCommandPanel::SettingCommandPanel(ModuleLink &link, const QString &userId
     m_steps = new QGridLayout(this);
     m_steps->setContentsMargins(0, 0, 0, 0);
     NumberField *userId =
-        addStep(0, "UserIdField", 4, FixedUserId, QStringLiteral("ユーザIDは固定値F000番です。"),
-                "UserIdButton", QStringLiteral("①ユーザID"), &SettingCommandPanel::userIdClick);
+        addStep(0, "UserIdField", 4, FixedUserId, tr("ユーザIDは固定値F000番です。"),
+                "UserIdButton", tr("①ユーザID"), &SettingCommandPanel::userIdClick);
     userId->setReadOnly(true);
-    NumberField *groupId =
-        addStep(1, "GroupIdField", 2, 0x00, hints.groupId, "GroupIdButton",
-                QStringLiteral("②グループID"), &SettingCommandPanel::groupIdClick);
+    NumberField *groupId = addStep(1, "GroupIdField", 2, 0x00, hints.groupId, "GroupIdButton",
+                                   tr("②グループID"), &SettingCommandPanel::groupIdClick);
     groupId->setReadOnly(true);
     m_equipmentId = addStep(2, "EquipmentIdField", 2, 0x01, hints.equipmentId, "EquipmentIdButton",
-                            QStringLiteral("③機器ID"), &SettingCommandPanel::equipmentIdClick);
+                            tr("③機器ID"), &SettingCommandPanel::equipmentIdClick);
     m_destinationId =
         addStep(3, "DestinationIdField", 2, 0x01, hints.destinationId, "DestinationIdButton",
-                QStringLiteral("④目的局ID"), &SettingCommandPanel::destinationIdClick);
+                tr("④目的局ID"), &SettingCommandPanel::destinationIdClick);
     m_channel = addStep(4, "ChannelField", 2, 0x07, hints.channel, "ChannelButton",
-                        QStringLiteral("⑤チャンネル"), &SettingCommandPanel::channelClick);
+                        tr("⑤チャンネル"), &SettingCommandPanel::channelClick);
 
     m_edit1 = new QLineEdit(CommandSet::setUserIdSpaced(m_userIdCheckCode));
     m_edit1->setObjectName(QStringLiteral("Edit1"));
-    m_sendButton = new QPushButton(QStringLiteral("コマンド送信"));
+    m_sendButton = new QPushButton(tr("コマンド送信"));
     m_sendButton->setObjectName(QStringLiteral("CommandSendButton"));
     connect(m_sendButton, &QPushButton::clicked, this, &SettingCommandPanel::commandSendClick);
-    m_steps->addWidget(new QLabel(QStringLiteral("設定コマンド")), 2, 0);
+    m_steps->addWidget(new QLabel(tr("設定コマンド")), 2, 0);
     m_steps->addWidget(m_edit1, 2, 1, 1, 3);
     m_steps->addWidget(m_sendButton, 2, 4);
     m_steps->addWidget(
-        new QLabel(QStringLiteral("※①~⑤に設定値入れ、ボタンを押してからコマンド送信して下さい。")),
-        3, 0, 1, 5);
+        new QLabel(tr("※①~⑤に設定値入れ、ボタンを押してからコマンド送信して下さい。")), 3, 0, 1, 5);
 }
 
 NumberField *SettingCommandPanel::addStep(int column, const char *fieldName, int digits, int value,

@@ -91,10 +91,10 @@ ConsolePage::ConsolePage(ModuleLink &link, QWidget *parent) : QWidget(parent), m
 QWidget *ConsolePage::buildScreenRow()
 {
     const RadioGroup mode =
-        makeRadioGroup("RadioGroup3", QStringLiteral(" ｽｸﾘｰﾝﾓｰﾄﾞ  "),
+        makeRadioGroup("RadioGroup3", tr(" ｽｸﾘｰﾝﾓｰﾄﾞ  "),
                        {QStringLiteral("Text"), QStringLiteral("Hex")}, Qt::Horizontal);
     QGroupBox *modeGroup = mode.box;
-    modeGroup->setToolTip(QStringLiteral("ｽｸﾘｰﾝをText表示かHexｺｰﾄﾞ表示にします。"));
+    modeGroup->setToolTip(tr("ｽｸﾘｰﾝをText表示かHexｺｰﾄﾞ表示にします。"));
     m_screenMode = mode.buttons;
     // The mode follows the checked button, whether mouse, keys or assistive technology chose it.
     connect(m_screenMode, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
@@ -105,23 +105,21 @@ QWidget *ConsolePage::buildScreenRow()
     auto *counters = new QWidget;
     auto *counterColumn = new QVBoxLayout(counters);
     counterColumn->setContentsMargins(0, 0, 0, 0);
-    counterColumn->addWidget(labeledCounter("LabeledEdit1", QStringLiteral("ﾗｲﾝ数"),
-                                            QStringLiteral("ｽｸﾘｰﾝのﾗｲﾝ数を表示します。"),
-                                            m_lineCount));
-    counterColumn->addWidget(labeledCounter("LabeledEdit2", QStringLiteral("ﾃﾞｰﾀ数"),
-                                            QStringLiteral("ｽｸﾘｰﾝのﾃﾞｰﾀ量を表示します。"),
-                                            m_dataCount));
+    counterColumn->addWidget(
+        labeledCounter("LabeledEdit1", tr("ﾗｲﾝ数"), tr("ｽｸﾘｰﾝのﾗｲﾝ数を表示します。"), m_lineCount));
+    counterColumn->addWidget(labeledCounter("LabeledEdit2", tr("ﾃﾞｰﾀ数"),
+                                            tr("ｽｸﾘｰﾝのﾃﾞｰﾀ量を表示します。"), m_dataCount));
 
-    auto *screenEnd = makeButton("VrDemoButton47", QStringLiteral("ｽｸﾘｰﾝｴﾝﾄﾞ"),
-                                 QStringLiteral("ｷｬﾚｯﾄをｽｸﾘｰﾝの最後に移動します。"));
+    auto *screenEnd =
+        makeButton("VrDemoButton47", tr("ｽｸﾘｰﾝｴﾝﾄﾞ"), tr("ｷｬﾚｯﾄをｽｸﾘｰﾝの最後に移動します。"));
     connect(screenEnd, &QPushButton::clicked, this, &ConsolePage::VrDemoButton47Click);
-    m_codeButton = makeButton(
-        "VrDemoButton48", QStringLiteral("ｺｰﾄﾞ表示"),
-        QStringLiteral("ﾎﾞﾀﾝを押している間、ｽｸﾘｰﾝに表示されているｷｬﾗｸﾀｰをｺｰﾄﾞ表示します。"));
+    m_codeButton =
+        makeButton("VrDemoButton48", tr("ｺｰﾄﾞ表示"),
+                   tr("ﾎﾞﾀﾝを押している間、ｽｸﾘｰﾝに表示されているｷｬﾗｸﾀｰをｺｰﾄﾞ表示します。"));
     connect(m_codeButton, &QPushButton::pressed, this, &ConsolePage::VrDemoButton48MouseDown);
     connect(m_codeButton, &QPushButton::released, this, &ConsolePage::VrDemoButton48MouseUp);
-    auto *clearScreen = makeFlatButton("SpeedButton4", QStringLiteral(" ｽｸﾘｰﾝ消去 / F7  "),
-                                       QStringLiteral("ｽｸﾘｰﾝを消去します。"));
+    auto *clearScreen =
+        makeFlatButton("SpeedButton4", tr(" ｽｸﾘｰﾝ消去 / F7  "), tr("ｽｸﾘｰﾝを消去します。"));
     connect(clearScreen, &QPushButton::clicked, this, &ConsolePage::SpeedButton4Click);
 
     auto *buttons = new QWidget;
@@ -145,7 +143,7 @@ QWidget *ConsolePage::buildInputRow()
 {
     m_inputLine = new QComboBox;
     m_inputLine->setObjectName(QStringLiteral("AdvComboBox1"));
-    m_inputLine->setToolTip(QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝ：　発行するｺﾏﾝﾄﾞを表示、入力します。"));
+    m_inputLine->setToolTip(tr("ｲﾝﾌﾟｯﾄﾗｲﾝ：　発行するｺﾏﾝﾄﾞを表示、入力します。"));
     m_inputLine->setEditable(true);
     // Typed text is sent exactly as typed: the list neither completes nor collects by itself.
     m_inputLine->setInsertPolicy(QComboBox::NoInsert);
@@ -160,20 +158,20 @@ QWidget *ConsolePage::buildInputRow()
     m_inputLine->lineEdit()->installEventFilter(this);
     connect(m_inputLine, &QComboBox::editTextChanged, this, &ConsolePage::refreshInputLength);
 
-    m_sendButton = makeButton("SpeedButton1", QStringLiteral(" 送信 / F9"),
-                              QStringLiteral("ﾃﾞｰﾀ送信ﾎﾞﾀﾝ：　ｺﾏﾝﾄﾞやﾃﾞｰﾀをZQ-7に送信します。"));
+    m_sendButton = makeButton("SpeedButton1", tr(" 送信 / F9"),
+                              tr("ﾃﾞｰﾀ送信ﾎﾞﾀﾝ：　ｺﾏﾝﾄﾞやﾃﾞｰﾀをZQ-7に送信します。"));
     m_sendButton->setEnabled(false);
     connect(m_sendButton, &QPushButton::clicked, this, &ConsolePage::SpeedButton1Click);
-    auto *clearLine = makeFlatButton("SpeedButton7", QStringLiteral("  ｲﾝﾌﾟｯﾄﾗｲﾝ消去　F8/Shift F8"),
-                                     QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝを消去します｡全消去はShift+F8ｷｰ"));
+    auto *clearLine = makeFlatButton("SpeedButton7", tr("  ｲﾝﾌﾟｯﾄﾗｲﾝ消去　F8/Shift F8"),
+                                     tr("ｲﾝﾌﾟｯﾄﾗｲﾝを消去します｡全消去はShift+F8ｷｰ"));
     connect(clearLine, &QPushButton::clicked, this, &ConsolePage::SpeedButton7Click);
 
     auto *row = new QWidget;
     auto *grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_inputLine, 0, 0, 1, 2);
-    grid->addWidget(labeledCounter("LabeledEdit3", QStringLiteral("ﾃﾞｰﾀ数"),
-                                   QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝのﾃﾞｰﾀ数を表示します｡"), m_inputLength),
+    grid->addWidget(labeledCounter("LabeledEdit3", tr("ﾃﾞｰﾀ数"),
+                                   tr("ｲﾝﾌﾟｯﾄﾗｲﾝのﾃﾞｰﾀ数を表示します｡"), m_inputLength),
                     0, 2);
     grid->addWidget(m_sendButton, 1, 0);
     grid->addWidget(clearLine, 1, 1, 1, 2);
@@ -188,16 +186,16 @@ QWidget *ConsolePage::buildOtherPartsRow()
     auto *row = new QWidget;
     auto *grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    QPushButton *binaryCode = makeButton("AbColBitBtn7", QStringLiteral("16進ﾃﾞｰﾀ送信"));
+    QPushButton *binaryCode = makeButton("AbColBitBtn7", tr("16進ﾃﾞｰﾀ送信"));
     connect(binaryCode, &QPushButton::clicked, this, &ConsolePage::AbColBitBtn7Click);
     grid->addWidget(binaryCode, 0, 0);
-    QPushButton *linkIdCheck = makeButton("AbColBitBtn2", QStringLiteral("ﾘﾝｸID確認"));
+    QPushButton *linkIdCheck = makeButton("AbColBitBtn2", tr("ﾘﾝｸID確認"));
     connect(linkIdCheck, &QPushButton::clicked, this, &ConsolePage::AbColBitBtn2Click);
     grid->addWidget(linkIdCheck, 0, 1);
-    QPushButton *inputBoard = makeButton("AbColBitBtn18", QStringLiteral("対　入力ボード通信"));
+    QPushButton *inputBoard = makeButton("AbColBitBtn18", tr("対　入力ボード通信"));
     connect(inputBoard, &QPushButton::clicked, this, &ConsolePage::inputBoardWindowWanted);
     grid->addWidget(inputBoard, 1, 0);
-    QPushButton *outputBoard = makeButton("AbColBitBtn14", QStringLiteral("対　出力ボード通信"));
+    QPushButton *outputBoard = makeButton("AbColBitBtn14", tr("対　出力ボード通信"));
     connect(outputBoard, &QPushButton::clicked, this, &ConsolePage::outputBoardWindowWanted);
     grid->addWidget(outputBoard, 1, 1);
     return row;
@@ -227,20 +225,18 @@ void ConsolePage::buildPopupMenu()
 {
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("PopupMenu2"));
-    addMenuItem("N15", QStringLiteral("ｽｸﾘｰﾝの文字を全て選択"), Qt::Key_F3,
+    addMenuItem("N15", tr("ｽｸﾘｰﾝの文字を全て選択"), Qt::Key_F3,
                 [this] { m_screen->selectAllText(); });
-    addMenuItem("N14", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"), Qt::Key_F4,
-                [this] { m_screen->copySelection(); });
-    addMenuItem("Clearmonitor1", QStringLiteral("ｽｸﾘｰﾝ消去"), Qt::Key_F7,
-                [this] { SpeedButton4Click(); });
-    addMenuItem("Clearcommandline1", QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝ消去"), Qt::Key_F8,
+    addMenuItem("N14", tr("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"), Qt::Key_F4, [this] { m_screen->copySelection(); });
+    addMenuItem("Clearmonitor1", tr("ｽｸﾘｰﾝ消去"), Qt::Key_F7, [this] { SpeedButton4Click(); });
+    addMenuItem("Clearcommandline1", tr("ｲﾝﾌﾟｯﾄﾗｲﾝ消去"), Qt::Key_F8,
                 [this] { SpeedButton7Click(); });
-    addMenuItem("N16", QStringLiteral("ｲﾝﾌﾟｯﾄﾗｲﾝ全消去"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+    addMenuItem("N16", tr("ｲﾝﾌﾟｯﾄﾗｲﾝ全消去"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
                 [this] { N16Click(); });
-    addMenuItem("N10", QStringLiteral("送信"), Qt::Key_F9, [this] { SpeedButton1Click(); });
+    addMenuItem("N10", tr("送信"), Qt::Key_F9, [this] { SpeedButton1Click(); });
     m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N18"));
-    addMenuItem("Font1", QStringLiteral("ﾌｫﾝﾄ設定"), {}, [this] { Font1Click(); });
-    addMenuItem("N13", QStringLiteral("ｽｸﾘｰﾝｶﾗｰ"), {}, [this] { N13Click(); });
+    addMenuItem("Font1", tr("ﾌｫﾝﾄ設定"), {}, [this] { Font1Click(); });
+    addMenuItem("N13", tr("ｽｸﾘｰﾝｶﾗｰ"), {}, [this] { N13Click(); });
     m_popupMenu->addSeparator();
     m_wireLog = new WireLogItem(m_link.port(), this);
     m_popupMenu->addAction(m_wireLog->WireLog1());

@@ -7,7 +7,7 @@
 ConsoleScreen::ConsoleScreen(QWidget *parent) : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("Memo1"));
-    setToolTip(QStringLiteral("ｺﾏﾝﾄﾞやﾚｼｰﾌﾞﾚｽﾎﾟﾝｽを表示します。ｺﾋﾟｰや印刷ができます。"));
+    setToolTip(tr("ｺﾏﾝﾄﾞやﾚｼｰﾌﾞﾚｽﾎﾟﾝｽを表示します。ｺﾋﾟｰや印刷ができます。"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -34,7 +34,7 @@ TConversionForm1::TConversionForm1(QWidget *parent) : QDialog(parent)
     m_decimalField = makeSpin("AbNumSpin4", 10, 9, QStringLiteral("Limit: 0..268435455(Dec.)"));
     m_binaryField = new QLineEdit(Conversion::BinaryText(0));
     m_binaryField->setObjectName(QStringLiteral("AdvEdit1"));
-    m_binaryField->setToolTip(QStringLiteral("ﾊﾞｲﾅﾘ-表示します。"));
+    m_binaryField->setToolTip(tr("ﾊﾞｲﾅﾘ-表示します。"));
     m_binaryField->setReadOnly(true);
     m_binaryField->setAlignment(Qt::AlignCenter);
     m_binaryField->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -30,7 +30,8 @@ constexpr int GridColumnWidth = 35;
 constexpr int InitialDataSize = 6;
 constexpr int TableCharacterRow = 0;
 constexpr int TableHexRow = 1;
-constexpr const char *KeyHint = "10進または16進で指定して下さい｡";
+constexpr const char *KeyHint =
+    QT_TRANSLATE_NOOP("THexKeyForm1", "10進または16進で指定して下さい｡");
 
 // The grid's "HEX" row as it is typed into, without an editor's context menu.
 class CellDelegate : public QStyledItemDelegate
@@ -106,7 +107,7 @@ THexKeyForm1::THexKeyForm1(ModuleLink &link, QWidget *parent) : QWidget(parent),
 {
     setObjectName(QStringLiteral("HexKeyForm1"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(Caption);
+    setWindowTitle(tr("バイナリーコード送信フォーム"));
 
     auto *left = new QVBoxLayout;
     auto *sizeRow = new QHBoxLayout;
@@ -143,7 +144,7 @@ QTableWidget *THexKeyForm1::buildGrid()
 {
     m_grid = new QTableWidget(2, HexKeyRules::LastColumn);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
-    m_grid->setVerticalHeaderLabels({QStringLiteral("文字"), QStringLiteral("HEX")});
+    m_grid->setVerticalHeaderLabels({tr("文字"), QStringLiteral("HEX")});
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -195,7 +196,7 @@ QWidget *THexKeyForm1::buildKeyPad()
             const KeyButton &key = KeyPad[r][c];
             auto *button = new QPushButton(QLatin1String(key.digit));
             button->setObjectName(QLatin1String(key.name));
-            button->setToolTip(QString::fromUtf8(KeyHint));
+            button->setToolTip(tr(KeyHint));
             connect(button, &QPushButton::clicked, this,
                     [this, button] { Ui::guarded([&] { AbColBitBtn5Click(button->text()); }); });
             if (QChar(QLatin1Char(key.digit[0])).isLetter())
@@ -203,25 +204,22 @@ QWidget *THexKeyForm1::buildKeyPad()
             grid->addWidget(button, r + 1, c);
         }
     }
-    grid->addWidget(
-        addButton("AbColBitBtn18", QStringLiteral("ｸﾘｱ"), &THexKeyForm1::AbColBitBtn18Click), 5, 0,
-        1, 2);
-    grid->addWidget(
-        addButton("AbColBitBtn19", QStringLiteral("セット"), &THexKeyForm1::AbColBitBtn19Click), 5,
-        2, 1, 2);
-    grid->addWidget(
-        addButton("AbColBitBtn25", QStringLiteral("00セット"), &THexKeyForm1::AbColBitBtn25Click),
-        6, 2, 1, 2);
+    grid->addWidget(addButton("AbColBitBtn18", tr("ｸﾘｱ"), &THexKeyForm1::AbColBitBtn18Click), 5, 0,
+                    1, 2);
+    grid->addWidget(addButton("AbColBitBtn19", tr("セット"), &THexKeyForm1::AbColBitBtn19Click), 5,
+                    2, 1, 2);
+    grid->addWidget(addButton("AbColBitBtn25", tr("00セット"), &THexKeyForm1::AbColBitBtn25Click),
+                    6, 2, 1, 2);
     return box;
 }
 
 QGroupBox *THexKeyForm1::buildModeGroup()
 {
     const RadioGroup mode =
-        makeRadioGroup("RadioGroup1", QStringLiteral(" 入力 ﾓｰﾄﾞ "),
+        makeRadioGroup("RadioGroup1", tr(" 入力 ﾓｰﾄﾞ "),
                        {QStringLiteral("Hex"), QStringLiteral("Decimal")}, Qt::Horizontal);
     QGroupBox *group = mode.box;
-    group->setToolTip(QStringLiteral("数値指定ﾓｰﾄﾞを10進あるいは16進に切り替えます｡"));
+    group->setToolTip(tr("数値指定ﾓｰﾄﾞを10進あるいは16進に切り替えます｡"));
     m_mode = mode.buttons;
     connect(m_mode, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
@@ -259,18 +257,16 @@ QWidget *THexKeyForm1::buildCursorButtons()
         addButton("AbColBitBtn22", QStringLiteral("←"), &THexKeyForm1::AbColBitBtn22Click), 0, 0);
     grid->addWidget(
         addButton("AbColBitBtn21", QStringLiteral("→"), &THexKeyForm1::AbColBitBtn21Click), 0, 1);
-    grid->addWidget(addButton("AbColBitBtn23", QStringLiteral("セルブランク"),
-                              &THexKeyForm1::AbColBitBtn23Click),
-                    1, 0, 1, 2);
-    grid->addWidget(addButton("AbColBitBtn20", QStringLiteral("全セルブランク"),
-                              &THexKeyForm1::AbColBitBtn20Click),
-                    2, 0, 1, 2);
     grid->addWidget(
-        addButton("AbColBitBtn24", QStringLiteral("データ送信"), &THexKeyForm1::AbColBitBtn24Click),
-        3, 0, 1, 2);
+        addButton("AbColBitBtn23", tr("セルブランク"), &THexKeyForm1::AbColBitBtn23Click), 1, 0, 1,
+        2);
     grid->addWidget(
-        addButton("AbColBitBtn1", QStringLiteral("閉じる"), &THexKeyForm1::AbColBitBtn1Click), 4, 0,
+        addButton("AbColBitBtn20", tr("全セルブランク"), &THexKeyForm1::AbColBitBtn20Click), 2, 0,
         1, 2);
+    grid->addWidget(addButton("AbColBitBtn24", tr("データ送信"), &THexKeyForm1::AbColBitBtn24Click),
+                    3, 0, 1, 2);
+    grid->addWidget(addButton("AbColBitBtn1", tr("閉じる"), &THexKeyForm1::AbColBitBtn1Click), 4, 0,
+                    1, 2);
     return box;
 }
 
@@ -278,8 +274,7 @@ QTableWidget *THexKeyForm1::buildCodeTable()
 {
     m_codeTable = new QTableWidget(HexKeyRules::MaxCode + 1, 2);
     m_codeTable->setObjectName(QStringLiteral("ValueListEditor1"));
-    m_codeTable->setHorizontalHeaderLabels(
-        {QStringLiteral("ASCII文字"), QStringLiteral("16進コード")});
+    m_codeTable->setHorizontalHeaderLabels({tr("ASCII文字"), tr("16進コード")});
     m_codeTable->verticalHeader()->hide();
     m_codeTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_codeTable->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -21,7 +21,6 @@ class THexKeyForm1 : public QWidget
     Q_OBJECT
 
 public:
-    static inline const QString Caption = QStringLiteral("バイナリーコード送信フォーム");
     // Rows of the grid in its own numbering: row 0 is the column numbers' header.
     static constexpr int CharacterRow = 1;
     static constexpr int HexRow = 2;

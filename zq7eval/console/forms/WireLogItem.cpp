@@ -11,7 +11,7 @@
 
 WireLogItem::WireLogItem(SerialPort &port, QObject *parent)
     : QObject(parent), m_log(new WireLog(port, this)),
-      m_action(new QAction(QStringLiteral("通信ﾛｸﾞ記録"), this))
+      m_action(new QAction(tr("通信ﾛｸﾞ記録"), this))
 {
     m_action->setObjectName(QStringLiteral("WireLog1"));
     m_action->setCheckable(true);
