@@ -1,8 +1,12 @@
 #include "DecimalText.h"
 
+#include <QCoreApplication>
+
 ConversionError::ConversionError(const QString &text)
     : std::runtime_error(
-          QStringLiteral("'%1' は有効な整数値ではありません。").arg(text).toStdString())
+          QCoreApplication::translate("ConversionError", "'%1' は有効な整数値ではありません。")
+              .arg(text)
+              .toStdString())
 {
 }
 

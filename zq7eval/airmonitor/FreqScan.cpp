@@ -13,9 +13,6 @@
 
 namespace {
 
-const QString StartAboveEnd = QStringLiteral("ｽﾀｰﾄﾁｬﾝﾈﾙはｴﾝﾄﾞﾁｬﾝﾈﾙよりも小さい番号を入れて下さい｡");
-const QString EndBelowStart = QStringLiteral("ｴﾝﾄﾞﾁｬﾝﾈﾙはｽﾀｰﾄﾁｬﾝﾈﾙよりも大きい番号を入れて下さい｡");
-
 // Two hexadecimal digits of a data response; nothing for a pair that is not hexadecimal.
 std::optional<int> hexPair(const QByteArray &payload, qsizetype at)
 {
@@ -228,12 +225,12 @@ void FreqScan::stepAnimation()
 
 void FreqScan::changeStartChannel(const QString &startText, const QString &endText)
 {
-    checkRange(startText, endText, StartAboveEnd);
+    checkRange(startText, endText, tr("ｽﾀｰﾄﾁｬﾝﾈﾙはｴﾝﾄﾞﾁｬﾝﾈﾙよりも小さい番号を入れて下さい｡"));
 }
 
 void FreqScan::changeEndChannel(const QString &startText, const QString &endText)
 {
-    checkRange(startText, endText, EndBelowStart);
+    checkRange(startText, endText, tr("ｴﾝﾄﾞﾁｬﾝﾈﾙはｽﾀｰﾄﾁｬﾝﾈﾙよりも大きい番号を入れて下さい｡"));
 }
 
 void FreqScan::checkRange(const QString &startText, const QString &endText, const QString &warning)

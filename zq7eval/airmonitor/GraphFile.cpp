@@ -21,13 +21,14 @@ const QString FreqMode = QStringLiteral("FreqMode");
 const QString TimeMode = QStringLiteral("TimeMode");
 // What the reader of a graph file finds for a missing Value or PeakValue.
 const QString MissingLevels = QStringLiteral("N");
-const QString ChannelUnit = QStringLiteral("ﾁｬﾝﾈﾙ %1");
-const QString SampleUnit = QStringLiteral("ｻﾝﾌﾟﾙ %1");
+// How an error names the bad pair of a level text.
+const char *const ChannelUnit = QT_TRANSLATE_NOOP("GraphFile", "ﾁｬﾝﾈﾙ %1");
+const char *const SampleUnit = QT_TRANSLATE_NOOP("GraphFile", "ｻﾝﾌﾟﾙ %1");
 
 GraphFileError keyError(const IniFile &ini, const QString &section, const QString &key,
                         const QString &reason)
 {
-    return GraphFileError(QStringLiteral("グラフデータファイル \"%1\" の [%2] %3: %4")
+    return GraphFileError(GraphFile::tr("グラフデータファイル \"%1\" の [%2] %3: %4")
                               .arg(ini.path(), section, key, reason)
                               .toStdString());
 }
@@ -51,7 +52,7 @@ void requireIndex(const IniFile &ini, const QString &key, int value, int last)
 {
     if (value < 0 || value > last)
         throw keyError(ini, Status, key,
-                       QStringLiteral("%1 は 0～%2 の範囲外です。").arg(value).arg(last));
+                       GraphFile::tr("%1 は 0～%2 の範囲外です。").arg(value).arg(last));
 }
 
 bool isHexDigit(QChar c)
@@ -69,18 +70,19 @@ int pairLevel(const IniFile &ini, const QString &key, const QString &text, int p
     if (digits.size() != 2 || !isHexDigit(digits[0]) || !isHexDigit(digits[1]))
         throw keyError(
             ini, RssiLevel, key,
-            QStringLiteral("%1 の値 '%2' は2桁の16進数ではありません。").arg(what, digits));
+            GraphFile::tr("%1 の値 '%2' は2桁の16進数ではありません。").arg(what, digits));
     return -digits.toInt(nullptr, 16);
 }
 
 // Reads the level text of `key` pair by pair for indexes first to last, storing each level
 // before the next pair is read.
-void readLevels(const IniFile &ini, const QString &key, int first, int last, const QString &unit,
+void readLevels(const IniFile &ini, const QString &key, int first, int last, const char *unit,
                 const std::function<void(int, int)> &store)
 {
     const QString text = ini.readString(RssiLevel, key, MissingLevels);
+    const QString unitText = GraphFile::tr(unit);
     for (int i = first; i <= last; ++i)
-        store(i, pairLevel(ini, key, text, i - first, unit.arg(i)));
+        store(i, pairLevel(ini, key, text, i - first, unitText.arg(i)));
 }
 
 // Levels lie between -255 and 0, so each takes exactly two digits.
@@ -96,7 +98,7 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw IniFileError(QStringLiteral("%1 を読み込めません。").arg(path).toStdString());
+        throw IniFileError(GraphFile::tr("%1 を読み込めません。").arg(path).toStdString());
     return file.readAll();
 }
 
@@ -238,7 +240,7 @@ int GraphFile::modelPosition(const IniFile &ini) const
     const int number = ini.readInteger(ModelName, QStringLiteral("Number"), -1);
     if (!m_plan.isPosition(number))
         throw keyError(ini, ModelName, QStringLiteral("Number"),
-                       QStringLiteral("%1 はﾓﾃﾞﾙ一覧の位置ではありません。").arg(number));
+                       tr("%1 はﾓﾃﾞﾙ一覧の位置ではありません。").arg(number));
     return number;
 }
 

@@ -4,6 +4,7 @@
 #include "airmonitor/MeasurementData.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
@@ -24,6 +25,8 @@ public:
 // data and the model plan and tells the forms each step through GraphLoadSteps.
 class GraphFile
 {
+    Q_DECLARE_TR_FUNCTIONS(GraphFile)
+
 public:
     enum class Kind
     {

@@ -1,18 +1,22 @@
 #include "AirMonitorCharts.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace AirMonitorCharts {
 
 QString freqHint()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "AirMonitorCharts",
         "ｴｱｰﾓﾆﾀｽｸﾘｰﾝ：\u3000ﾌﾚｸェﾝｼｰﾄﾞﾒｲﾝ\u3000マウスの右クリックでｵﾌﾟｼｮﾝ設定が可能です｡");
 }
 
 QString timeHint()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "AirMonitorCharts",
         "ｴｱｰﾓﾆﾀｽｸﾘｰﾝ：\u3000ﾀｲﾑﾄﾞﾒｲﾝ\u3000マウスの右クリックでｵﾌﾟｼｮﾝ設定が可能です｡");
 }
 
@@ -86,7 +90,7 @@ ChartAxis levelAxis()
     axis.range = {LevelFloor, LevelTop};
     axis.increment = 10;
     axis.minorTicks = 4;
-    axis.title = QStringLiteral("受信ﾚﾍﾞﾙ[dBm]");
+    axis.title = QCoreApplication::translate("AirMonitorCharts", "受信ﾚﾍﾞﾙ[dBm]");
     return axis;
 }
 
@@ -107,7 +111,7 @@ ChartAxis bottomAxis(const QString &title, bool gridBetweenLabels)
 void configureFreqChart(ChartModel &model)
 {
     model.setLeftAxis(levelAxis());
-    model.setBottomAxis(bottomAxis(QStringLiteral("ﾁｬﾝﾈﾙ"), true));
+    model.setBottomAxis(bottomAxis(QCoreApplication::translate("AirMonitorCharts", "ﾁｬﾝﾈﾙ"), true));
     ChartSeries peak;
     peak.kind = SeriesKind::Bar;
     peak.barOutline = false;
@@ -121,7 +125,8 @@ void configureFreqChart(ChartModel &model)
 void configureTimeChart(ChartModel &model)
 {
     model.setLeftAxis(levelAxis());
-    model.setBottomAxis(bottomAxis(QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ"), false));
+    model.setBottomAxis(
+        bottomAxis(QCoreApplication::translate("AirMonitorCharts", "ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ"), false));
     ChartSeries area;
     area.kind = SeriesKind::Area;
     area.pointRadius = 3;

@@ -43,8 +43,8 @@ AirMonitorPage::AirMonitorPage(QWidget *parent)
     configureTimeChart(m_time.model());
     m_time.view()->setToolTip(timeHint());
     m_pageControl2 = named(new QTabWidget(this), "PageControl2");
-    m_pageControl2->addTab(m_freq.sheet(), QStringLiteral("周波数領域測定"));
-    m_pageControl2->addTab(m_time.sheet(), QStringLiteral("時間領域測定"));
+    m_pageControl2->addTab(m_freq.sheet(), tr("周波数領域測定"));
+    m_pageControl2->addTab(m_time.sheet(), tr("時間領域測定"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_pageControl2);

@@ -10,13 +10,6 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-namespace {
-
-const QString FileNameHint = QStringLiteral("ﾃﾞｰﾀ保存のためのﾌｧｲﾙ名を入力して下さい｡");
-const QString DateHint = QStringLiteral("ｸﾘｯｸすると日付と時間が表示されます｡");
-
-} // namespace
-
 GraphInfoPanel::GraphInfoPanel(AirMonitorPage &page, std::function<QString()> modelName,
                                QWidget *parent)
     : QWidget(parent), m_page(page), m_modelName(std::move(modelName))
@@ -25,19 +18,20 @@ GraphInfoPanel::GraphInfoPanel(AirMonitorPage &page, std::function<QString()> mo
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
-    m_edit3 = addBox("Edit3", QStringLiteral("ﾕｰｻﾞｰﾒﾓ"),
-                     QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸでﾃﾞｰﾀを消去します｡"), 0);
-    m_edit4 = addBox("Edit4", QStringLiteral("日付・時間"), DateHint, 1);
-    m_edit5 = addBox("Edit5", QStringLiteral("ﾌｧｲﾙ名"), FileNameHint, 2);
-    addButton("SpeedButton18", QStringLiteral("ﾕｰｻﾞｰﾒﾓ消去"),
-              QStringLiteral("ﾕｰｻﾞｰﾒﾓを消去します｡"), 0, 2, &GraphInfoPanel::SpeedButton18Click);
-    addButton("SpeedButton19", QStringLiteral("日付・時間取得"), DateHint, 1, 2,
+    const QString fileNameHint = tr("ﾃﾞｰﾀ保存のためのﾌｧｲﾙ名を入力して下さい｡");
+    const QString dateHint = tr("ｸﾘｯｸすると日付と時間が表示されます｡");
+    m_edit3 = addBox("Edit3", tr("ﾕｰｻﾞｰﾒﾓ"), tr("ﾀﾞﾌﾞﾙｸﾘｯｸでﾃﾞｰﾀを消去します｡"), 0);
+    m_edit4 = addBox("Edit4", tr("日付・時間"), dateHint, 1);
+    m_edit5 = addBox("Edit5", tr("ﾌｧｲﾙ名"), fileNameHint, 2);
+    addButton("SpeedButton18", tr("ﾕｰｻﾞｰﾒﾓ消去"), tr("ﾕｰｻﾞｰﾒﾓを消去します｡"), 0, 2,
+              &GraphInfoPanel::SpeedButton18Click);
+    addButton("SpeedButton19", tr("日付・時間取得"), dateHint, 1, 2,
               &GraphInfoPanel::SpeedButton19Click);
-    addButton("SpeedButton20", QStringLiteral("ﾌｧｲﾙ名消去"), FileNameHint, 2, 2,
+    addButton("SpeedButton20", tr("ﾌｧｲﾙ名消去"), fileNameHint, 2, 2,
               &GraphInfoPanel::SpeedButton20Click);
-    QToolButton *write = addButton("SpeedButton6", QStringLiteral("書込み"),
-                                   QStringLiteral("設定したﾒﾓをｸﾞﾗﾌ内に書き込みます。"), 0, 3,
-                                   &GraphInfoPanel::SpeedButton6Click);
+    QToolButton *write =
+        addButton("SpeedButton6", tr("書込み"), tr("設定したﾒﾓをｸﾞﾗﾌ内に書き込みます。"), 0, 3,
+                  &GraphInfoPanel::SpeedButton6Click);
     grid->addWidget(write, 0, 3, 3, 1);
     write->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }

@@ -46,40 +46,36 @@ GraphPopupMenu::GraphPopupMenu(QWidget *parent) : PopupMenu1(new QMenu(parent))
 {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QMenu *m = PopupMenu1;
-    Option2 = addItem(m, "Option2", QStringLiteral("ｵﾌﾟｼｮﾝ"), Qt::CTRL | Qt::Key_O);
+    Option2 = addItem(m, "Option2", tr("ｵﾌﾟｼｮﾝ"), Qt::CTRL | Qt::Key_O);
     m->addSeparator();
-    Saveimagefile2 = addItem(m, "Saveimagefile2", QStringLiteral("ｸﾞﾗﾌを画像ﾌｧｲﾙとして保存"),
-                             Qt::CTRL | Qt::Key_G);
-    Imageviewer1 = addItem(m, "Imageviewer1", QStringLiteral("ｲﾒｰｼﾞﾋﾞｭｰｱ"), Qt::CTRL | Qt::Key_I);
-    Copytoclipboard1 =
-        addItem(m, "Copytoclipboard1", QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"), Qt::CTRL | Qt::Key_C);
+    Saveimagefile2 =
+        addItem(m, "Saveimagefile2", tr("ｸﾞﾗﾌを画像ﾌｧｲﾙとして保存"), Qt::CTRL | Qt::Key_G);
+    Imageviewer1 = addItem(m, "Imageviewer1", tr("ｲﾒｰｼﾞﾋﾞｭｰｱ"), Qt::CTRL | Qt::Key_I);
+    Copytoclipboard1 = addItem(m, "Copytoclipboard1", tr("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"), Qt::CTRL | Qt::Key_C);
     m->addSeparator();
-    Savegraphdata2 =
-        addItem(m, "Savegraphdata2", QStringLiteral("ｸﾞﾗﾌﾃﾞｰﾀ保存"), Qt::CTRL | Qt::Key_S);
-    Loadgraphdata2 =
-        addItem(m, "Loadgraphdata2", QStringLiteral("ｸﾞﾗﾌﾃﾞｰﾀ読込"), Qt::CTRL | Qt::Key_L);
+    Savegraphdata2 = addItem(m, "Savegraphdata2", tr("ｸﾞﾗﾌﾃﾞｰﾀ保存"), Qt::CTRL | Qt::Key_S);
+    Loadgraphdata2 = addItem(m, "Loadgraphdata2", tr("ｸﾞﾗﾌﾃﾞｰﾀ読込"), Qt::CTRL | Qt::Key_L);
     m->addSeparator();
-    Printgraph2 = addItem(m, "Printgraph2", QStringLiteral("ｸﾞﾗﾌ印刷"), Qt::CTRL | Qt::Key_P);
+    Printgraph2 = addItem(m, "Printgraph2", tr("ｸﾞﾗﾌ印刷"), Qt::CTRL | Qt::Key_P);
     m->addSeparator();
-    Zoomout1 = addItem(m, "Zoomout1", QStringLiteral("ｽﾞｰﾑｱｳﾄ"), Qt::Key_F10);
-    Zoom2 = addItem(m, "Zoom2", QStringLiteral("ｽﾞｰﾑｲﾝ"), Qt::Key_F11);
-    Zoom1 = addItem(m, "Zoom1", QStringLiteral("ｽﾞｰﾑ取消"), Qt::Key_F12);
+    Zoomout1 = addItem(m, "Zoomout1", tr("ｽﾞｰﾑｱｳﾄ"), Qt::Key_F10);
+    Zoom2 = addItem(m, "Zoom2", tr("ｽﾞｰﾑｲﾝ"), Qt::Key_F11);
+    Zoom1 = addItem(m, "Zoom1", tr("ｽﾞｰﾑ取消"), Qt::Key_F12);
     m->addSeparator();
-    View1 = addSubMenu(m, "View1", QStringLiteral("ｸﾞﾗﾌ外観"));
+    View1 = addSubMenu(m, "View1", tr("ｸﾞﾗﾌ外観"));
     N3D1 = addItem(View1, "N3D1", QStringLiteral("3D"), Qt::Key_F3);
-    Normal1 = addItem(View1, "Normal1", QStringLiteral("ﾉｰﾏﾙ"), Qt::Key_F4);
-    BarStyle1 = addSubMenu(m, "BarStyle1", QStringLiteral("ﾊﾞｰｽﾀｲﾙ"));
+    Normal1 = addItem(View1, "Normal1", tr("ﾉｰﾏﾙ"), Qt::Key_F4);
+    BarStyle1 = addSubMenu(m, "BarStyle1", tr("ﾊﾞｰｽﾀｲﾙ"));
     LED1 = addCheckItem(BarStyle1, "LED1", QStringLiteral("LED"), Qt::Key_F5, true);
-    Point1 = addCheckItem(BarStyle1, "Point1", QStringLiteral("ﾎﾟｲﾝﾄ"), Qt::Key_F6, false);
+    Point1 = addCheckItem(BarStyle1, "Point1", tr("ﾎﾟｲﾝﾄ"), Qt::Key_F6, false);
     // One bar style is always chosen: choosing the chosen one again keeps it.
     auto *barStyles = new QActionGroup(PopupMenu1);
     barStyles->addAction(LED1);
     barStyles->addAction(Point1);
-    Centerline1 = addCheckItem(m, "Centerline1", QStringLiteral("ｾﾝﾀｰﾗｲﾝ表示"), Qt::Key_F7, true);
-    Analizeline1 =
-        addCheckItem(m, "Analizeline1", QStringLiteral("ｱﾅﾗｲｽﾞﾗｲﾝ表示"), Qt::Key_F8, true);
+    Centerline1 = addCheckItem(m, "Centerline1", tr("ｾﾝﾀｰﾗｲﾝ表示"), Qt::Key_F7, true);
+    Analizeline1 = addCheckItem(m, "Analizeline1", tr("ｱﾅﾗｲｽﾞﾗｲﾝ表示"), Qt::Key_F8, true);
     m->addSeparator();
-    OneShot1 = addItem(m, "OneShot1", QStringLiteral("ﾜﾝｽﾃｯﾌﾟ"), Qt::Key_F9);
+    OneShot1 = addItem(m, "OneShot1", tr("ﾜﾝｽﾃｯﾌﾟ"), Qt::Key_F9);
     m->addSeparator();
-    Survey1 = addItem(m, "Survey1", QStringLiteral("ﾁｬﾝﾈﾙ調査"), QKeySequence());
+    Survey1 = addItem(m, "Survey1", tr("ﾁｬﾝﾈﾙ調査"), QKeySequence());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 // The graph pop-up menu of the Air monitor page with every item under its own name. Items
@@ -8,6 +9,9 @@
 // connected by their owners.
 struct GraphPopupMenu
 {
+    Q_DECLARE_TR_FUNCTIONS(GraphPopupMenu)
+
+public:
     explicit GraphPopupMenu(QWidget *parent);
 
     // Puts the main window's own "ｵﾌﾟｼｮﾝ" and "ｲﾒｰｼﾞﾋﾞｭｰｱ" items in the places of Option2 and

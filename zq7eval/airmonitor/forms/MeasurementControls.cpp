@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +27,9 @@ constexpr int ThresholdStart = -100;
 SwitchButton *startButton(const char *name)
 {
     auto *button =
-        named(new SwitchButton(QStringLiteral("スタート"), QStringLiteral("ストップ")), name);
+        named(new SwitchButton(QCoreApplication::translate("MeasurementControls", "スタート"),
+                               QCoreApplication::translate("MeasurementControls", "ストップ")),
+              name);
     button->setMinimumHeight(32);
     return button;
 }
@@ -57,7 +60,7 @@ QSlider *thresholdSlider(QVBoxLayout *column, const char *name)
     slider->setMinimumHeight(60);
     auto *row = new QHBoxLayout;
     row->addWidget(slider);
-    row->addWidget(new QLabel(QStringLiteral("閾値調整")));
+    row->addWidget(new QLabel(QCoreApplication::translate("MeasurementControls", "閾値調整")));
     row->addStretch();
     column->addLayout(row);
     return slider;
@@ -83,16 +86,15 @@ FreqControls::FreqControls(QWidget *parent) : QWidget(parent)
     QVBoxLayout *column = columnOf(this);
     AbColBitBtn15 = startButton("AbColBitBtn15");
     column->addWidget(AbColBitBtn15);
-    RadioGroup6 = radioGroup(column, "RadioGroup6", QStringLiteral(" ﾃｽﾄ局 "),
-                             {QStringLiteral("発信局"), QStringLiteral("目的局")});
+    RadioGroup6 = radioGroup(column, "RadioGroup6", tr(" ﾃｽﾄ局 "), {tr("発信局"), tr("目的局")});
     ComboBox2 = channelSelector("ComboBox2");
     ComboBox3 = channelSelector("ComboBox3");
-    addLabelled(column, QStringLiteral("ｽﾀｰﾄﾁｬﾝﾈﾙ"), ComboBox2);
-    addLabelled(column, QStringLiteral("ｴﾝﾄﾞﾁｬﾝﾈﾙ"), ComboBox3);
+    addLabelled(column, tr("ｽﾀｰﾄﾁｬﾝﾈﾙ"), ComboBox2);
+    addLabelled(column, tr("ｴﾝﾄﾞﾁｬﾝﾈﾙ"), ComboBox3);
     AbVSlider1 = thresholdSlider(column, "AbVSlider1");
-    CheckBox3 = named(new QCheckBox(QStringLiteral("ﾋﾟｰｸ値表示")), "CheckBox3");
+    CheckBox3 = named(new QCheckBox(tr("ﾋﾟｰｸ値表示")), "CheckBox3");
     column->addWidget(CheckBox3);
-    SpeedButton17 = named(new QPushButton(QStringLiteral("ﾋﾟｰｸ消去")), "SpeedButton17");
+    SpeedButton17 = named(new QPushButton(tr("ﾋﾟｰｸ消去")), "SpeedButton17");
     column->addWidget(SpeedButton17);
     column->addStretch();
 }
@@ -103,30 +105,29 @@ TimeControls::TimeControls(QWidget *parent) : QWidget(parent)
     AbColBitBtn1 = startButton("AbColBitBtn1");
     column->addWidget(AbColBitBtn1);
     ComboBox4 = channelSelector("ComboBox4");
-    ComboBox4->setToolTip(QStringLiteral("測定するﾁｬﾝﾈﾙを選んで下さい｡"));
-    addLabelled(column, QStringLiteral("測定ﾁｬﾝﾈﾙ"), ComboBox4);
+    ComboBox4->setToolTip(tr("測定するﾁｬﾝﾈﾙを選んで下さい｡"));
+    addLabelled(column, tr("測定ﾁｬﾝﾈﾙ"), ComboBox4);
     AbNumSpin3 = named(new QSpinBox, "AbNumSpin3");
     AbNumSpin3->setRange(TimeScan::MinSamples, TimeScan::MaxSamples);
     AbNumSpin3->setSingleStep(10);
     AbNumSpin3->setValue(TimeScan::StartSamples);
-    AbNumSpin3->setToolTip(QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ数を最小10、最大5000"));
-    addLabelled(column, QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞ数"), AbNumSpin3);
+    AbNumSpin3->setToolTip(tr("ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ数を最小10、最大5000"));
+    addLabelled(column, tr("ｻﾝﾌﾟﾘﾝｸﾞ数"), AbNumSpin3);
     AbNumSpin2 = named(new QSpinBox, "AbNumSpin2");
     AbNumSpin2->setRange(TimeScan::MinIntervalMs, std::numeric_limits<int>::max());
     AbNumSpin2->setSingleStep(10);
     AbNumSpin2->setValue(TimeScan::StartIntervalMs);
     AbNumSpin2->setSuffix(QStringLiteral(" ms "));
-    AbNumSpin2->setToolTip(QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞ時間を設定します｡最小100ms"));
-    addLabelled(column, QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞ時間"), AbNumSpin2);
-    RadioGroup4 =
-        radioGroup(column, "RadioGroup4", QStringLiteral(" 測定ﾓｰﾄﾞ "),
-                   {QStringLiteral("ﾘﾋﾟｰﾄ"), QStringLiteral("ﾜﾝｼｮｯﾄ"), QStringLiteral("ﾜﾝｽﾃｯﾌﾟ")});
-    SpeedButton9 = named(new QPushButton(QStringLiteral("ﾜﾝｽﾃｯﾌﾟ / F9")), "SpeedButton9");
+    AbNumSpin2->setToolTip(tr("ｻﾝﾌﾟﾘﾝｸﾞ時間を設定します｡最小100ms"));
+    addLabelled(column, tr("ｻﾝﾌﾟﾘﾝｸﾞ時間"), AbNumSpin2);
+    RadioGroup4 = radioGroup(column, "RadioGroup4", tr(" 測定ﾓｰﾄﾞ "),
+                             {tr("ﾘﾋﾟｰﾄ"), tr("ﾜﾝｼｮｯﾄ"), tr("ﾜﾝｽﾃｯﾌﾟ")});
+    SpeedButton9 = named(new QPushButton(tr("ﾜﾝｽﾃｯﾌﾟ / F9")), "SpeedButton9");
     SpeedButton9->setEnabled(false);
     column->addWidget(SpeedButton9);
     AbVSlider3 = thresholdSlider(column, "AbVSlider3");
-    CheckBox1 = named(new QCheckBox(QStringLiteral("ﾎﾟｲﾝﾄ")), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(QStringLiteral("ｴﾘｱﾗｲﾝ")), "CheckBox2");
+    CheckBox1 = named(new QCheckBox(tr("ﾎﾟｲﾝﾄ")), "CheckBox1");
+    CheckBox2 = named(new QCheckBox(tr("ｴﾘｱﾗｲﾝ")), "CheckBox2");
     column->addWidget(CheckBox1);
     column->addWidget(CheckBox2);
     column->addStretch();

@@ -174,7 +174,7 @@ void MeasurementHandlers::AbColBitBtn1Click()
 void MeasurementHandlers::warnUnlessCommandMode()
 {
     if (m_link.linkMode() != LinkMode::CD)
-        Ui::warn(NotInCommandMode);
+        Ui::warn(notInCommandMode());
 }
 
 void MeasurementHandlers::ComboBox2Change()

@@ -17,7 +17,7 @@ class MeasurementHandlers : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString NotInCommandMode = QStringLiteral("ｺﾏﾝﾄﾞﾓｰﾄﾞに切り替えて下さい");
+    static QString notInCommandMode() { return tr("ｺﾏﾝﾄﾞﾓｰﾄﾞに切り替えて下さい"); }
 
     MeasurementHandlers(AirMonitorPage &page, ModuleLink &link, FreqScan &freq, TimeScan &time,
                         QObject *parent = nullptr);
