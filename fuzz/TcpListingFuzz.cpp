@@ -83,14 +83,14 @@ private:
 void checkListing(const QStringList &lines, const QByteArray &sent, const TcpLink &link)
 {
     static const QRegularExpression listing(QStringLiteral("^([0-9A-F]{2})  ([0-9]{1,3})$"));
-    FUZZ_CHECK(!lines.isEmpty() && lines.first() == TcpLink::ConnectedLine);
+    FUZZ_CHECK(!lines.isEmpty() && lines.first() == TcpLink::ConnectedLine());
     FUZZ_CHECK(link.replyBuffer().size() == TcpLink::GreetingBytes);
     QStringList listed;
     int receivedLines = 0;
     for (const QString &line : lines.mid(1)) {
-        if (line == TcpLink::ReceivedLine)
+        if (line == TcpLink::ReceivedLine())
             ++receivedLines;
-        else if (line != TcpLink::DisconnectedLine)
+        else if (line != TcpLink::DisconnectedLine())
             listed << line;
     }
     // Every read brings at least one byte and at most the ten the buffer holds.

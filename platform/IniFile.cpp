@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -50,7 +51,9 @@ RawFile readRaw(const QString &path)
     if (!file.exists())
         return raw;
     if (!file.open(QIODevice::ReadOnly))
-        throw IniFileError(QStringLiteral("%1 を読み込めません。").arg(path).toStdString());
+        throw IniFileError(QCoreApplication::translate("IniFile", "%1 を読み込めません。")
+                               .arg(path)
+                               .toStdString());
     const TextEncoding::Decoded decoded = TextEncoding::decode(file.readAll());
     raw.lines = splitLines(decoded.text);
     raw.encoding = decoded.encoding;
@@ -64,7 +67,9 @@ void writeRaw(const QString &path, const QString &text, TextEncoding::Encoding e
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(TextEncoding::encode(text, encoding)) < 0 ||
         !file.commit())
-        throw IniFileError(QStringLiteral("%1 に書き込めません。").arg(path).toStdString());
+        throw IniFileError(QCoreApplication::translate("IniFile", "%1 に書き込めません。")
+                               .arg(path)
+                               .toStdString());
 }
 
 QString joinLines(const QStringList &lines)

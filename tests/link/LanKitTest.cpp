@@ -24,9 +24,9 @@ namespace {
 
 const QByteArray LineOn("\x1B\x02\x00\x00\x00\x02\x00\x00\x00", 9);
 const QByteArray LineOff("\x1B\x02\x00\x00\x00\x00\x00\x00\x00", 9);
-const QString Connected = TcpLink::ConnectedLine + "\n";
-const QString Received = TcpLink::ReceivedLine + "\n";
-const QString Disconnected = TcpLink::DisconnectedLine + "\n";
+const QString Connected = TcpLink::ConnectedLine() + "\n";
+const QString Received = TcpLink::ReceivedLine() + "\n";
+const QString Disconnected = TcpLink::DisconnectedLine() + "\n";
 const QString AnswerOff = Received + "1B  27\n00  0\n00  0\n00  0\n00  0\n";
 const QString AnswerOn = Received + "1B  27\n02  2\n00  0\n00  0\n00  0\n";
 
@@ -223,7 +223,7 @@ TEST_F(LanKitWithoutAddressTest, EmptyAddressEndsTheProgramWithTheNetworkErrorNo
         [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton1"); });
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     EXPECT_TRUE(ui.ended);
-    EXPECT_EQ(notice().firstLine(), ServerConnection::NetworkError);
+    EXPECT_EQ(notice().firstLine(), ServerConnection::NetworkError());
     EXPECT_FALSE(main().ComPort1().isOpen());
 }
 

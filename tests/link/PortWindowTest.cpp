@@ -165,7 +165,7 @@ TEST_F(PortWindowTest, LineDropEndsTheProgramWithoutRestoreCommands)
     sim->clearLog();
     lines.state.dsr = false;
     ASSERT_TRUE(runUntil([&] { return ui.ended; }));
-    EXPECT_EQ(ui.messages, QStringList{PortGroup::LineDropped});
+    EXPECT_EQ(ui.messages, QStringList{PortGroup::LineDropped()});
     EXPECT_FALSE(ports().VrPowerButton5->active());
     EXPECT_EQ(sim->received(), "");
 }
@@ -208,7 +208,7 @@ TEST_F(PortWindowTest, PortWithDsrOffIsClosedAgain)
     chooseModel(0);
     fakeModemLines().state.dsr = false;
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
-    EXPECT_EQ(ui.messages, QStringList{PortGroup::DsrOff});
+    EXPECT_EQ(ui.messages, QStringList{PortGroup::DsrOff()});
     EXPECT_FALSE(main().ComPort1().isOpen());
     EXPECT_FALSE(ports().AbLED1->status());
 }
@@ -218,7 +218,7 @@ TEST_F(PortWindowTest, PortThatCannotBeOpenedIsReported)
     chooseModel(0);
     main().ComPort1().settings().port = dir.filePath("missing");
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
-    EXPECT_EQ(ui.messages, QStringList{PortGroup::OpenFailed});
+    EXPECT_EQ(ui.messages, QStringList{PortGroup::OpenFailed()});
     EXPECT_EQ(ui.beeps, 2); // the caution window's and this one
     EXPECT_FALSE(main().pageControl().isVisible());
 }
@@ -256,9 +256,9 @@ TEST_F(PortWindowTest, PortTheUserMayNotOpenNamesTheCauseOnASecondLine)
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0],
-              PortGroup::OpenFailed + QStringLiteral("\n原因: %1 を開く権限がありません。"
-                                                     "ﾃﾞﾊﾞｲｽの読み書きの権限を確認して下さい。")
-                                          .arg(link));
+              PortGroup::OpenFailed() + QStringLiteral("\n原因: %1 を開く権限がありません。"
+                                                       "ﾃﾞﾊﾞｲｽの読み書きの権限を確認して下さい。")
+                                            .arg(link));
     EXPECT_FALSE(main().ComPort1().isOpen());
 }
 
@@ -270,10 +270,10 @@ TEST_F(PortWindowTest, PortHeldByAnotherProgramNamesTheCause)
     other.open();
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0],
-              PortGroup::OpenFailed + QStringLiteral("\n原因: %1 は他のﾌﾟﾛｸﾞﾗﾑが使用中です。"
-                                                     "そのﾌﾟﾛｸﾞﾗﾑを終了してから開き直して下さい。")
-                                          .arg(other.settings().port));
+    EXPECT_EQ(ui.messages[0], PortGroup::OpenFailed() +
+                                  QStringLiteral("\n原因: %1 は他のﾌﾟﾛｸﾞﾗﾑが使用中です。"
+                                                 "そのﾌﾟﾛｸﾞﾗﾑを終了してから開き直して下さい。")
+                                      .arg(other.settings().port));
 }
 
 TEST_F(PortWindowTest, StatusPanelTooNarrowShowsItsWholeTextAsHint)

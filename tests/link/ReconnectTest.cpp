@@ -68,7 +68,7 @@ TEST_F(ReconnectTest, PulledLineKeepsTheSessionAndTheDeviceBackIsOpenedAgain)
     EXPECT_TRUE(main().pageControl().isVisible());
     EXPECT_EQ(main().pageControl().currentIndex(), 1);
     EXPECT_EQ(main().measurements().LevelData, levels);
-    EXPECT_TRUE(screen().contains(PortGroup::LineDroppedNotice));
+    EXPECT_TRUE(screen().contains(PortGroup::LineDroppedNotice()));
 
     sim = startSimulator(dir);
     ASSERT_TRUE(sim);
@@ -78,7 +78,7 @@ TEST_F(ReconnectTest, PulledLineKeepsTheSessionAndTheDeviceBackIsOpenedAgain)
     EXPECT_TRUE(link().PortOpenOk());
     EXPECT_TRUE(ports().AbLED1->status());
     EXPECT_EQ(main().measurements().LevelData, levels);
-    EXPECT_TRUE(screen().contains(PortGroup::ReconnectedNotice));
+    EXPECT_TRUE(screen().contains(PortGroup::ReconnectedNotice()));
     EXPECT_FALSE(ui.ended);
 }
 
@@ -119,7 +119,7 @@ TEST_F(ReconnectItemTest, CheckItemSwitchesTheOptionAndStoresIt)
     EXPECT_TRUE(dir.settingsText().contains("[Link]\r\nReconnect=0\r\n"));
     lines.state.dsr = false;
     EXPECT_TRUE(runUntil([&] { return ui.ended; }));
-    EXPECT_EQ(ui.messages, QStringList{PortGroup::LineDropped});
+    EXPECT_EQ(ui.messages, QStringList{PortGroup::LineDropped()});
 }
 
 } // namespace

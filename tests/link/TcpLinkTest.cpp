@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString Connected = TcpLink::ConnectedLine;
-const QString Received = TcpLink::ReceivedLine;
+const QString Connected = TcpLink::ConnectedLine();
+const QString Received = TcpLink::ReceivedLine();
 
 QStringList repeated(const QString &line, int count)
 {
@@ -108,7 +108,7 @@ TEST_F(TcpLinkTest, ServerClosingTheConnectionShowsTheDisconnectionLine)
     lines.clear();
     sim->closeTcpClient();
     ASSERT_TRUE(runUntil([&] { return !lines.isEmpty(); }));
-    EXPECT_EQ(lines, QStringList{TcpLink::DisconnectedLine});
+    EXPECT_EQ(lines, QStringList{TcpLink::DisconnectedLine()});
     EXPECT_FALSE(tcp.isConnected());
     EXPECT_EQ(networkErrors, 0);
 
@@ -123,7 +123,7 @@ TEST_F(TcpLinkTest, ClosingShowsTheDisconnectionLineOnceAndTheServerSeesIt)
     lines.clear();
     tcp.close();
     tcp.close();
-    EXPECT_EQ(lines, QStringList{TcpLink::DisconnectedLine});
+    EXPECT_EQ(lines, QStringList{TcpLink::DisconnectedLine()});
     EXPECT_TRUE(sim->waitUntil([&] { return !sim->tcpClientConnected(); }));
 }
 

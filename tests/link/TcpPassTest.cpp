@@ -29,7 +29,7 @@ protected:
     {
         return tcp.connectToServer("127.0.0.1", QString::number(server.port()));
     }
-    qsizetype announced() const { return lines.count(TcpLink::ReceivedLine); }
+    qsizetype announced() const { return lines.count(TcpLink::ReceivedLine()); }
 
     TcpLink tcp;
     QStringList lines;

@@ -13,12 +13,6 @@
 
 namespace {
 
-const QString TransmitFailure =
-    QString::fromUtf16(u"受信中にｴﾗｰが発生しました。ﾌﾟﾛｸﾞﾗﾑを終了します。");
-const QString PortClosedNotice =
-    QString::fromUtf16(u"COMﾎﾟｰﾄが閉じているので、次のｺﾏﾝﾄﾞは送信しませんでした: ");
-const QString NoModemLinesNotice =
-    QString::fromUtf16(u"このﾎﾟｰﾄは制御線の状態を報告しません。DSR と CTS はｵﾝとみなします。\r\n");
 const QString CannotTransmit = QStringLiteral(">Can not transmit the data.\r\n");
 
 } // namespace
@@ -70,7 +64,7 @@ bool ModuleLink::IdlePump()
         m_capture.step();
     } catch (const std::exception &) {
         m_halted = true;
-        emit fatalError(TransmitFailure);
+        emit fatalError(tr("受信中にｴﾗｰが発生しました。ﾌﾟﾛｸﾞﾗﾑを終了します。"));
         return true;
     }
     return m_idleDone;
@@ -121,7 +115,7 @@ void ModuleLink::replyTimeoutStep()
     m_parser.reset();
     m_consoleOrigin = false;
     m_queue.setTxReady(true);
-    emit screenOutput(ScreenSource::Line, NoReplyNotice.arg(line));
+    emit screenOutput(ScreenSource::Line, tr(NoReplySource).arg(line));
     emit replyGivenUp(line);
 }
 
@@ -138,7 +132,9 @@ void ModuleLink::transmitStep()
     if (!line)
         return;
     if (!m_port.isOpen()) {
-        emit screenOutput(ScreenSource::Notice, PortClosedNotice + *line);
+        emit screenOutput(
+            ScreenSource::Notice,
+            tr("COMﾎﾟｰﾄが閉じているので、次のｺﾏﾝﾄﾞは送信しませんでした: %1").arg(*line));
         return;
     }
     if (m_monitorMode == MonitorMode::MonitorOff)
@@ -208,7 +204,10 @@ void ModuleLink::linkOpened(bool sgCommand)
     m_consoleOrigin = true;
     m_capture.arm();
     if (!m_port.reportsModemLines())
-        emit screenOutput(ScreenSource::Notice, NoModemLinesNotice);
+        emit screenOutput(
+            ScreenSource::Notice,
+            tr("このﾎﾟｰﾄは制御線の状態を報告しません。DSR と CTS はｵﾝとみなします。") +
+                QStringLiteral("\r\n"));
     queueInWireOrder(CommandSet::openingSequence(sgCommand));
 }
 

@@ -47,9 +47,11 @@ class ModuleLink : public QObject, private ParserEvents
 
 public:
     static constexpr int CloseRestorePauseMs = 250;
-    // The console line for a line whose answer did not come in time; %1 is the line.
-    static inline const QString NoReplyNotice =
-        QStringLiteral("%1 の応答がありません。次のｺﾏﾝﾄﾞへ進みます。");
+    // The console line for a line whose answer did not come in time; %1 is the line. The
+    // console shows its translation; NoReplyNotice is the text as written.
+    static constexpr char NoReplySource[] =
+        QT_TR_NOOP("%1 の応答がありません。次のｺﾏﾝﾄﾞへ進みます。");
+    static inline const QString NoReplyNotice = QString::fromUtf8(NoReplySource);
 
     explicit ModuleLink(SerialPort &port, QObject *parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "link/OpenProblem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <grp.h>
@@ -21,10 +22,13 @@ QString permissionText(const QString &devicePath)
     const QByteArray path = QFile::encodeName(devicePath);
     struct stat device = {};
     if (stat(path.constData(), &device) == 0 && (device.st_mode & GroupReadWrite) == GroupReadWrite)
-        return QStringLiteral("原因: %1 を開く権限がありません。ﾕｰｻﾞｰを \"%2\" ｸﾞﾙｰﾌﾟに加え"
-                              "(sudo usermod -aG %2 $USER)、ﾛｸﾞｲﾝし直して下さい。")
+        return QCoreApplication::translate("OpenProblem",
+                                           "原因: %1 を開く権限がありません。ﾕｰｻﾞｰを \"%2\" "
+                                           "ｸﾞﾙｰﾌﾟに加え(sudo usermod -aG %2 $USER)、"
+                                           "ﾛｸﾞｲﾝし直して下さい。")
             .arg(devicePath, groupOf(device));
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "OpenProblem",
                "原因: %1 を開く権限がありません。ﾃﾞﾊﾞｲｽの読み書きの権限を確認して下さい。")
         .arg(devicePath);
 }
@@ -46,7 +50,8 @@ QString openProblemText(OpenProblem problem, const QString &devicePath)
     case OpenProblem::NoPermission:
         return permissionText(devicePath);
     case OpenProblem::Busy:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "OpenProblem",
                    "原因: %1 "
                    "は他のﾌﾟﾛｸﾞﾗﾑが使用中です。そのﾌﾟﾛｸﾞﾗﾑを終了してから開き直して下さい。")
             .arg(devicePath);

@@ -85,19 +85,19 @@ QString TcpLink::listingLine(quint8 byte)
 
 void TcpLink::TcpClient1Connect()
 {
-    emit consoleLine(ConnectedLine);
+    emit consoleLine(ConnectedLine());
     if (readWhileArriving(GreetingBytes))
         listReply(GreetingBytes);
 }
 
 void TcpLink::TcpClient1Disconnect()
 {
-    emit consoleLine(DisconnectedLine);
+    emit consoleLine(DisconnectedLine());
 }
 
 void TcpLink::TcpClient1Receive()
 {
-    emit consoleLine(ReceivedLine);
+    emit consoleLine(ReceivedLine());
 }
 
 void TcpLink::TcpClient1Error()

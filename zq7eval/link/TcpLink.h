@@ -26,9 +26,9 @@ public:
     static constexpr int GreetingBytes = 10;
     static constexpr int AnswerBytes = 5;
     static constexpr int ControlPacketSize = 9;
-    static inline const QString ConnectedLine = QStringLiteral("XPortが接続されました");
-    static inline const QString ReceivedLine = QStringLiteral("XPortからデータを受信しました");
-    static inline const QString DisconnectedLine = QStringLiteral("XPort切断されました");
+    static QString ConnectedLine() { return tr("XPortが接続されました"); }
+    static QString ReceivedLine() { return tr("XPortからデータを受信しました"); }
+    static QString DisconnectedLine() { return tr("XPort切断されました"); }
 
     explicit TcpLink(QObject *parent = nullptr);
     ~TcpLink() override;

@@ -2,6 +2,7 @@
 
 #include "shell/ElfSection.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -194,13 +195,16 @@ TEXEVersionData ReadVersionData(const QString &fileName)
         fail(fileName, file.errorString());
     const auto block = locateBlock(file);
     if (!block)
-        fail(fileName,
-             QStringLiteral("指定されたリソースの種類がイメージ ファイルに見つかりません。"));
+        fail(fileName, QCoreApplication::translate(
+                           "ReadVersionData",
+                           "指定されたリソースの種類がイメージ ファイルに見つかりません。"));
     const BlockReader reader(block->data, block->start);
     const Node root = *reader.node(block->start, block->data.size());
     const QString translation = translationKey(reader, root);
     if (translation.isEmpty())
-        fail(fileName, QStringLiteral("指定されたリソース名がイメージ ファイルに見つかりません。"));
+        fail(fileName,
+             QCoreApplication::translate(
+                 "ReadVersionData", "指定されたリソース名がイメージ ファイルに見つかりません。"));
 
     TEXEVersionData version;
     const auto stringInfo = reader.child(root, QStringLiteral("StringFileInfo"));

@@ -25,14 +25,13 @@ TIPSettingForm1::TIPSettingForm1(TCaution2Form &notice, Wait wait, QWidget *pare
       m_notice(notice), m_wait(std::move(wait))
 {
     setObjectName(QStringLiteral("IPSettingForm1"));
-    setWindowTitle(QStringLiteral(" TCP/IP ｱﾄﾞﾚｽ設定 "));
+    setWindowTitle(tr(" TCP/IP ｱﾄﾞﾚｽ設定 "));
     setModal(true);
 
     m_address = new QLineEdit(this);
     m_address->setObjectName(QStringLiteral("LabeledEdit4"));
-    m_address->setToolTip(
-        QStringLiteral("IPｱﾄﾞﾚｽを入力します。使用ｱﾄﾞﾚｽはﾈｯﾄﾜｰｸ管理者に相談してください｡"));
-    auto *example = new QLabel(QStringLiteral("( 例 : 192.168.0.100 )"), this);
+    m_address->setToolTip(tr("IPｱﾄﾞﾚｽを入力します。使用ｱﾄﾞﾚｽはﾈｯﾄﾜｰｸ管理者に相談してください｡"));
+    auto *example = new QLabel(tr("( 例 : 192.168.0.100 )"), this);
     example->setObjectName(QStringLiteral("Label1"));
 
     m_port = new QSpinBox(this);
@@ -43,17 +42,17 @@ TIPSettingForm1::TIPSettingForm1(TCaution2Form &notice, Wait wait, QWidget *pare
     m_port->setValue(DefaultPort);
 
     auto *fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("ﾘﾓｰﾄIPｱﾄﾞﾚｽ"), this), 0, 0);
+    fields->addWidget(new QLabel(tr("ﾘﾓｰﾄIPｱﾄﾞﾚｽ"), this), 0, 0);
     fields->addWidget(m_address, 1, 0);
     fields->addWidget(example, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("ﾎﾟｰﾄﾅﾝﾊﾞｰ （固定）"), this), 2, 0);
+    fields->addWidget(new QLabel(tr("ﾎﾟｰﾄﾅﾝﾊﾞｰ （固定）"), this), 2, 0);
     fields->addWidget(m_port, 3, 0);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *save = addButton("SpeedButton3", QStringLiteral("設定値保存"));
-    save->setToolTip(QStringLiteral("設定値を保存します。次回立上げ時に採用されます。"));
+    QPushButton *save = addButton("SpeedButton3", tr("設定値保存"));
+    save->setToolTip(tr("設定値を保存します。次回立上げ時に採用されます。"));
     QPushButton *ok = addButton("SpeedButton1", QStringLiteral("OK"));
-    QPushButton *cancel = addButton("SpeedButton2", QStringLiteral("ｷｬﾝｾﾙ"));
+    QPushButton *cancel = addButton("SpeedButton2", tr("ｷｬﾝｾﾙ"));
     ok->setDefault(true);
     buttons->addWidget(save);
     buttons->addStretch(1);

@@ -30,7 +30,7 @@ void ServerConnection::closeNotice()
 // The program ends without the close-time commands to the module.
 void ServerConnection::TcpClient1Error()
 {
-    m_notice.showNotice(NetworkError, Ending);
+    m_notice.showNotice(NetworkError(), Ending());
     Ui::beep();
     m_link.WaitTime(EndingWaitMs);
     Ui::endApplication(1);

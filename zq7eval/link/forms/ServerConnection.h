@@ -14,8 +14,8 @@ class ServerConnection : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString NetworkError = QStringLiteral(" ﾈｯﾄﾜｰｸｴﾗｰが発生しました!! ");
-    static inline const QString Ending = QStringLiteral(" ｱﾌﾟﾘｹｰｼｮﾝを終了します｡ ");
+    static QString NetworkError() { return tr(" ﾈｯﾄﾜｰｸｴﾗｰが発生しました!! "); }
+    static QString Ending() { return tr(" ｱﾌﾟﾘｹｰｼｮﾝを終了します｡ "); }
     static constexpr int EndingWaitMs = 250;
 
     ServerConnection(ModuleLink &link, TIPSettingForm1 &dialog, TCaution2Form &notice,

@@ -30,7 +30,7 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
     setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
-    auto *title = centredLabel(QStringLiteral("注意　！！"), this);
+    auto *title = centredLabel(tr("注意　！！"), this);
     title->setObjectName(QStringLiteral("Label1"));
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
@@ -38,12 +38,11 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
     title->setFont(big);
     title->setStyleSheet(QStringLiteral("color: red;"));
     layout->addWidget(title);
-    layout->addWidget(centredLabel(
-        QStringLiteral("開始する時は必ずｹｰﾌﾞﾙを接続し、機器の電源を入れて下さい。"), this));
     layout->addWidget(
-        centredLabel(QStringLiteral("また、最初にﾓﾃﾞﾙを選んでからCOMﾎﾟｰﾄを開いて下さい｡"), this));
-    layout->addWidget(centredLabel(
-        QStringLiteral("終了する時は、必ずCOMﾎﾟｰﾄを閉じてから電源を切って下さい。"), this));
+        centredLabel(tr("開始する時は必ずｹｰﾌﾞﾙを接続し、機器の電源を入れて下さい。"), this));
+    layout->addWidget(centredLabel(tr("また、最初にﾓﾃﾞﾙを選んでからCOMﾎﾟｰﾄを開いて下さい｡"), this));
+    layout->addWidget(
+        centredLabel(tr("終了する時は、必ずCOMﾎﾟｰﾄを閉じてから電源を切って下さい。"), this));
 
     m_destination = centredLabel(QString(), this);
     m_destination->setObjectName(QStringLiteral("Label5"));

@@ -45,7 +45,7 @@ TMainForm::TMainForm(const QString &programFilePath, QWidget *parent)
     : QMainWindow(parent), m_paths(ProgramPaths::forProgram(programFilePath))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(InitialCaption);
+    setWindowTitle(InitialCaption());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -186,7 +186,7 @@ void TMainForm::loadIcon()
     const QString iconPath = m_paths.ExeDir + m_settings.AppIcon;
     const QPixmap picture(iconPath);
     if (picture.isNull()) {
-        Ui::showError(QStringLiteral("アイコンファイル \"%1\" を読み込めません。").arg(iconPath));
+        Ui::showError(tr("アイコンファイル \"%1\" を読み込めません。").arg(iconPath));
         return;
     }
     const QIcon icon(picture);
@@ -198,7 +198,7 @@ void TMainForm::fillModelSelector()
 {
     QComboBox *selector = m_top->ComboBox5;
     selector->clear();
-    selector->setPlaceholderText(ModelPrompt);
+    selector->setPlaceholderText(ModelPrompt());
     m_plan.CurrentModel.GWidth = 100;
     selector->addItems(m_plan.SetModelList(m_settings.Destination));
     selector->setCurrentIndex(-1);

@@ -38,9 +38,8 @@ public:
     static constexpr int ConsoleWidth = 510;
     static constexpr int ConsoleHeight = 728;
     static constexpr int AirMonitorWidth = 1024;
-    static inline const QString InitialCaption =
-        QStringLiteral("     ZQ-7　8接点ボード　評価プログラム");
-    static inline const QString ModelPrompt = QStringLiteral("ﾓﾃﾞﾙ名を選んで下さい。");
+    static QString InitialCaption() { return tr("     ZQ-7　8接点ボード　評価プログラム"); }
+    static QString ModelPrompt() { return tr("ﾓﾃﾞﾙ名を選んで下さい。"); }
 
     // Runs the creation step with the settings file that belongs to `programFilePath`.
     explicit TMainForm(const QString &programFilePath, QWidget *parent = nullptr);

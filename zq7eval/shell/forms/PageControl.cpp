@@ -7,8 +7,8 @@ PageControl::PageControl(ConsolePage *console, AirMonitorPage *airMonitor, QWidg
     : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("PageControl1"));
-    insertTab(ConsoleIndex, console, QStringLiteral("ｺﾝﾄﾛｰﾙ&&ﾃｽﾄ  "));
-    insertTab(AirMonitorIndex, airMonitor, QStringLiteral(" ｴｱｰﾓﾆﾀ  "));
+    insertTab(ConsoleIndex, console, tr("ｺﾝﾄﾛｰﾙ&&ﾃｽﾄ  "));
+    insertTab(AirMonitorIndex, airMonitor, tr(" ｴｱｰﾓﾆﾀ  "));
     hide();
 }
 

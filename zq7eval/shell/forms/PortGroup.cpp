@@ -22,7 +22,7 @@ LampButton *signalLamp(const char *name, const QString &caption)
     auto *lamp = new LampButton(caption);
     lamp->setObjectName(QLatin1String(name));
     lamp->setIndicatorOnly(true);
-    lamp->setToolTip(caption + QStringLiteral("信号線の状態"));
+    lamp->setToolTip(PortGroup::tr("%1信号線の状態").arg(caption));
     lamp->setMinimumWidth(58);
     return lamp;
 }
@@ -56,12 +56,12 @@ void PortGroup::buildControls()
 
     AbLED1 = new Lamp(nullptr, QColor(40, 220, 60));
     AbLED1->setObjectName(QStringLiteral("AbLED1"));
-    AbLED1->setToolTip(QStringLiteral("COMﾎﾟｰﾄの状態"));
-    VrDemoButton3 = new QPushButton(QStringLiteral("COM1 ﾎﾟｰﾄ"));
+    AbLED1->setToolTip(tr("COMﾎﾟｰﾄの状態"));
+    VrDemoButton3 = new QPushButton(portCaption(QStringLiteral("COM1")));
     VrDemoButton3->setObjectName(QStringLiteral("VrDemoButton3"));
     VrDemoButton3->setMinimumWidth(120);
     VrDemoButton3->setEnabled(false);
-    VrDemoButton2 = new QPushButton(QStringLiteral("ｾｯﾄ"));
+    VrDemoButton2 = new QPushButton(tr("ｾｯﾄ"));
     VrDemoButton2->setObjectName(QStringLiteral("VrDemoButton2"));
     VrDemoButton2->setEnabled(false);
     VrPowerButton5 = signalLamp("VrPowerButton5", QStringLiteral("DSR"));
@@ -89,7 +89,7 @@ void PortGroup::loadPortSettings(const QString &settingsPath)
 void PortGroup::showPortName()
 {
     const QString &port = m_link.port().settings().port;
-    VrDemoButton3->setText(port.section(QLatin1Char('/'), -1) + QStringLiteral(" ﾎﾟｰﾄ"));
+    VrDemoButton3->setText(portCaption(port.section(QLatin1Char('/'), -1)));
     VrDemoButton3->setToolTip(port);
 }
 
@@ -114,14 +114,14 @@ bool PortGroup::tryOpen()
         port.open();
         m_link.WaitTime(OpenSettleMs);
     } catch (const SerialPortError &error) {
-        Ui::warn(error.cause().isEmpty() ? OpenFailed : OpenFailed + '\n' + error.cause());
+        Ui::warn(error.cause().isEmpty() ? OpenFailed() : OpenFailed() + '\n' + error.cause());
         return false;
     } catch (const std::exception &) {
-        Ui::warn(OpenFailed);
+        Ui::warn(OpenFailed());
         return false;
     }
     if (!port.dsr()) {
-        Ui::warn(DsrOff);
+        Ui::warn(DsrOff());
         port.close();
         return false;
     }
@@ -205,14 +205,14 @@ void PortGroup::dropLink()
 {
     emit lineDropped();
     closeLink();
-    m_link.showLine(LineDroppedNotice);
+    m_link.showLine(LineDroppedNotice());
     emit linkOpenChanged(false);
     m_deviceWatch.start();
 }
 
 void PortGroup::deviceBack()
 {
-    m_link.showLine(ReconnectedNotice);
+    m_link.showLine(ReconnectedNotice());
     linkUp();
 }
 
@@ -270,7 +270,7 @@ void PortGroup::ComPort1DSRChange(bool on)
     if (keepsSession())
         dropLink();
     else
-        Ui::fatal(LineDropped);
+        Ui::fatal(LineDropped());
 }
 
 void PortGroup::linkFailed(const QString &message)

@@ -27,16 +27,22 @@ class PortGroup : public QFrame
     Q_OBJECT
 
 public:
-    static inline const QString OpenFailed =
-        QStringLiteral("COMﾎﾟｰﾄを開く事が出来ません。ﾊﾟﾗﾒｰﾀをﾁｪｯｸして下さい。");
-    static inline const QString DsrOff =
-        QStringLiteral("ﾎﾟｰﾄを開く事が出来ません。ﾊｰﾄﾞｳｪｱをﾁｪｯｸして下さい｡");
-    static inline const QString LineDropped =
-        QStringLiteral("ｴﾗｰが発生したのでﾌﾟﾛｸﾞﾗﾑを終了します。接続を確認して下さい。");
-    static inline const QString LineDroppedNotice =
-        QStringLiteral("COMﾎﾟｰﾄの接続が切れました。ﾎﾟｰﾄを閉じ、ﾃﾞﾊﾞｲｽが戻るのを待ちます。");
-    static inline const QString ReconnectedNotice =
-        QStringLiteral("ﾃﾞﾊﾞｲｽが戻ったのでCOMﾎﾟｰﾄを開き直しました。");
+    static QString OpenFailed()
+    {
+        return tr("COMﾎﾟｰﾄを開く事が出来ません。ﾊﾟﾗﾒｰﾀをﾁｪｯｸして下さい。");
+    }
+    static QString DsrOff() { return tr("ﾎﾟｰﾄを開く事が出来ません。ﾊｰﾄﾞｳｪｱをﾁｪｯｸして下さい｡"); }
+    static QString LineDropped()
+    {
+        return tr("ｴﾗｰが発生したのでﾌﾟﾛｸﾞﾗﾑを終了します。接続を確認して下さい。");
+    }
+    static QString LineDroppedNotice()
+    {
+        return tr("COMﾎﾟｰﾄの接続が切れました。ﾎﾟｰﾄを閉じ、ﾃﾞﾊﾞｲｽが戻るのを待ちます。");
+    }
+    static QString ReconnectedNotice() { return tr("ﾃﾞﾊﾞｲｽが戻ったのでCOMﾎﾟｰﾄを開き直しました。"); }
+    // The port button's caption for the port `name` ("COM1 ﾎﾟｰﾄ").
+    static QString portCaption(const QString &name) { return tr("%1 ﾎﾟｰﾄ").arg(name); }
     static constexpr int OpenSettleMs = 200;
     static constexpr int SettingsCustomRate = 9600;
 

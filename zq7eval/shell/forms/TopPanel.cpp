@@ -68,7 +68,7 @@ QWidget *TopPanel::buildModelRow()
 
     AbOpHourCounter1 = named(new RunningTimeCounter, "AbOpHourCounter1");
     AbOpHourCounter1->setFixedWidth(92);
-    AbOpHourCounter1->setToolTip(QStringLiteral("ｶｳﾝﾀｰ：　ｸﾘｯｸすると時間がﾘｾｯﾄされます。"));
+    AbOpHourCounter1->setToolTip(tr("ｶｳﾝﾀｰ：　ｸﾘｯｸすると時間がﾘｾｯﾄされます。"));
 
     ComboBox5 = named(new QComboBox, "ComboBox5");
     // A list, not a text field: free text can never stand where a model position is expected.
@@ -76,12 +76,11 @@ QWidget *TopPanel::buildModelRow()
     // Model names right-align their band within 17 characters; that lines up only in a
     // fixed-pitch font.
     ComboBox5->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    ComboBox5->setToolTip(QStringLiteral("使用しているﾓﾃﾞﾙを選んだ後にCOMﾎﾟｰﾄを開いて下さい｡"));
+    ComboBox5->setToolTip(tr("使用しているﾓﾃﾞﾙを選んだ後にCOMﾎﾟｰﾄを開いて下さい｡"));
     ComboBox5->setEnabled(false);
 
-    AbColBitBtn11 = named(new SwitchButton(QStringLiteral("再読込"), QStringLiteral("再読込")),
-                          "AbColBitBtn11");
-    AbColBitBtn11->setToolTip(QStringLiteral("ｴｱｰﾓﾆﾀ使用時に、最初に選んでいたﾓﾃﾞﾙに戻します｡"));
+    AbColBitBtn11 = named(new SwitchButton(tr("再読込"), tr("再読込")), "AbColBitBtn11");
+    AbColBitBtn11->setToolTip(tr("ｴｱｰﾓﾆﾀ使用時に、最初に選んでいたﾓﾃﾞﾙに戻します｡"));
     AbColBitBtn11->setEnabled(false);
 
     layout->addWidget(AbOpHourCounter1);
@@ -99,14 +98,14 @@ QFrame *TopPanel::buildCommandModeGroup()
     Panel7 = groupFrame("Panel7");
     auto *modeLayout = new QHBoxLayout(Panel7);
     modeLayout->setContentsMargins(4, 2, 4, 2);
-    VrPowerButton1 = named(new LampButton(QStringLiteral("ｺﾏﾝﾄﾞ ﾓｰﾄﾞ")), "VrPowerButton1");
+    VrPowerButton1 = named(new LampButton(tr("ｺﾏﾝﾄﾞ ﾓｰﾄﾞ")), "VrPowerButton1");
     VrPowerButton1->setMinimumWidth(130);
-    VrPowerButton1->setToolTip(QStringLiteral("ｺﾏﾝﾄﾞﾓｰﾄﾞにします。"));
+    VrPowerButton1->setToolTip(tr("ｺﾏﾝﾄﾞﾓｰﾄﾞにします。"));
     VrPowerButton1->setEnabled(false);
     modeLayout->addWidget(VrPowerButton1);
 
-    VrDemoButton1 = named(new QPushButton(QStringLiteral("Hex変換")), "VrDemoButton1");
-    VrDemoButton1->setToolTip(QStringLiteral("16進-10進変換を行なう事ができます。"));
+    VrDemoButton1 = named(new QPushButton(tr("Hex変換")), "VrDemoButton1");
+    VrDemoButton1->setToolTip(tr("16進-10進変換を行なう事ができます。"));
 
     layout->addWidget(Panel7);
     layout->addStretch(1);

@@ -58,7 +58,7 @@ TVerBoxForm::TVerBoxForm(const ProgramPaths &paths, QString programFilePath, QWi
     m_url->setObjectName(QStringLiteral("HelpURL"));
     m_url->setAlignment(Qt::AlignCenter);
     m_url->setCursor(Qt::PointingHandCursor);
-    m_url->setToolTip(UrlHint);
+    m_url->setToolTip(UrlHint());
     m_url->installEventFilter(this);
     setUrlColour(Qt::blue);
 
@@ -171,7 +171,7 @@ void TVerBoxForm::loadPicture(const QString &name)
     const QPixmap picture(path);
     if (picture.isNull())
         throw std::runtime_error(
-            QStringLiteral("画像ファイル \"%1\" を読み込めません。").arg(path).toStdString());
+            tr("画像ファイル \"%1\" を読み込めません。").arg(path).toStdString());
     m_image->setPixmap(picture.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

@@ -18,7 +18,7 @@ class TVerBoxForm : public QDialog
 public:
     static inline const QString Caption = QStringLiteral(" Version Box");
     static inline const QString VersionDesignText = QStringLiteral("Version 0.0.0");
-    static inline const QString UrlHint = QStringLiteral("クリックするとホームページを開きます。");
+    static QString UrlHint() { return tr("クリックするとホームページを開きます。"); }
 
     // `programFilePath` is the program file whose version is shown.
     TVerBoxForm(const ProgramPaths &paths, QString programFilePath, QWidget *parent = nullptr);
