@@ -73,11 +73,11 @@ TEST_F(EnglishWalkTest, NoJapaneseOutsideData)
     for (const ScreenText &shown : seen) {
         if (containsJapanese(withoutData(shown)))
             findings << shown.place() + QStringLiteral(" [") + shown.kind + QStringLiteral("]: ") +
-                            shown.text;
+                            QString(shown.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     }
-    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " of " << seen.size()
-                                    << " texts are Japanese in English:\n"
-                                    << findings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(findings.isEmpty())
+        << findings.size() << " of " << seen.size() << " texts are Japanese in English:\n"
+        << findings.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -29,8 +29,10 @@ public:
     QList<ScreenText> collect()
     {
         addWidget(m_window);
-        for (const QWidget *widget : m_window.findChildren<QWidget *>())
-            addWidget(*widget);
+        for (const QWidget *widget : m_window.findChildren<QWidget *>()) {
+            if (ownWidget(m_window, *widget))
+                addWidget(*widget);
+        }
         return m_texts;
     }
 
@@ -47,7 +49,7 @@ private:
     void addWidget(const QWidget &widget)
     {
         const QString control = controlPath(m_window, widget);
-        if (widget.isWindow())
+        if (widget.isWindow() && !qobject_cast<const QMenu *>(&widget))
             add(control, "window title", widget.windowTitle());
         add(control, "tooltip", widget.toolTip());
         add(control, "status tip", widget.statusTip());
@@ -129,10 +131,10 @@ private:
         for (const QAction *action : actions) {
             if (action->isSeparator())
                 continue;
-            const QString item = control + QStringLiteral(" / ") +
-                                 (action->objectName().isEmpty() ? action->text()
-                                                                 : action->objectName()) +
-                                 QStringLiteral(" (QAction)");
+            const QString item =
+                control + QStringLiteral(" / ") +
+                (action->objectName().isEmpty() ? action->text() : action->objectName()) +
+                QStringLiteral(" (QAction)");
             add(item, "menu item", action->text());
             if (action->toolTip() != QString(action->text()).remove(QLatin1Char('&')))
                 add(item, "menu item tooltip", action->toolTip());
@@ -175,8 +177,13 @@ QString controlPath(const QWidget &window, const QWidget &widget)
 
 QString windowName(const QWidget &window)
 {
-    return QString::fromLatin1(window.metaObject()->className()) + QStringLiteral(" \"") +
-           window.windowTitle().trimmed() + QLatin1Char('"');
+    return QString::fromLatin1(window.metaObject()->className());
+}
+
+bool ownWidget(const QWidget &window, const QWidget &widget)
+{
+    const QWidget *own = widget.window();
+    return own == &window || qobject_cast<const QMenu *>(own);
 }
 
 bool isJapanese(QChar c)

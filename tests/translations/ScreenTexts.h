@@ -28,8 +28,13 @@ QList<ScreenText> screenTexts(const QWidget &window);
 // (unnamed levels left out) and its class, so a finding can be found in the sources.
 QString controlPath(const QWidget &window, const QWidget &widget);
 
-// The window's name in a finding: its class and its title as shown.
+// The window's name in a finding: its class (its title changes with what it shows).
 QString windowName(const QWidget &window);
+
+// Whether a widget belongs to the window: the window's own widgets and its menus, not the
+// windows it owns (the board windows are the main window's children), which are looked at
+// themselves.
+bool ownWidget(const QWidget &window, const QWidget &widget);
 
 // Japanese script: hiragana, katakana (half-width too), CJK ideographs and punctuation,
 // full-width forms and the ideographic space.

@@ -77,7 +77,7 @@ public:
     QList<TextFit> measure()
     {
         for (const QWidget *widget : m_window.findChildren<QWidget *>()) {
-            if (widget->isVisible() && !insideMenu(*widget))
+            if (widget->isVisible() && ownWidget(m_window, *widget) && !insideMenu(*widget))
                 measureWidget(*widget);
         }
         return m_fits;
@@ -146,13 +146,13 @@ private:
             option.features |= QStyleOptionButton::HasMenu;
         if (button.autoDefault() || button.isDefault())
             option.features |= QStyleOptionButton::AutoDefaultButton;
-        QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        QRect room =
+            button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
         if (!option.icon.isNull())
             room.setLeft(room.left() + option.iconSize.width() + 4);
         if (button.menu())
-            room.setRight(room.right() -
-                          button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option,
-                                                      &button));
+            room.setRight(room.right() - button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator,
+                                                                     &option, &button));
         add(button, controlPath(m_window, button), button.text(),
             widestLine(button.font(), button.text(), true), room);
     }
@@ -193,8 +193,8 @@ private:
             option.subControls |= QStyle::SC_ToolButtonMenu;
         QRect room = button.style()->subControlRect(QStyle::CC_ToolButton, &option,
                                                     QStyle::SC_ToolButton, &button);
-        const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
-                                                      &button);
+        const int frame =
+            button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
         room.adjust(frame, frame, -frame, -frame);
         if (look == Qt::ToolButtonTextBesideIcon && !button.icon().isNull())
             room.setLeft(room.left() + option.iconSize.width() + 4);
@@ -214,12 +214,12 @@ private:
             document.setHtml(text);
             text = document.toPlainText();
         }
-        QRect room = label.contentsRect().adjusted(label.margin(), label.margin(),
-                                                   -label.margin(), -label.margin());
+        QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
+                                                   -label.margin());
         int indent = label.indent();
         if (indent < 0 && label.frameWidth() > 0)
-            indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2 -
-                     label.margin();
+            indent =
+                QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
         if (indent > 0) {
             if (label.alignment() & Qt::AlignLeft)
                 room.setLeft(room.left() + indent);
@@ -241,7 +241,9 @@ private:
         }
         // A label shows '&' as it stands unless it has a buddy to carry the shortcut.
         add(label, control, label.text(),
-            widestLine(label.font(), text, label.buddy(), QStyle::visualAlignment(label.layoutDirection(), label.alignment())), room);
+            widestLine(label.font(), text, label.buddy(),
+                       QStyle::visualAlignment(label.layoutDirection(), label.alignment())),
+            room);
     }
 
     void measureTabs(const QTabBar &tabs)

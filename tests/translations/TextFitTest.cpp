@@ -1,5 +1,5 @@
-#include "ProgramTour.h"
 #include "TextFit.h"
+#include "ProgramTour.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,18 @@ struct KnownOverflow
     int available;
 };
 const KnownOverflow knownOverflows[] = {
-    {UiLanguage::Japanese, "", "", "", 0, 0},
+    // The status bar's panels keep their widths (220, 110, 180, 100 px); on the console page the
+    // window is 510 px wide, so the fifth panel lies beyond its right edge.
+    {UiLanguage::Japanese, "TMainForm", "StatusBar1/StatusBar1Panel4 (QLabel)",
+     "Varodyne , INC.   ", 104, 0},
+    {UiLanguage::English, "TMainForm", "StatusBar1/StatusBar1Panel4 (QLabel)", "Varodyne , INC.   ",
+     104, 0},
 };
 
 QString describe(const TextFit &fit)
 {
-    return fit.window + QStringLiteral(" > ") + fit.control + QStringLiteral(": \"") + fit.text +
+    return fit.window + QStringLiteral(" > ") + fit.control + QStringLiteral(": \"") +
+           QString(fit.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")) +
            QStringLiteral("\" needs %1 px, has %2 px%3")
                .arg(fit.needed)
                .arg(fit.available)
@@ -39,7 +45,7 @@ protected:
     {
         QList<TextFit> known;
         for (const KnownOverflow &entry : knownOverflows) {
-            if (entry.language == language && *entry.text)
+            if (entry.language == language)
                 known << TextFit{QString::fromUtf8(entry.window), QString::fromUtf8(entry.control),
                                  QString::fromUtf8(entry.text), entry.needed, entry.available};
         }
@@ -87,9 +93,9 @@ TEST_P(TextFitTest, EveryCaptionFitsItsControl)
         if (!shown)
             fitAgain << describe(entry) + QStringLiteral(" (no longer shown)");
     }
-    EXPECT_TRUE(overflows.isEmpty()) << overflows.size() << " of " << measured.size()
-                                     << " texts are cut off:\n"
-                                     << overflows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(overflows.isEmpty())
+        << overflows.size() << " of " << measured.size() << " texts are cut off:\n"
+        << overflows.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(fitAgain.isEmpty()) << "recorded as cut off, but fit now; take them out of "
                                        "knownOverflows:\n"
                                     << fitAgain.join(QLatin1Char('\n')).toStdString();
