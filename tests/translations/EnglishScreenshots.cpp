@@ -4,13 +4,13 @@
 // folder of its own from the delivered files with `Language=en` and runs its own simulator.
 // Usage: english_screenshots <output folder> (offscreen or under Xvfb).
 
+#include "DeliveredFolder.h"
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "SimulatorSupport.h"
 #include "airmonitor/FreqScan.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/MeasurementControls.h"
-#include "platform/IniFile.h"
 #include "shell/forms/MainMenu.h"
 #include "shell/forms/PageControl.h"
 #include "shell/forms/PortGroup.h"
@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -33,27 +32,10 @@
 
 namespace {
 
-const QString delivered = QStringLiteral(ZQ7_SOURCE_TREE "/zq7eval/resources/delivered/");
-
 void require(bool condition, const char *what)
 {
     if (!condition)
         throw std::runtime_error(what);
-}
-
-// The delivered program folder in English, its port the simulator's.
-void prepareFolder(const ProgramFolder &dir, const QString &port)
-{
-    require(QFile::copy(delivered + QStringLiteral("zq7eval.ini"), dir.settingsPath()),
-            "cannot copy the delivered settings file");
-    QFile::setPermissions(dir.settingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    for (const char *picture : {"zq7eval.png", "about.png"})
-        QFile::copy(delivered + QLatin1String(picture), dir.filePath(QLatin1String(picture)));
-    QFile::copy(QStringLiteral(ZQ7_SOURCE_TREE "/tests/fixtures/version/full.bin"),
-                dir.programPath());
-    IniFile::writeKey(dir.settingsPath(), QStringLiteral("ComPort1"), QStringLiteral("Port"), port);
-    IniFile::writeKey(dir.settingsPath(), QStringLiteral("Application"), QStringLiteral("Language"),
-                      QStringLiteral("en"));
 }
 
 class Shots
@@ -143,7 +125,8 @@ int main(int argc, char **argv)
         options.burstChannels = {17, 42};
         const auto sim = startSimulator(dir, options);
         require(bool(sim), "the simulator did not start");
-        prepareFolder(dir, sim->linkPath());
+        require(writeDeliveredFolder(dir, sim->linkPath(), UiLanguage::English),
+                "cannot copy the delivered program folder");
         Shots(dir.programPath(), out).run();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "english_screenshots: %s\n", e.what());

@@ -1,5 +1,7 @@
 #include "ProgramTour.h"
 
+#include "DeliveredFolder.h"
+
 #include "ScreenTexts.h"
 
 #include "airmonitor/TimeScan.h"
@@ -13,13 +15,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace {
-
-const QString delivered = QStringLiteral(ZQ7_SOURCE_TREE "/zq7eval/resources/delivered/");
 
 // The page controls of `root` that no other page control of `root` holds.
 QList<QTabWidget *> outermostPageControls(QWidget &root)
@@ -65,16 +64,7 @@ void settle()
 
 void TranslatedProgram::addSettings()
 {
-    QFile::remove(dir.settingsPath());
-    ASSERT_TRUE(QFile::copy(delivered + QStringLiteral("zq7eval.ini"), dir.settingsPath()));
-    QFile::setPermissions(dir.settingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    for (const char *picture : {"zq7eval.png", "about.png"})
-        QFile::copy(delivered + QLatin1String(picture), dir.filePath(QLatin1String(picture)));
-    IniFile::writeKey(dir.settingsPath(), QStringLiteral("ComPort1"), QStringLiteral("Port"),
-                      sim->linkPath());
-    if (language == UiLanguage::English)
-        IniFile::writeKey(dir.settingsPath(), QStringLiteral("Application"),
-                          QStringLiteral("Language"), QStringLiteral("en"));
+    ASSERT_TRUE(writeDeliveredFolder(dir, sim->linkPath(), language));
 }
 
 QStringList TranslatedProgram::settingsTexts() const

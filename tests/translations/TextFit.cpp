@@ -131,25 +131,38 @@ private:
             widestLine(button.font(), button.text(), true), button.rect().adjusted(18, 0, -2, 0));
     }
 
-    void measurePushButton(const QPushButton &button)
+    static QStyleOptionButton buttonOption(const QAbstractButton &button)
     {
-        if (button.text().isEmpty())
-            return;
         QStyleOptionButton option;
         option.initFrom(&button);
         option.text = button.text();
         option.icon = button.icon();
         option.iconSize = button.iconSize();
+        return option;
+    }
+
+    // The style draws an icon at the left of the contents and the text 4 px after it.
+    static QRect afterIcon(QRect room, const QStyleOptionButton &option)
+    {
+        if (!option.icon.isNull())
+            room.setLeft(room.left() + option.iconSize.width() + 4);
+        return room;
+    }
+
+    void measurePushButton(const QPushButton &button)
+    {
+        if (button.text().isEmpty())
+            return;
+        QStyleOptionButton option = buttonOption(button);
         if (button.isFlat())
             option.features |= QStyleOptionButton::Flat;
         if (button.menu())
             option.features |= QStyleOptionButton::HasMenu;
         if (button.autoDefault() || button.isDefault())
             option.features |= QStyleOptionButton::AutoDefaultButton;
-        QRect room =
-            button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-        if (!option.icon.isNull())
-            room.setLeft(room.left() + option.iconSize.width() + 4);
+        QRect room = afterIcon(
+            button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button),
+            option);
         if (button.menu())
             room.setRight(room.right() - button.style()->pixelMetric(QStyle::PM_MenuButtonIndicator,
                                                                      &option, &button));
@@ -161,14 +174,9 @@ private:
     {
         if (button.text().isEmpty())
             return;
-        QStyleOptionButton option;
-        option.initFrom(&button);
-        option.text = button.text();
-        option.icon = button.icon();
-        option.iconSize = button.iconSize();
-        QRect room = button.style()->subElementRect(contents, &option, &button);
-        if (!option.icon.isNull())
-            room.setLeft(room.left() + option.iconSize.width() + 4);
+        const QStyleOptionButton option = buttonOption(button);
+        const QRect room =
+            afterIcon(button.style()->subElementRect(contents, &option, &button), option);
         add(button, controlPath(m_window, button), button.text(),
             widestLine(button.font(), button.text(), true, Qt::AlignLeft), room);
     }
