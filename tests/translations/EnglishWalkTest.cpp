@@ -66,8 +66,8 @@ TEST_F(EnglishWalkTest, NoJapaneseOutsideData)
 {
     tour([this](QWidget &window) { record(screenTexts(window)); });
     recordMessages();
-    ASSERT_FALSE(ui.messages.isEmpty() || ui.questions.isEmpty())
-        << "the tour raised no message box to read";
+    ASSERT_FALSE(ui.messages.isEmpty() || ui.questions.isEmpty() || ui.errors.isEmpty())
+        << "the tour raised no message box of each kind to read";
 
     QStringList findings;
     for (const ScreenText &shown : seen) {

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -210,13 +211,20 @@ void TranslatedProgram::sampling(const Look &look)
     ASSERT_TRUE(runUntil([&] { return !controls.AbColBitBtn1->status(); }));
 }
 
-// The binary code and conversion windows from their buttons, the COM port dialog (its "Save
-// parameter" notice on the way), the options dialog and the version box from the menu.
+// The binary code window from its button (with the error of a column left empty), the conversion
+// window, the COM port dialog (with the notice of "Save parameter"), the options dialog and the
+// version box from the menu.
 void TranslatedProgram::toolWindows(const Look &look)
 {
     QTest::mouseClick(button(main().consolePage(), "AbColBitBtn7"), Qt::LeftButton);
-    lookAt(*windows->HexKeyForm1, look);
-    windows->HexKeyForm1->close();
+    THexKeyForm1 &binaryCode = *windows->HexKeyForm1;
+    lookAt(binaryCode, look);
+    // Every column to be sent, most of them empty: the error names the first empty one.
+    auto *dataSize = binaryCode.findChild<QSpinBox *>(QStringLiteral("AbNumEdit3"));
+    ASSERT_TRUE(dataSize);
+    dataSize->setValue(dataSize->maximum());
+    QTest::mouseClick(button(binaryCode, "AbColBitBtn24"), Qt::LeftButton);
+    binaryCode.close();
 
     QTest::mouseClick(top().VrDemoButton1, Qt::LeftButton);
     lookAt(*windows->ConversionForm1, look);
