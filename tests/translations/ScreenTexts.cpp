@@ -1,6 +1,7 @@
 #include "ScreenTexts.h"
 
 #include "airmonitor/forms/ChartView.h"
+#include "console/forms/ConsoleScreen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -94,6 +95,11 @@ private:
             addActions(widget.actions(), control);
         if (const auto *chart = qobject_cast<const ChartView *>(&widget))
             addChart(chart->model(), control);
+        // The module speaks ASCII: Japanese on the console is a notice of the program's own.
+        if (const auto *console = qobject_cast<const ConsoleScreen *>(&widget)) {
+            for (const QString &line : console->shownText().split(QLatin1Char('\n')))
+                add(control, "console line", line);
+        }
     }
 
     // The items of a list the user types into are the user's own (the console's history).

@@ -21,7 +21,7 @@ struct ScreenText
 // Every text of a window and of the widgets, menus and charts it holds, shown or not: captions,
 // window titles, tooltips, status and what's-this tips, tab texts and tips, group titles,
 // placeholders, items of combo boxes the user cannot type into, table headers, menu titles and
-// items, and the title lines and axis captions of the charts.
+// items, the title lines and axis captions of the charts, and the console's lines.
 QList<ScreenText> screenTexts(const QWidget &window);
 
 // "TabSheet4/AbColBitBtn7 (QPushButton)": the objectNames from the window down to the widget
