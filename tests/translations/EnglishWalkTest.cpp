@@ -25,11 +25,11 @@ protected:
     // What is left of a text once the data it quotes is taken out: the port's path, the settings
     // file's texts (window caption, application title, the version box's lines) and the table
     // above.
-    QString withoutData(const ScreenText &shown) const
+    QString withoutData(const ScreenText &shown, const QStringList &settings) const
     {
         QString text = shown.text;
         text.remove(dir.path()); // the port's path, in the test's own folder
-        for (const QString &setting : settingsTexts())
+        for (const QString &setting : settings)
             text.remove(setting);
         for (const DataText &data : dataTexts) {
             if (shown.control.contains(QString::fromUtf8(data.control)))
@@ -69,9 +69,11 @@ TEST_F(EnglishWalkTest, NoJapaneseOutsideData)
     ASSERT_FALSE(ui.messages.isEmpty() || ui.questions.isEmpty() || ui.errors.isEmpty())
         << "the tour raised no message box of each kind to read";
 
+    const QStringList settings = settingsTexts();
+    ASSERT_FALSE(settings.isEmpty());
     QStringList findings;
     for (const ScreenText &shown : seen) {
-        if (containsJapanese(withoutData(shown)))
+        if (containsJapanese(withoutData(shown, settings)))
             findings << shown.place() + QStringLiteral(" [") + shown.kind + QStringLiteral("]: ") +
                             QString(shown.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     }

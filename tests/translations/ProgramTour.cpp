@@ -1,9 +1,7 @@
 #include "ProgramTour.h"
 
 #include "DeliveredFolder.h"
-
 #include "ScreenTexts.h"
-
 #include "airmonitor/TimeScan.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphPopupMenu.h"

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QTabWidget;
+
 // The whole program on the simulator, started in a language with the delivered settings file, and
 // a walk through every window it has: the caution window, the main window before and after the
 // port opens with both pages and both Air monitor sub-pages (idle and measuring), the survey
@@ -35,7 +37,7 @@ private:
     void lookAt(QWidget &window, const Look &look);
     // Shows the window as it stands: switching pages would stop a measurement.
     void lookAsIs(QWidget &window, const Look &look);
-    void lookThroughPages(QList<class QTabWidget *> pending, QWidget &window, const Look &look);
+    void lookThroughPages(QList<QTabWidget *> pending, QWidget &window, const Look &look);
     void startUp(const Look &look);
     void mainWindowPages(const Look &look);
     void sweeping(const Look &look);
