@@ -22,6 +22,8 @@ const DataLiteral dataLiterals[] = {
     // Each language is named in its own words, so that a user who cannot read the other language
     // still finds the way back.
     {"zq7eval/shell/forms/MainMenu.cpp", "日本語"},
+    // A font family asked of the system for the console screen, never shown.
+    {"zq7eval/console/forms/ConsoleScreen.cpp", "ＭＳ Ｐゴシック"},
 };
 
 bool isData(const QString &file, const QString &literal)
