@@ -1,0 +1,138 @@
+// Takes the README's pictures of the English user interface: the main window with the port open,
+// the Air monitor's sweep of this station (bars and peaks measured against the simulator, with
+// bursts on channels 17 and 42) and the options dialog's Air monitor tab. It makes a program
+// folder of its own from the delivered files with `Language=en` and runs its own simulator.
+// Usage: english_screenshots <output folder> (offscreen or under Xvfb).
+
+#include "DeliveredFolder.h"
+#include "ProgramFolder.h"
+#include "RecordingUi.h"
+#include "SimulatorSupport.h"
+#include "airmonitor/FreqScan.h"
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "airmonitor/forms/MeasurementControls.h"
+#include "shell/forms/MainMenu.h"
+#include "shell/forms/PageControl.h"
+#include "shell/forms/PortGroup.h"
+#include "shell/forms/ProgramWindows.h"
+#include "shell/forms/TopPanel.h"
+#include "widgets/SwitchButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+void require(bool condition, const char *what)
+{
+    if (!condition)
+        throw std::runtime_error(what);
+}
+
+class Shots
+{
+public:
+    Shots(const QString &program, const QDir &out) : m_windows(program), m_out(out) {}
+
+    void run()
+    {
+        openPort();
+        shoot(m_windows.MainForm, "english-main-window.png");
+        sweep();
+        shoot(m_windows.MainForm, "english-airmonitor-sweep.png");
+        optionsDialog();
+    }
+
+private:
+    TMainForm &main() { return m_windows.MainForm; }
+
+    void shoot(QWidget &window, const char *name)
+    {
+        QTest::qWait(300);
+        const QString path = m_out.filePath(QLatin1String(name));
+        require(window.grab().save(path), "cannot save a picture");
+        std::printf("%s\n", qPrintable(path));
+    }
+
+    void openPort()
+    {
+        m_windows.show();
+        require(QTest::qWaitForWindowExposed(&m_windows.Caution1Form), "no caution window");
+        QTest::mouseClick(m_windows.Caution1Form.findChild<QPushButton *>("BitBtn1"),
+                          Qt::LeftButton);
+        QComboBox *models = main().topPanel().ComboBox5;
+        const int model = models->findText(QStringLiteral("434MHz"), Qt::MatchEndsWith);
+        require(model >= 0, "no 434 MHz model");
+        models->setCurrentIndex(model);
+        main().ComboBox5Change(model);
+        QTest::mouseClick(main().topPanel().Panel4->VrDemoButton3, Qt::LeftButton);
+        require(runUntil([&] { return main().link().capture().eiCaptured(); }, 10000),
+                "the opening sequence was not answered");
+    }
+
+    // Two whole sweeps with the peaks shown, so that bars and peaks differ.
+    void sweep()
+    {
+        QTabBar *tabs = main().pageControl().tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(PageControl::AirMonitorIndex).center());
+        FreqControls &controls = main().airMonitorPage().freqControls();
+        QTest::mouseClick(controls.CheckBox3, Qt::LeftButton);
+        int sweeps = 0;
+        const auto counted = QObject::connect(&main().freqScan(), &FreqScan::levelShown,
+                                              [&](int channel, int) { sweeps += channel == 63; });
+        QTest::mouseClick(controls.AbColBitBtn15, Qt::LeftButton);
+        const bool swept = runUntil([&] { return sweeps >= 2; }, 30000);
+        QObject::disconnect(counted);
+        require(swept, "two sweeps did not come");
+        QTest::mouseClick(controls.AbColBitBtn15, Qt::LeftButton);
+    }
+
+    void optionsDialog()
+    {
+        main().mainMenu().Option1->trigger();
+        TOptionBoxForm &options = m_windows.OptionBoxForm;
+        require(QTest::qWaitForWindowExposed(&options), "no options dialog");
+        options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        shoot(options, "english-options.png");
+        options.close();
+    }
+
+    ProgramWindows m_windows;
+    QDir m_out;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    RecordingUi ui;
+    try {
+        ProgramFolder dir;
+        zq7sim::Options options;
+        options.baud = 19200;
+        options.burstChannels = {17, 42};
+        const auto sim = startSimulator(dir, options);
+        require(bool(sim), "the simulator did not start");
+        require(writeDeliveredFolder(dir, sim->linkPath(), UiLanguage::English),
+                "cannot copy the delivered program folder");
+        Shots(dir.programPath(), out).run();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "english_screenshots: %s\n", e.what());
+        return 1;
+    }
+    for (const QString &text : ui.messages + ui.errors)
+        std::fprintf(stderr, "english_screenshots: the program said: %s\n", qPrintable(text));
+    return 0;
+}
