@@ -441,7 +441,7 @@
     <name>HexKeyRules</name>
     <message>
         <source>%1列目のHEX &quot;%2&quot; は16進数ではありません。</source>
-        <translation>HEX &quot;%2&quot; in column %1 is not a hexadecimal number.</translation>
+        <translation>The code &quot;%2&quot; in column %1 is not a hexadecimal number.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; は有効な数値ではありません。</source>
@@ -1352,7 +1352,7 @@
     <name>WaterfallScale</name>
     <message>
         <source>ｳｫｰﾀｰﾌｫｰﾙの色と受信ﾚﾍﾞﾙ[dBm]</source>
-        <translation>Waterfall colours and receive level [dBm]</translation>
+        <translation>Waterfall colours and received level [dBm]</translation>
     </message>
 </context>
 <context>
