@@ -40,7 +40,7 @@ int runBench(int, char *[])
         return 1;
     }
     zq7sim::Simulator &sim = *program.sim;
-    TOut8BoardForm &window = program.windows->Out8BoardForm;
+    TOut8BoardForm &window = *program.windows->Out8BoardForm;
 
     window.show();
     auto *toggle = window.findChild<SwitchButton *>("ContinuousButton");

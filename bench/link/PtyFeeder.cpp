@@ -2,10 +2,27 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+QByteArray lineStream(qsizetype bytes, int tag, QByteArray *lastLine)
+{
+    static const QByteArray filler =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray stream;
+    stream.reserve(bytes);
+    QByteArray line;
+    for (int i = 0; stream.size() + LineStreamCharacters + 2 <= bytes; ++i) {
+        line = QByteArray::number(tag) + '-' + QByteArray::number(i).rightJustified(6, '0') + ' ';
+        line += filler.left(LineStreamCharacters - line.size());
+        stream += line + "\r\n";
+    }
+    *lastLine = line;
+    return stream;
+}
 
 PtyFeeder::PtyFeeder()
 {
@@ -25,8 +42,7 @@ PtyFeeder::PtyFeeder()
 PtyFeeder::~PtyFeeder()
 {
     m_stopping = true;
-    if (m_writer.joinable())
-        m_writer.join();
+    waitFed();
     if (m_responder.joinable())
         m_responder.join();
     if (m_slave >= 0)
@@ -37,9 +53,24 @@ PtyFeeder::~PtyFeeder()
 
 void PtyFeeder::feed(const QByteArray &stream)
 {
+    waitFed();
+    m_fed = false;
+    m_writer = std::thread([this, stream] {
+        writeAll(stream);
+        m_fed = true;
+    });
+}
+
+void PtyFeeder::waitFed()
+{
     if (m_writer.joinable())
         m_writer.join();
-    m_writer = std::thread([this, stream] { writeAll(stream); });
+}
+
+int PtyFeeder::unreadBytes() const
+{
+    int unread = 0;
+    return ioctl(m_slave, FIONREAD, &unread) == 0 ? unread : -1;
 }
 
 void PtyFeeder::writeAll(const QByteArray &bytes)

@@ -5,14 +5,13 @@
 // QPlainTextEdit. Each figure is the median of the rounds; CPU time is the GUI thread's.
 
 #include "BenchMain.h"
+#include "PortOpening.h"
 #include "ProgramFolder.h"
 #include "PtyFeeder.h"
 #include "SimulatorSupport.h"
 #include "console/forms/ConsolePage.h"
 #include "console/forms/ConsoleScreen.h"
-#include "shell/forms/PortGroup.h"
 #include "shell/forms/ProgramWindows.h"
-#include "shell/forms/TopPanel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -34,7 +33,6 @@
 namespace {
 
 constexpr qsizetype StreamBytes = 1 << 20;
-constexpr int LineCharacters = 62;
 constexpr int TimeoutMs = 60000;
 
 struct Figures
@@ -48,24 +46,6 @@ double threadCpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-// Numbered lines of letters and digits; `tag` makes the last line differ from one run to the
-// next, so a run cannot be finished by what an earlier one left on the screen.
-QByteArray lineStream(int tag, QByteArray *lastLine)
-{
-    static const QByteArray filler =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray stream;
-    stream.reserve(StreamBytes);
-    QByteArray line;
-    for (int i = 0; stream.size() + LineCharacters + 2 <= StreamBytes; ++i) {
-        line = QByteArray::number(tag) + '-' + QByteArray::number(i).rightJustified(6, '0') + ' ';
-        line += filler.left(LineCharacters - line.size());
-        stream += line + "\r\n";
-    }
-    *lastLine = line;
-    return stream;
 }
 
 // The last line of text in the document, skipping the empty blocks line breaks leave behind.
@@ -134,12 +114,7 @@ public:
                              if (source == ScreenSource::Received)
                                  m_received += text.size();
                          });
-        m_windows.show();
-        m_windows.Caution1Form.findChild<QPushButton *>("BitBtn1")->click();
-        TopPanel &top = m_windows.MainForm.topPanel();
-        top.ComboBox5->setCurrentIndex(0);
-        m_windows.MainForm.ComboBox5Change(0);
-        top.Panel4->VrDemoButton3->click();
+        openPortAsUser(m_windows);
     }
 
     ModuleLink &link() { return m_windows.MainForm.link(); }
@@ -173,7 +148,7 @@ public:
     Figures receive(int tag)
     {
         QByteArray last;
-        const QByteArray stream = lineStream(tag, &last);
+        const QByteArray stream = lineStream(StreamBytes, tag, &last);
         const QString expected = screen().hexMode() ? hexForm(QString::fromLatin1(last + "\r\n"))
                                                     : QString::fromLatin1(last);
         // A piece of output that takes the screen past its limit clears it and is not shown;
@@ -224,7 +199,7 @@ int runBench(int argc, char *argv[])
     std::vector<Figures> bareRuns, textRuns, hexRuns, txRuns;
     for (int round = 0; round < rounds; ++round) {
         QByteArray last;
-        const QByteArray stream = lineStream(++tag, &last);
+        const QByteArray stream = lineStream(StreamBytes, ++tag, &last);
         bareRuns.push_back(timeUntilShown(bareLine, stream, bare.document(), [&] {
             return bare.showsLast(QString::fromLatin1(last));
         }));
@@ -242,7 +217,7 @@ int runBench(int argc, char *argv[])
         txRuns.push_back(program.receive(++tag));
 
     const Figures reference = median(bareRuns);
-    std::printf("1 MiB of %d-character lines, median of %d rounds\n", LineCharacters, rounds);
+    std::printf("1 MiB of %d-character lines, median of %d rounds\n", LineStreamCharacters, rounds);
     report("bare reader", reference, reference);
     report("program, CD mode", median(textRuns), reference);
     report("program, TX mode", median(txRuns), reference);

@@ -94,6 +94,23 @@ TEST_F(InputWindowTest, ReportWhileHiddenStillLightsTheWindow)
     EXPECT_TRUE(bothPagesShow(0x3C));
 }
 
+// Reports that come before the window was ever opened count for the ID it has until then (0).
+class InputWindowNotYetOpenedTest : public InputWindowTest
+{
+protected:
+    void SetUp() override { BoardsFixture::SetUp(); }
+};
+
+TEST_F(InputWindowNotYetOpenedTest, ReportsBeforeTheFirstOpeningShowWhenItOpens)
+{
+    injectReport(QByteArray("\x01\x00\x00\x0F", 4));
+    injectReport(QByteArray("\x01\x00\x00\x3C", 4));
+    injectReport(QByteArray("\x01\x61\x4E\xFF", 4));
+    openWindow("AbColBitBtn18", inWindow());
+    EXPECT_TRUE(bothPagesShow(0x3C));
+    EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), MainId);
+}
+
 TEST_F(InputWindowTest, ClearOnEitherPageDarkensBothPages)
 {
     for (const char *page : {"PollingPage", "ContinuousPage"}) {

@@ -37,8 +37,8 @@ protected:
 
     ConsolePage &console() { return main().consolePage(); }
     BoardSetupGroup &setupGroup() { return main().boardSetupGroup(); }
-    TIn8BoardForm &inWindow() { return windows->In8BoardForm; }
-    TOut8BoardForm &outWindow() { return windows->Out8BoardForm; }
+    TIn8BoardForm &inWindow() { return *windows->In8BoardForm; }
+    TOut8BoardForm &outWindow() { return *windows->Out8BoardForm; }
     NumberField *setupIdField() { return named<NumberField>(setupGroup(), "AbNumEdit1"); }
 
     template <typename T = QPushButton> static T *named(const QObject &parent, const char *name)

@@ -295,24 +295,24 @@ public:
 
     void boardPoll()
     {
-        QWidget &page = boardPage("AbColBitBtn18", windows->In8BoardForm, "PollingPage");
+        QWidget &page = boardPage("AbColBitBtn18", *windows->In8BoardForm, "PollingPage");
         for (int i = between(1, 3); i > 0; --i) {
             click(named(page, "PollButton"));
             pause(between(100, 600));
         }
-        click(named(windows->In8BoardForm, "CloseButton"));
+        click(named(*windows->In8BoardForm, "CloseButton"));
     }
 
     void continuousOutput()
     {
-        QWidget &page = boardPage("AbColBitBtn14", windows->Out8BoardForm, "ContinuousPage");
+        QWidget &page = boardPage("AbColBitBtn14", *windows->Out8BoardForm, "ContinuousPage");
         click(named<LampButton>(page, QStringLiteral("TB%1").arg(between(1, 8)).toLatin1()));
         auto *toggle = named<SwitchButton>(page, "ContinuousButton");
         click(toggle);
         pause(between(300, 3000));
         if (toggle->status())
             click(toggle);
-        click(named(windows->Out8BoardForm, "CloseButton"));
+        click(named(*windows->Out8BoardForm, "CloseButton"));
     }
 
     void portCycle()

@@ -18,6 +18,8 @@ public:
         return *m_window;
     }
     Window *operator->() { return &**this; }
+    // The window when it has been built, else null: for what only a built window has to hear.
+    Window *built() const { return m_window.get(); }
 
 private:
     std::function<std::unique_ptr<Window>()> m_build;

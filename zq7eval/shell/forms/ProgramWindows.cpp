@@ -19,12 +19,6 @@
 
 namespace {
 
-// The board windows read the communication ID of the main window's board setup group.
-std::function<qint64()> boardIdOf(TMainForm &mainForm)
-{
-    return [&mainForm] { return mainForm.boardSetupGroup().communicationId(); };
-}
-
 void showModeless(QWidget &window)
 {
     window.show();
@@ -48,10 +42,6 @@ ProgramWindows::ProgramWindows(const QString &programFilePath, const IniFile::Sh
           MainForm.consoleColours(), MainForm.graphColours(), [this] { MainForm.setColor(); },
           MainForm.paths().SettingsPath),
       IPSettingForm1(Caution2Form, [this](int ms) { MainForm.link().WaitTime(ms); }),
-      Out8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
-                    &MainForm),
-      In8BoardForm(MainForm.link(), boardIdOf(MainForm), MainForm.settings().UserIDCheckCode,
-                   &MainForm),
       VerBoxForm(MainForm.paths(), programFilePath),
       ComSetDlg(MainForm.ComPort1().settings(), MainForm.paths().SettingsPath),
       SurveyForm(MainForm.freqScan(), MainForm.measurements(), MainForm.plan()),
@@ -70,17 +60,31 @@ ProgramWindows::ProgramWindows(const QString &programFilePath, const IniFile::Sh
     connectSurveyWindow();
 }
 
+std::function<qint64()> ProgramWindows::boardIdOf(TMainForm &mainForm)
+{
+    return [&mainForm] { return mainForm.boardSetupGroup().communicationId(); };
+}
+
+std::unique_ptr<TIn8BoardForm> ProgramWindows::buildInputBoardWindow()
+{
+    auto window = std::make_unique<TIn8BoardForm>(MainForm.link(), boardIdOf(MainForm),
+                                                  MainForm.settings().UserIDCheckCode, &MainForm);
+    m_earlyBoardReports.handOver(*window);
+    return window;
+}
+
 void ProgramWindows::connectBoardWindows()
 {
     ConsolePage &console = MainForm.consolePage();
-    QObject::connect(&console, &ConsolePage::inputBoardWindowWanted, &In8BoardForm,
-                     [this] { showModeless(In8BoardForm); });
-    QObject::connect(&console, &ConsolePage::outputBoardWindowWanted, &Out8BoardForm,
-                     [this] { showModeless(Out8BoardForm); });
-    QObject::connect(MainForm.topPanel().Panel4, &PortGroup::linkOpenChanged, &Out8BoardForm,
+    QObject::connect(&console, &ConsolePage::inputBoardWindowWanted, &MainForm,
+                     [this] { showModeless(*In8BoardForm); });
+    QObject::connect(&console, &ConsolePage::outputBoardWindowWanted, &MainForm,
+                     [this] { showModeless(*Out8BoardForm); });
+    // Only continuous sending has anything to stop, and it needs a window that was shown.
+    QObject::connect(MainForm.topPanel().Panel4, &PortGroup::linkOpenChanged, &MainForm,
                      [this](bool open) {
-                         if (!open)
-                             Out8BoardForm.linkClosed();
+                         if (TOut8BoardForm *window = Out8BoardForm.built(); window && !open)
+                             window->linkClosed();
                      });
 }
 

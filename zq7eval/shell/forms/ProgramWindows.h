@@ -15,6 +15,7 @@
 #include "platform/IniFile.h"
 #include "shell/Language.h"
 #include "shell/forms/Caution1.h"
+#include "shell/forms/EarlyBoardReports.h"
 #include "shell/forms/MainForm.h"
 #include "shell/forms/OnDemand.h"
 #include "shell/forms/VerBox.h"
@@ -47,8 +48,11 @@ public:
     TIPSettingForm1 IPSettingForm1;
     OnDemand<THexKeyForm1> HexKeyForm1{
         [this] { return std::make_unique<THexKeyForm1>(MainForm.link()); }};
-    TOut8BoardForm Out8BoardForm;
-    TIn8BoardForm In8BoardForm;
+    OnDemand<TOut8BoardForm> Out8BoardForm{[this] {
+        return std::make_unique<TOut8BoardForm>(MainForm.link(), boardIdOf(MainForm),
+                                                MainForm.settings().UserIDCheckCode, &MainForm);
+    }};
+    OnDemand<TIn8BoardForm> In8BoardForm{[this] { return buildInputBoardWindow(); }};
     TVerBoxForm VerBoxForm;
     OnDemand<TConversionForm1> ConversionForm1{[] { return std::make_unique<TConversionForm1>(); }};
     TComSetDlg ComSetDlg;
@@ -59,6 +63,9 @@ private:
     // held by `startupSettings` until the last window is created.
     ProgramWindows(const QString &programFilePath, const IniFile::SharedReading &startupSettings);
 
+    // The board windows read the communication ID of the main window's board setup group.
+    static std::function<qint64()> boardIdOf(TMainForm &mainForm);
+    std::unique_ptr<TIn8BoardForm> buildInputBoardWindow();
     void createAddressDialog();
     void connectBoardWindows();
     void connectToolWindows();
@@ -68,4 +75,5 @@ private:
     GraphPictures::Sources pictureSources();
 
     ServerConnection m_serverConnection;
+    EarlyBoardReports m_earlyBoardReports{MainForm.link()};
 };
