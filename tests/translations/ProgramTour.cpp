@@ -258,11 +258,11 @@ void TranslatedProgram::addressDialogAndNotice(const Look &look)
 void TranslatedProgram::boardWindows(const Look &look)
 {
     QTest::mouseClick(button(main().consolePage(), "AbColBitBtn18"), Qt::LeftButton);
-    lookAt(windows->In8BoardForm, look);
-    windows->In8BoardForm.close();
+    lookAt(*windows->In8BoardForm, look);
+    windows->In8BoardForm->close();
 
     QTest::mouseClick(button(main().consolePage(), "AbColBitBtn14"), Qt::LeftButton);
-    TOut8BoardForm &output = windows->Out8BoardForm;
+    TOut8BoardForm &output = *windows->Out8BoardForm;
     lookAt(output, look);
     auto *continuous = output.findChild<SwitchButton *>(QStringLiteral("ContinuousButton"));
     ASSERT_TRUE(continuous);
