@@ -285,6 +285,9 @@ void ModuleLink::DispatchReply(int kind, int value)
         emit beepRequested();
         emit screenOutput(ScreenSource::Notice, CannotTransmit);
         break;
+    case ResponseTables::KindER:
+        emit lineRefused(m_replyWatch.awaitedLine());
+        break;
     case ResponseTables::KindRT:
         WaitTime(200);
         break;

@@ -135,6 +135,8 @@ signals:
     void fatalError(const QString &message);
     // The answer to this line did not come in time and the queue went on without it.
     void replyGivenUp(const QString &line);
+    // The module refused this line with an error answer ("*ER=").
+    void lineRefused(const QString &line);
     void levelReply(int value);
     void rsReply(int value);
     void scanData(const QByteArray &payload);

@@ -19,6 +19,8 @@ public:
 
     // A line (with or without its CR LF) has been written and its answer is awaited.
     void lineSent(const QString &line);
+    // The line sent last, without its CR LF.
+    const QString &awaitedLine() const { return m_line; }
     // The awaited line has waited longer than the timeout.
     bool expired() const;
     // Gives up on the awaited line: its answer counts as late from now on. Returns the line.

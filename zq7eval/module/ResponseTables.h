@@ -21,6 +21,7 @@ enum Kind
     KindEI = 7,
     KindCH = 10,
     KindMD = 12,
+    KindER = 21,
     KindSG = 22,
     KindIR = 23,
     KindRT = 24,
