@@ -1,5 +1,6 @@
 #include "ScanOptions.h"
 
+#include "CommandTable.h"
 #include "ModelChoice.h"
 
 #include "module/CHPlan.h"
@@ -8,21 +9,6 @@
 #include <QSet>
 
 namespace {
-
-const QHash<QString, ScanCommand> Commands = {{QStringLiteral("models"), ScanCommand::Models},
-                                              {QStringLiteral("sweep"), ScanCommand::Sweep},
-                                              {QStringLiteral("sample"), ScanCommand::Sample},
-                                              {QStringLiteral("survey"), ScanCommand::Survey},
-                                              {QStringLiteral("send"), ScanCommand::Send}};
-
-// The options each command takes besides the link options.
-const QHash<ScanCommand, QSet<QString>> CommandOptions = {
-    {ScanCommand::Models, {}},
-    {ScanCommand::Sweep,
-     {"--source", "--start", "--end", "--count", "--duration", "--csv", "--amf"}},
-    {ScanCommand::Sample, {"--channel", "--interval", "--count", "--csv", "--amt"}},
-    {ScanCommand::Survey, {"--duration", "--csv", "--summary"}},
-    {ScanCommand::Send, {}}};
 
 const QSet<QString> LinkOptions = {"--port", "--lan", "--baud", "--model", "--timeout"};
 
@@ -41,21 +27,9 @@ int number(const QString &option, const QString &value, int min, int max)
     return n;
 }
 
-// The arguments as option-and-value pairs, the command and its free words.
-struct RawLine
+ScanArguments split(const QStringList &arguments)
 {
-    QHash<QString, QString> values;
-    QStringList order;
-    QString command;
-    QStringList words;
-    bool quiet = false;
-    bool help = false;
-    bool version = false;
-};
-
-RawLine split(const QStringList &arguments)
-{
-    RawLine raw;
+    ScanArguments raw;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
@@ -80,19 +54,19 @@ RawLine split(const QStringList &arguments)
     return raw;
 }
 
-void checkKnown(const RawLine &raw, ScanCommand command)
+void checkKnown(const ScanArguments &raw, const ScanCommand &command)
 {
     for (const QString &option : raw.order) {
-        if (!LinkOptions.contains(option) && !CommandOptions[command].contains(option))
+        if (!LinkOptions.contains(option) && !command.options.contains(option))
             throw UsageError(QStringLiteral("%1: not an option of \"%2\" (see zq7scan --help)")
                                  .arg(option, raw.command));
     }
-    if (command != ScanCommand::Send && !raw.words.isEmpty())
+    if (!command.takesLines && !raw.words.isEmpty())
         throw UsageError(
             QStringLiteral("%1: unexpected word after \"%2\"").arg(raw.words.first(), raw.command));
 }
 
-void readLink(const RawLine &raw, ScanOptions &options)
+void readLink(const ScanArguments &raw, ScanOptions &options)
 {
     options.port = raw.values.value(QStringLiteral("--port"));
     if (raw.values.contains(QStringLiteral("--lan"))) {
@@ -113,13 +87,13 @@ void readLink(const RawLine &raw, ScanOptions &options)
     if (raw.values.contains(QStringLiteral("--model")))
         options.model = ModelChoice::resolve(raw.values.value(QStringLiteral("--model")));
     const bool lanKit = CHPlan::linkKindOf(ModelTable()[options.model].Name) == LinkKindTcp;
-    if (lanKit && options.lanAddress.isEmpty() && options.command != ScanCommand::Models)
+    if (lanKit && options.lanAddress.isEmpty() && options.command->needsModule)
         throw UsageError(QStringLiteral("--lan: the model \"%1\" is a LAN kit; give its serial "
                                         "server as --lan ADDRESS:PORT")
                              .arg(ModelTable()[options.model].Name));
 }
 
-void readChannelRange(const RawLine &raw, ScanOptions &options)
+void readChannelRange(const ScanArguments &raw, ScanOptions &options)
 {
     const TModel &model = ModelTable()[options.model];
     const QString range =
@@ -141,7 +115,9 @@ void readChannelRange(const RawLine &raw, ScanOptions &options)
                              .arg(range));
 }
 
-void readSweep(const RawLine &raw, ScanOptions &options)
+} // namespace
+
+void readSweepOptions(const ScanArguments &raw, ScanOptions &options)
 {
     const QString source = raw.values.value(QStringLiteral("--source"), QStringLiteral("this"));
     if (source != QLatin1String("this") && source != QLatin1String("destination"))
@@ -157,7 +133,7 @@ void readSweep(const RawLine &raw, ScanOptions &options)
     options.graph = raw.values.value(QStringLiteral("--amf"));
 }
 
-void readSample(const RawLine &raw, ScanOptions &options)
+void readSampleOptions(const ScanArguments &raw, ScanOptions &options)
 {
     const TModel &model = ModelTable()[options.model];
     if (!raw.values.contains(QStringLiteral("--channel")))
@@ -179,25 +155,35 @@ void readSample(const RawLine &raw, ScanOptions &options)
     options.graph = raw.values.value(QStringLiteral("--amt"));
 }
 
-} // namespace
+void readSurveyOptions(const ScanArguments &raw, ScanOptions &options)
+{
+    if (!options.durationSeconds)
+        throw UsageError(QStringLiteral("--duration: missing; survey needs SECONDS (1 or more)"));
+    readChannelRange(raw, options);
+}
+
+void readSendLines(const ScanArguments &raw, ScanOptions &options)
+{
+    if (raw.words.isEmpty())
+        throw UsageError(QStringLiteral("LINE: missing; send needs at least one line such as @CH"));
+    options.lines = raw.words;
+}
 
 ScanOptions parseScanOptions(const QStringList &arguments)
 {
-    const RawLine raw = split(arguments);
+    const ScanArguments raw = split(arguments);
     ScanOptions options;
     options.quiet = raw.quiet;
-    if (raw.help || raw.version) {
-        options.command = raw.help ? ScanCommand::Help : ScanCommand::Version;
+    options.help = raw.help;
+    options.version = raw.version;
+    if (raw.help || raw.version)
         return options;
-    }
     if (raw.command.isEmpty())
-        throw UsageError(
-            QStringLiteral("COMMAND: missing (models, sweep, sample, survey or send)"));
-    if (!Commands.contains(raw.command))
-        throw invalid(QStringLiteral("COMMAND"), raw.command,
-                      QStringLiteral("models, sweep, sample, survey or send"));
-    options.command = Commands.value(raw.command);
-    checkKnown(raw, options.command);
+        throw UsageError(QStringLiteral("COMMAND: missing (%1)").arg(scanCommandNames()));
+    options.command = findScanCommand(raw.command);
+    if (!options.command)
+        throw invalid(QStringLiteral("COMMAND"), raw.command, scanCommandNames());
+    checkKnown(raw, *options.command);
     readLink(raw, options);
     if (raw.values.contains(QStringLiteral("--duration")))
         options.durationSeconds =
@@ -205,27 +191,6 @@ ScanOptions parseScanOptions(const QStringList &arguments)
                    31536000);
     options.csv = raw.values.value(QStringLiteral("--csv"));
     options.summary = raw.values.value(QStringLiteral("--summary"));
-    switch (options.command) {
-    case ScanCommand::Sweep:
-        readSweep(raw, options);
-        break;
-    case ScanCommand::Sample:
-        readSample(raw, options);
-        break;
-    case ScanCommand::Survey:
-        if (!options.durationSeconds)
-            throw UsageError(
-                QStringLiteral("--duration: missing; survey needs SECONDS (1 or more)"));
-        readChannelRange(raw, options);
-        break;
-    case ScanCommand::Send:
-        if (raw.words.isEmpty())
-            throw UsageError(
-                QStringLiteral("LINE: missing; send needs at least one line such as @CH"));
-        options.lines = raw.words;
-        break;
-    default:
-        break;
-    }
+    options.command->read(raw, options);
     return options;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,16 +15,7 @@ public:
     QString text() const { return QString::fromStdString(what()); }
 };
 
-enum class ScanCommand
-{
-    Help,
-    Version,
-    Models,
-    Sweep,
-    Sample,
-    Survey,
-    Send
-};
+struct ScanCommand;
 
 // Everything the command line asks for, checked against the model's channel range.
 struct ScanOptions
@@ -32,8 +24,10 @@ struct ScanOptions
     static constexpr int DefaultIntervalMs = 100;
     static constexpr int DefaultSamples = 30;
 
-    ScanCommand command = ScanCommand::Help;
-    QString port;       // empty: the program's default port
+    bool help = false;                    // --help, which outranks everything else
+    bool version = false;                 // --version
+    const ScanCommand *command = nullptr; // its row in the command table; none with the two above
+    QString port;                         // empty: the program's default port
     QString lanAddress; // the LAN kit's serial server, empty for a plain serial link
     QString lanPort;
     int baud = 0;  // 0: the program's default rate
@@ -56,3 +50,22 @@ struct ScanOptions
 
 // Reads the arguments after the program name; throws UsageError before anything is opened.
 ScanOptions parseScanOptions(const QStringList &arguments);
+
+// The arguments as typed: option-and-value pairs, the command's name and the words after it.
+struct ScanArguments
+{
+    QHash<QString, QString> values;
+    QStringList order;
+    QString command;
+    QStringList words;
+    bool quiet = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Each command's own options, read into options once the link options are; they throw
+// UsageError.
+void readSweepOptions(const ScanArguments &arguments, ScanOptions &options);
+void readSampleOptions(const ScanArguments &arguments, ScanOptions &options);
+void readSurveyOptions(const ScanArguments &arguments, ScanOptions &options);
+void readSendLines(const ScanArguments &arguments, ScanOptions &options);

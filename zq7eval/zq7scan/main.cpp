@@ -1,22 +1,12 @@
-#include "Commands.h"
+#include "CommandTable.h"
 #include "HelpText.h"
-#include "ModelChoice.h"
 #include "ScanOptions.h"
 #include "ScanRun.h"
-#include "SignalWatch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cstdio>
-
 namespace {
-
-void print(FILE *stream, const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
-}
 
 // An output that cannot be created is refused before the module hears anything.
 void checkOutput(const QString &option, const QString &path)
@@ -35,25 +25,13 @@ void checkOutput(const QString &option, const QString &path)
 void checkOutputs(const ScanOptions &options)
 {
     checkOutput(QStringLiteral("--csv"), options.csv);
-    checkOutput(options.command == ScanCommand::Sample ? QStringLiteral("--amt")
-                                                       : QStringLiteral("--amf"),
-                options.graph);
+    for (const QString &graphOption : {QStringLiteral("--amf"), QStringLiteral("--amt")}) {
+        if (options.command->options.contains(graphOption))
+            checkOutput(graphOption, options.graph);
+    }
     checkOutput(QStringLiteral("--summary"), options.summary);
     if (options.graph == QLatin1String("-") || options.summary == QLatin1String("-"))
         throw UsageError(QStringLiteral("--amf, --amt, --summary: a file name is needed"));
-}
-
-int runMeasurement(const ScanOptions &options, SignalWatch &signalWatch)
-{
-    ScanRun run(options, signalWatch);
-    switch (options.command) {
-    case ScanCommand::Sweep:
-        return runSweep(run);
-    case ScanCommand::Sample:
-        return runSample(run);
-    default:
-        return runSurvey(run);
-    }
 }
 
 } // namespace
@@ -66,26 +44,16 @@ int main(int argc, char *argv[])
     ScanOptions options;
     try {
         options = parseScanOptions(arguments);
-        checkOutputs(options);
+        if (options.command)
+            checkOutputs(options);
     } catch (const UsageError &error) {
-        print(stderr, QStringLiteral("zq7scan: %1\nTry \"zq7scan --help\".\n").arg(error.text()));
+        printText(stderr,
+                  QStringLiteral("zq7scan: %1\nTry \"zq7scan --help\".\n").arg(error.text()));
         return ExitCode::Usage;
     }
-    switch (options.command) {
-    case ScanCommand::Help:
-        print(stdout, helpText());
+    if (options.help || options.version) {
+        printText(stdout, options.help ? helpText() : versionText());
         return ExitCode::Success;
-    case ScanCommand::Version:
-        print(stdout, versionText());
-        return ExitCode::Success;
-    case ScanCommand::Models:
-        print(stdout, ModelChoice::listing());
-        return ExitCode::Success;
-    default:
-        break;
     }
-    SignalWatch signalWatch;
-    if (options.command == ScanCommand::Send)
-        return runSend(options, signalWatch);
-    return runMeasurement(options, signalWatch);
+    return options.command->run(options);
 }
