@@ -34,7 +34,6 @@ public:
 
     bool running() const { return m_running; }
     Source source() const { return m_source; }
-    bool peaksShown() const { return m_peaksShown; }
     // The destination station's periodic request and the progress animation beside it.
     const QTimer &requestTimer() const { return m_vrTimer2; }
     const QTimer &animationTimer() const { return m_timer9; }

@@ -85,10 +85,6 @@ QString levelRequest()
 {
     return QStringLiteral("@RA");
 }
-QString rsRequest()
-{
-    return QStringLiteral("@RS");
-}
 QString allChannels()
 {
     return QStringLiteral("@CA");

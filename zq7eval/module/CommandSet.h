@@ -37,7 +37,6 @@ QString setUserId(const QString &checkCode);
 QString setUserIdSpaced(const QString &checkCode);
 
 QString levelRequest();  // "@RA"
-QString rsRequest();     // "@RS"
 QString allChannels();   // "@CA"
 QString timeModeSetup(); // "@RMCD"
 // "@SG00" and "@SG10": the two SG lines that models with flgSGcommand take first when the link

@@ -28,7 +28,6 @@ public:
     };
 
     CommunicationIdEntry &idEntry() const { return *m_idEntry; }
-    SettingCommandPanel &commandPanel() const { return *m_commandPanel; }
 
 protected:
     // `mainId` reads the main window's communication-ID field.

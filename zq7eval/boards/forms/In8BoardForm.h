@@ -25,8 +25,6 @@ public:
     void InputB8DataIn1(quint8 param1, quint8 param2, quint8 param3);
 
     const TByteArray &InputBits() const { return m_inputBits; }
-    // The polling page's RB1 to RB8, then the continuous page's RB1 to RB8.
-    const std::array<Lamp *, 16> &indicators() const { return m_indicators; }
 
     void pollClick();
     void clearClick();
@@ -37,5 +35,6 @@ private:
     void showBits();
 
     TByteArray m_inputBits{};
+    // The polling page's RB1 to RB8, then the continuous page's RB1 to RB8.
     std::array<Lamp *, 16> m_indicators{};
 };

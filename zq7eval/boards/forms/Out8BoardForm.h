@@ -27,7 +27,6 @@ public:
                    QWidget *parent = nullptr);
 
     const TByteArray &SingleOutBits() const { return m_singleOutBits; }
-    const TByteArray &ContinuousOutBits() const { return m_continuousOutBits; }
     const QTimer &Timer1() const { return m_timer1; }
 
     // "送信" on "単発送信": the switches' bits latched for the "ラッチ時間(ms)" set.

@@ -57,7 +57,6 @@ public:
     MainMenu &mainMenu() { return *m_menu; }
     AirMonitorPage &airMonitorPage() { return *m_airMonitorPage; }
     GraphInfoPanel &graphInfoPanel() { return *m_graphInfo; }
-    GraphFileHandlers &graphFiles() { return *m_graphFiles; }
     SerialPort &ComPort1() { return m_port; }
     ModuleLink &link() { return m_link; }
     ConsolePage &consolePage() { return *m_consolePage; }
