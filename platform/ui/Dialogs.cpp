@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -12,6 +13,7 @@ namespace {
 FileAnswer saveAnswer;
 FileAnswer openAnswer;
 PrinterAnswer printerAnswer;
+ModalAnswer modalAnswer;
 
 QString startPath(const FileRequest &request)
 {
@@ -61,6 +63,13 @@ bool askPrinter(QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool runModal(QDialog &dialog)
+{
+    if (modalAnswer)
+        return modalAnswer(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void setSaveFileAnswer(FileAnswer answer)
 {
     saveAnswer = std::move(answer);
@@ -74,6 +83,11 @@ void setOpenFileAnswer(FileAnswer answer)
 void setPrinterAnswer(PrinterAnswer answer)
 {
     printerAnswer = std::move(answer);
+}
+
+void setModalAnswer(ModalAnswer answer)
+{
+    modalAnswer = std::move(answer);
 }
 
 } // namespace Dialogs

@@ -4,6 +4,7 @@
 #include "link/forms/Caution2.h"
 #include "link/forms/IPSetting1.h"
 #include "link/forms/ServerConnection.h"
+#include "platform/ui/Dialogs.h"
 #include "shell/forms/ProgramWindows.h"
 #include "widgets/Lamp.h"
 #include "widgets/LampButton.h"
@@ -14,7 +15,6 @@
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,20 +53,20 @@ protected:
         chooseModel(position);
     }
 
-    // The address dialog is modal: `answer` runs once it is shown, inside its event loop.
+    // The address dialog runs through the dialog seam: shown, worked by `answer` as the user
+    // would work it, and accepted or not by what that did.
     void whenAddressDialogShows(const std::function<void(TIPSettingForm1 &)> &answer)
     {
-        auto *poll = new QTimer(&main());
-        QObject::connect(poll, &QTimer::timeout, [this, poll, answer] {
-            TIPSettingForm1 &dialog = windows->IPSettingForm1;
-            if (!dialog.isVisible())
-                return;
-            poll->deleteLater();
-            poll->stop();
-            answer(dialog);
+        Dialogs::setModalAnswer([answer](QDialog &dialog) {
+            const auto work = answer;
+            Dialogs::setModalAnswer({});
+            dialog.show();
+            work(static_cast<TIPSettingForm1 &>(dialog));
+            return dialog.result() == QDialog::Accepted;
         });
-        poll->start(5);
     }
+
+    void TearDown() override { Dialogs::setModalAnswer({}); }
 
     void pressInDialog(TIPSettingForm1 &dialog, const char *button)
     {

@@ -3,6 +3,7 @@
 #include "link/ModuleLink.h"
 #include "link/forms/Caution2.h"
 #include "link/forms/IPSetting1.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Ui.h"
 
 ServerConnection::ServerConnection(ModuleLink &link, TIPSettingForm1 &dialog, TCaution2Form &notice,
@@ -17,7 +18,7 @@ bool ServerConnection::open()
     TcpLink &tcp = m_link.tcp();
     if (tcp.isConnected())
         return true;
-    if (m_dialog.exec() != QDialog::Accepted)
+    if (!Dialogs::runModal(m_dialog))
         return false;
     return tcp.connectToServer(m_dialog.remoteAddress(), m_dialog.remotePort());
 }
