@@ -79,8 +79,7 @@ TEST_P(MissingCheckCodeTest, UserIdButtonWarnsAndSendsNothing)
     EXPECT_TRUE(ui.messages[0].contains("[Module] UserIDCheckCode"))
         << ui.messages[0].toStdString();
     EXPECT_EQ(console().inputLine().currentText(), inputLine);
-    QTest::qWait(300);
-    EXPECT_TRUE(sim->received().isEmpty()) << sim->received().toStdString();
+    EXPECT_EQ(receivedUpToMarker(), "@CH\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, MissingCheckCodeTest,

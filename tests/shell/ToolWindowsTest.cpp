@@ -62,8 +62,7 @@ TEST_F(ToolWindowsTest, HexButtonConvertsInItsModalWindowAndSendsNothing)
               " 0000 0000 0000 0000 0000 0000 0000 1010 ");
     QTest::mouseClick(button(form, "SpeedButton1"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
-    QTest::qWait(200);
-    EXPECT_TRUE(sim->received().isEmpty()) << sim->received().toStdString();
+    EXPECT_EQ(receivedUpToMarker(), "@CH\r\n");
 }
 
 TEST_F(ToolWindowsTest, BinaryCodeButtonOpensTheSendWindowWhoseFrameReachesTheModule)

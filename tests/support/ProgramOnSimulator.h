@@ -64,6 +64,17 @@ protected:
         ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
     }
 
+    // What has reached the module once a marker line queued now has arrived. Whatever the program
+    // queued before goes out ahead of the marker, so a test that expects silence asserts that the
+    // marker came alone instead of sleeping.
+    QByteArray receivedUpToMarker()
+    {
+        link().markTxReady();
+        link().queueInWireOrder({QStringLiteral("@CH")});
+        runUntil([&] { return sim->received().endsWith("@CH\r\n"); });
+        return sim->received();
+    }
+
     // A test class adds settings to the program folder's file here; the simulator is running.
     virtual void addSettings() {}
 
