@@ -1,10 +1,11 @@
 // The whole program, offscreen, against the simulator on a bad line (garbage bytes, answers cut
 // short, lower-case codes, lost answers) that is also pulled now and then, with the session
 // kept across line drops, worked by random user actions for ZQ7_SOAK_MINUTES (2 unless set;
-// scripts/soak sets it). It must not crash, the GUI thread must keep answering, no queued line
-// may wait more than the reply timeout and a second, every byte the program writes must reach
-// the module once and in order across reopenings, its memory must stay flat after warm-up, and
-// at the end it must still talk to a module on a good line.
+// scripts/soak sets it). It must not crash or hang, every byte the program writes must reach the
+// module once and in order across reopenings, every pulled line must be opened again, its memory
+// must stay flat after warm-up, and at the end it must still talk to a module on a good line.
+// The times (worst UI stall, longest wait of a queued line, longest reopening) are printed as
+// figures, which scripts/soak holds against its limits.
 #include "ProcessMemory.h"
 #include "ProgramOnSimulator.h"
 #include "UiWatchdog.h"
@@ -44,9 +45,10 @@ constexpr std::uint16_t BoardId = 0x614E;
 // Each fault spoils this many thousandths of the module's answers.
 constexpr zq7sim::LineFaults BadLine{10, 10, 10, 10};
 constexpr double RssGrowthAllowed = 0.10;
-// The default reply timeout, and the most a queued line may wait for its turn beyond it.
-constexpr int ReplyTimeoutMs = 2000;
-constexpr int QueueWaitSlackMs = 1000;
+// A pulled line that the program has not opened again by then never will be. How quickly it does
+// is one of the figures scripts/soak holds against its limits; ctest runs this beside other tests
+// on every core, where wall-clock times say more about the machine than about the program.
+constexpr int ReopenGivenUpMs = 20000;
 
 int soakMinutes()
 {
@@ -357,8 +359,11 @@ public:
         setUpBoards();
         sim->setFaults(BadLine);
         if (wasOpen) {
-            EXPECT_TRUE(runUntil([&] { return link().PortOpenOk(); }, 3000))
+            QElapsedTimer back;
+            back.start();
+            EXPECT_TRUE(runUntil([&] { return link().PortOpenOk(); }, ReopenGivenUpMs))
                 << "the device came back but was not opened again";
+            m_worstReopenMs = std::max(m_worstReopenMs, back.elapsed());
             ++m_reopenings;
         }
     }
@@ -441,6 +446,7 @@ public:
     QElapsedTimer m_queueFilled;
     QTimer m_queueWatch;
     qint64 m_worstQueueWaitMs = 0;
+    qint64 m_worstReopenMs = 0;
     qint64 m_bytesToModule = 0;
     qint64 m_bytesFromModule = 0;
     long m_rssStart = 0;
@@ -519,15 +525,14 @@ TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
                 "end %ld KiB\n",
                 m_rssStart, m_rssWarm, m_rssMaxAfterWarmUp, m_rssEnd);
     std::printf("soak: graph files saved and loaded back equal %d\n", m_graphFilesLoadedBack);
-    std::printf("soak: reopened by itself after a pulled line %d; longest wait of a queued line "
-                "%lld ms\n",
-                m_reopenings, static_cast<long long>(m_worstQueueWaitMs));
+    std::printf("soak: reopened by itself after a pulled line %d, longest reopening %lld ms; "
+                "longest wait of a queued line %lld ms\n",
+                m_reopenings, static_cast<long long>(m_worstReopenMs),
+                static_cast<long long>(m_worstQueueWaitMs));
     std::printf("soak: worst UI stall %lld ms over %ld pings; warnings shown %lld\n",
                 static_cast<long long>(watchdog.worstStall().count()), watchdog.pings(),
                 static_cast<long long>(ui.messages.size()));
 
-    EXPECT_LT(watchdog.worstStall(), std::chrono::seconds(1));
-    EXPECT_LE(m_worstQueueWaitMs, ReplyTimeoutMs + QueueWaitSlackMs);
     // The sanitizer's quarantine holds freed memory back on purpose, so memory growth means
     // something only in a normal build.
     if (!builtWithAddressSanitizer()) {
