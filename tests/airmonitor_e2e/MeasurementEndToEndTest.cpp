@@ -103,7 +103,7 @@ TEST_F(MeasurementEndToEndTest, TimeDomainOneShotTakesThirtySamples)
     click(timeControls().AbColBitBtn1);
     EXPECT_EQ(main().timeScan().samplingClock().interval(), 100);
     ASSERT_TRUE(runUntil([&] { return !timeControls().AbColBitBtn1->status(); }, 15000));
-    EXPECT_EQ(main().statusText(3), "30");
+    EXPECT_EQ(main().statusText(StatusPanel::SampleNumber), "30");
     for (int k = 1; k <= 30; ++k)
         EXPECT_EQ(sample(k), simLevel(12)) << k;
     EXPECT_EQ(sentLines().mid(0, 3), (QStringList{"> @RMCD", "> @CH0C", "> @RA"}));
@@ -174,17 +174,17 @@ TEST_F(MeasurementEndToEndTest, OneStepKeyWorksOnlyOnTheTimePageInOneStepMode)
     click(qobject_cast<QRadioButton *>(timeControls().RadioGroup4->button(2)));
     click(timeControls().AbColBitBtn1);
     EXPECT_TRUE(timeControls().SpeedButton9->isEnabled());
-    ASSERT_TRUE(runUntil([&] { return main().statusText(3) == "1"; }));
+    ASSERT_TRUE(runUntil([&] { return main().statusText(StatusPanel::SampleNumber) == "1"; }));
     main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
     QTest::keyClick(page().Chart2(), Qt::Key_F9);
-    ASSERT_TRUE(runUntil([&] { return main().statusText(3) == "2"; }));
+    ASSERT_TRUE(runUntil([&] { return main().statusText(StatusPanel::SampleNumber) == "2"; }));
     click(timeControls().SpeedButton9);
-    ASSERT_TRUE(runUntil([&] { return main().statusText(3) == "3"; }));
+    ASSERT_TRUE(runUntil([&] { return main().statusText(StatusPanel::SampleNumber) == "3"; }));
     page().PageControl2()->setCurrentIndex(0);
     EXPECT_FALSE(timeControls().AbColBitBtn1->status());
     EXPECT_FALSE(page().menu().OneShot1->isEnabled());
-    EXPECT_EQ(main().statusText(3), "");
+    EXPECT_EQ(main().statusText(StatusPanel::SampleNumber), "");
 }
 
 } // namespace

@@ -54,9 +54,10 @@ TEST_F(ConsoleEndToEndTest, ChannelQueryShowsEchoAnswerAndStatusBar)
     ASSERT_TRUE(runUntil([&] { return shown() == "@CH\n*CH=0A\n"; })) << shown().toStdString();
     EXPECT_EQ(sim->received(), "@CH\r\n");
     // The screen shows the answer as it arrives; the parser reads it byte by byte after that.
-    EXPECT_TRUE(runUntil([&] { return main().statusText(2) == "Value > $0Ah ( 10 )"; }))
-        << main().statusText(2).toStdString();
-    EXPECT_EQ(main().statusText(1), "Response > CH");
+    EXPECT_TRUE(runUntil([&] {
+        return main().statusText(StatusPanel::Value) == "Value > $0Ah ( 10 )";
+    })) << main().statusText(StatusPanel::Value).toStdString();
+    EXPECT_EQ(main().statusText(StatusPanel::Response), "Response > CH");
     EXPECT_EQ(page().inputLine().itemText(0), "@CH");
 }
 

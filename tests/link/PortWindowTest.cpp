@@ -71,11 +71,12 @@ TEST_F(PortWindowTest, OpeningSendsEachLineAfterTheAnswerAndCapturesChannelAndEi
     EXPECT_TRUE(main().pageControl().isVisible());
     EXPECT_TRUE(main().pageControl().isTabVisible(1));
     EXPECT_FALSE(top().ComboBox5->isEnabled());
-    EXPECT_EQ(main().statusText(0), "Port: " + sim->linkPath() + " / Rate: 19200 bps");
+    EXPECT_EQ(main().statusText(StatusPanel::Port),
+              "Port: " + sim->linkPath() + " / Rate: 19200 bps");
     EXPECT_EQ(ports().VrDemoButton3->text(), "ttyZQ7 ﾎﾟｰﾄ");
     EXPECT_EQ(ports().VrDemoButton3->toolTip(), sim->linkPath());
-    EXPECT_EQ(main().statusText(1), "Response > EI");
-    EXPECT_EQ(main().statusText(2), "Value > $05h ( 5 )");
+    EXPECT_EQ(main().statusText(StatusPanel::Response), "Response > EI");
+    EXPECT_EQ(main().statusText(StatusPanel::Value), "Value > $05h ( 5 )");
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
 }
 
@@ -149,7 +150,7 @@ TEST_F(PortWindowTest, PortButtonClosesWithTheFullReset)
 
     EXPECT_FALSE(main().ComPort1().isOpen());
     EXPECT_FALSE(ports().AbLED1->status());
-    EXPECT_EQ(main().statusText(0), "");
+    EXPECT_EQ(main().statusText(StatusPanel::Port), "");
     EXPECT_FALSE(main().pageControl().isVisible());
     EXPECT_TRUE(top().ComboBox5->isEnabled());
     EXPECT_FALSE(top().VrPowerButton1->isEnabled());
@@ -280,13 +281,13 @@ TEST_F(PortWindowTest, StatusPanelTooNarrowShowsItsWholeTextAsHint)
 {
     chooseModel(0);
     openLink();
-    auto *panel = main().findChild<QLabel *>("StatusBar1Panel0");
+    auto *panel = main().findChild<QLabel *>(StatusPanels::objectName(StatusPanel::Port));
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->text().endsWith(" / Rate: 19200 bps"));
     ASSERT_GT(panel->fontMetrics().horizontalAdvance(panel->text()), panel->width());
     EXPECT_EQ(panel->toolTip(), panel->text());
     // A text that fits needs no hint.
-    auto *reply = main().findChild<QLabel *>("StatusBar1Panel1");
+    auto *reply = main().findChild<QLabel *>(StatusPanels::objectName(StatusPanel::Response));
     EXPECT_FALSE(reply->text().isEmpty());
     EXPECT_EQ(reply->toolTip(), "");
 }

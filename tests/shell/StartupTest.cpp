@@ -93,7 +93,7 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
     EXPECT_FALSE(top.Panel4->VrDemoButton3->isEnabled());
     EXPECT_FALSE(main.pageControl().isVisible());
     EXPECT_EQ(main.size(), QSize(510, 728));
-    EXPECT_EQ(main.statusText(4), "Varodyne , INC.   ");
+    EXPECT_EQ(main.statusText(StatusPanel::Maker), "Varodyne , INC.   ");
     EXPECT_EQ(main.findChild<QWidget *>("SpeedButton1")->cursor().pixmap().toImage(),
               QPixmap(":/cursors/ZQ7_2").toImage());
     EXPECT_EQ(top.Panel4->VrDemoButton3->cursor().pixmap().toImage(),

@@ -99,18 +99,18 @@ void TMainForm::buildWindow()
     layout->addWidget(m_pageControl, 1);
     layout->addStretch(0);
     m_statusBar = new StatusPanels;
-    m_statusBar->setText(4, QStringLiteral("Varodyne , INC.   "));
+    m_statusBar->setText(StatusPanel::Maker, QStringLiteral("Varodyne , INC.   "));
     layout->addWidget(m_statusBar);
     setCentralWidget(central);
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-QString TMainForm::statusText(int panel) const
+QString TMainForm::statusText(StatusPanel panel) const
 {
     return m_statusBar->text(panel);
 }
 
-void TMainForm::setStatusText(int panel, const QString &text)
+void TMainForm::setStatusText(StatusPanel panel, const QString &text)
 {
     m_statusBar->setText(panel, text);
 }
@@ -208,7 +208,7 @@ void TMainForm::connectHandlers()
 {
     PortGroup *ports = m_top->Panel4;
     connect(ports, &PortGroup::portStatusChanged, this,
-            [this](const QString &text) { setStatusText(0, text); });
+            [this](const QString &text) { setStatusText(StatusPanel::Port, text); });
     connect(ports, &PortGroup::controlGroupEnabled, this, &TMainForm::EnableControlGroup);
     connect(ports, &PortGroup::controlGroupEnabled, m_consolePage,
             &ConsolePage::EnableControlGroup);
@@ -245,7 +245,7 @@ void TMainForm::connectHandlers()
         PageControl1Change(index);
     });
     connect(m_measurementHandlers, &MeasurementHandlers::sampleNumberText, this,
-            [this](const QString &text) { setStatusText(3, text); });
+            [this](const QString &text) { setStatusText(StatusPanel::SampleNumber, text); });
     connect(m_measurementHandlers, &MeasurementHandlers::consoleEnabled, m_consolePage,
             &QWidget::setEnabled);
     connect(m_menu->Closet1, &QAction::triggered, this, &TMainForm::Closet1Click);
@@ -261,9 +261,9 @@ void TMainForm::connectLink()
     connect(&m_link, &ModuleLink::beepRequested, this, [] { Ui::beep(); });
     connect(&m_link, &ModuleLink::fatalError, m_top->Panel4, &PortGroup::linkFailed);
     connect(&m_link, &ModuleLink::responseShown, this,
-            [this](const QString &text) { setStatusText(1, text); });
+            [this](const QString &text) { setStatusText(StatusPanel::Response, text); });
     connect(&m_link, &ModuleLink::valueShown, this,
-            [this](const QString &text) { setStatusText(2, text); });
+            [this](const QString &text) { setStatusText(StatusPanel::Value, text); });
 }
 
 void TMainForm::EnableControlGroup(ControlGroup group, bool enabled)

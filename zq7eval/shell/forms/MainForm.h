@@ -8,6 +8,7 @@
 #include "module/CHPlan.h"
 #include "shell/Language.h"
 #include "shell/Settings.h"
+#include "shell/forms/StatusPanels.h"
 
 #include <QMainWindow>
 
@@ -25,7 +26,6 @@ class GraphFileHandlers;
 class GraphInfoPanel;
 class MainMenu;
 class PageControl;
-class StatusPanels;
 class TopPanel;
 
 // The main window frame: composes the top panel, the two pages and the status bar, owns the
@@ -65,8 +65,8 @@ public:
     TimeScan &timeScan() { return *m_timeScan; }
     const MeasurementData &measurements() const { return *m_measurements; }
 
-    QString statusText(int panel) const;
-    void setStatusText(int panel, const QString &text);
+    QString statusText(StatusPanel panel) const;
+    void setStatusText(StatusPanel panel, const QString &text);
 
     // The model selector: the charts are set up for the chosen model, both measurements stop
     // and the caption names the model.

@@ -13,27 +13,32 @@ StatusPanels::StatusPanels(QWidget *parent) : QWidget(parent)
     setFixedHeight(barHeight);
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         auto *panel = new QLabel(this);
-        panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+        panel->setObjectName(objectName(StatusPanel(i)));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setIndent(3);
         m_panels[i] = panel;
     }
-    m_panels[4]->setAlignment(Qt::AlignCenter);
+    label(StatusPanel::Maker)->setAlignment(Qt::AlignCenter);
 }
 
-QString StatusPanels::text(int panel) const
+QString StatusPanels::objectName(StatusPanel panel)
 {
-    return panel >= 0 && panel < int(m_panels.size()) ? m_panels[panel]->text() : QString();
+    return QStringLiteral("StatusBar1Panel%1").arg(int(panel));
+}
+
+QString StatusPanels::text(StatusPanel panel) const
+{
+    return label(panel)->text();
 }
 
 // Replies repeat the same texts many times a second; an unchanged text is left alone.
-void StatusPanels::setText(int panel, const QString &text)
+void StatusPanels::setText(StatusPanel panel, const QString &text)
 {
-    if (panel < 0 || panel >= int(m_panels.size()) || m_panels[panel]->text() == text)
+    if (label(panel)->text() == text)
         return;
-    m_panels[panel]->setText(text);
-    showWholeTextIfCut(m_panels[panel]);
+    label(panel)->setText(text);
+    showWholeTextIfCut(label(panel));
 }
 
 // A panel too narrow for its text (a long port path cuts off the rate) shows it whole as its hint.
