@@ -29,7 +29,7 @@ TEST_F(BoardSetupTest, StoreIdSendsDestinationZeroThenTheSetIdFrame)
 
 TEST_F(BoardSetupTest, LinkIdCheckAsksFiveSettingsUserIdFirstChannelLast)
 {
-    click(console(), "AbColBitBtn2");
+    click(console(), ConsolePageNames::LinkIdCheckButton);
     expectWire("@UI\r\n@GI\r\n@EI\r\n@DI\r\n@CH\r\n");
     EXPECT_TRUE(runUntil([&] { return console().screen().shownText().endsWith("*CH=0A\n"); }));
 }
@@ -46,10 +46,10 @@ TEST_F(BoardSetupTest, BoardWindowsAreShownOnlyByTheirButtonsAndHiddenOnClose)
 {
     EXPECT_FALSE(inWindow().isVisible());
     EXPECT_FALSE(outWindow().isVisible());
-    openWindow("AbColBitBtn14", outWindow());
+    openWindow(ConsolePageNames::OutputBoardButton, outWindow());
     EXPECT_EQ(outWindow().windowTitle(), "ZQ-7  8接点ボード  評価プログラム");
     EXPECT_EQ(named<NumberField>(outWindow(), "AbNumEdit1")->value(), MainId);
-    openWindow("AbColBitBtn18", inWindow());
+    openWindow(ConsolePageNames::InputBoardButton, inWindow());
     EXPECT_EQ(inWindow().windowTitle(), "ZQ-7  8接点ボード　評価プログラム");
 
     typeId(setupIdField(), 42);
@@ -57,7 +57,7 @@ TEST_F(BoardSetupTest, BoardWindowsAreShownOnlyByTheirButtonsAndHiddenOnClose)
     inWindow().close();
     outWindow().close();
     EXPECT_FALSE(inWindow().isVisible());
-    openWindow("AbColBitBtn18", inWindow());
+    openWindow(ConsolePageNames::InputBoardButton, inWindow());
     EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), 42);
 }
 

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         BoardsFixture::SetUp();
-        openWindow("AbColBitBtn18", inWindow());
+        openWindow(ConsolePageNames::InputBoardButton, inWindow());
     }
 
     QWidget &pollingPage() { return *named<QWidget>(inWindow(), "PollingPage"); }
@@ -90,7 +90,7 @@ TEST_F(InputWindowTest, ReportWhileHiddenStillLightsTheWindow)
     EXPECT_FALSE(inWindow().isVisible());
     injectReport(QByteArray("\x01\x61\x4E\x3C", 4));
     EXPECT_TRUE(bothPagesShow(0x3C));
-    openWindow("AbColBitBtn18", inWindow());
+    openWindow(ConsolePageNames::InputBoardButton, inWindow());
     EXPECT_TRUE(bothPagesShow(0x3C));
 }
 
@@ -106,7 +106,7 @@ TEST_F(InputWindowNotYetOpenedTest, ReportsBeforeTheFirstOpeningShowWhenItOpens)
     injectReport(QByteArray("\x01\x00\x00\x0F", 4));
     injectReport(QByteArray("\x01\x00\x00\x3C", 4));
     injectReport(QByteArray("\x01\x61\x4E\xFF", 4));
-    openWindow("AbColBitBtn18", inWindow());
+    openWindow(ConsolePageNames::InputBoardButton, inWindow());
     EXPECT_TRUE(bothPagesShow(0x3C));
     EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), MainId);
 }
@@ -132,7 +132,7 @@ TEST_F(InputWindowTest, IdTypedHereLastsUntilTheWindowIsShownAgain)
     typeId(setupIdField(), 99999999);
     EXPECT_EQ(field->value(), 0x0D0A);
     click(inWindow(), "CloseButton");
-    openWindow("AbColBitBtn18", inWindow());
+    openWindow(ConsolePageNames::InputBoardButton, inWindow());
     EXPECT_EQ(field->value(), 99999999);
     EXPECT_EQ(named<QLabel>(inWindow(), "StaticText17")->text(), "5F5E0FF");
 }
@@ -173,7 +173,7 @@ protected:
     void SetUp() override
     {
         BoardsFixture::SetUp();
-        openWindow("AbColBitBtn14", outWindow());
+        openWindow(ConsolePageNames::OutputBoardButton, outWindow());
     }
 
     QWidget &singlePage() { return *named<QWidget>(outWindow(), "SinglePage"); }
@@ -237,7 +237,7 @@ TEST_F(OutputWindowTest, ContinuousSendingFollowsTheSwitchesUntilTheToggleGoesOf
         return records.size() >= 6 && records.back().bits == 0x04;
     }));
 
-    openWindow("AbColBitBtn14", outWindow());
+    openWindow(ConsolePageNames::OutputBoardButton, outWindow());
     toggle()->click();
     EXPECT_EQ(toggle()->text(), "送信");
     EXPECT_FALSE(outWindow().Timer1().isActive());

@@ -5,6 +5,7 @@
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
 #include "console/forms/ConsolePage.h"
+#include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
 #include "widgets/NumberField.h"
 

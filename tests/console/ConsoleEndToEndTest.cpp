@@ -1,5 +1,6 @@
 #include "ProgramOnSimulator.h"
 #include "console/forms/ConsolePage.h"
+#include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
 #include "shell/forms/PortGroup.h"
 #include "shell/forms/ProgramWindows.h"
@@ -34,7 +35,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
     }
 
-    ConsolePage &page() { return *main().findChild<ConsolePage *>("TabSheet4"); }
+    ConsolePage &page() { return *main().findChild<ConsolePage *>(ConsolePageNames::Page); }
     QString shown() { return page().screen().shownText(); }
 
     // Types a line into the input line as the user does and ends it with Enter.
@@ -49,7 +50,8 @@ protected:
 
 TEST_F(ConsoleEndToEndTest, ChannelQueryShowsEchoAnswerAndStatusBar)
 {
-    QTest::mouseClick(page().findChild<QPushButton *>("SpeedButton4"), Qt::LeftButton);
+    QTest::mouseClick(page().findChild<QPushButton *>(ConsolePageNames::ClearScreenButton),
+                      Qt::LeftButton);
     typeAndEnter("@CH");
     ASSERT_TRUE(runUntil([&] { return shown() == "@CH\n*CH=0A\n"; })) << shown().toStdString();
     EXPECT_EQ(sim->received(), "@CH\r\n");
@@ -66,7 +68,8 @@ TEST_F(ConsoleEndToEndTest, ModeAnswerTxPutsTheConsoleIntoTxBehaviour)
     typeAndEnter("@MD TX");
     ASSERT_TRUE(runUntil([&] { return link().linkMode() == LinkMode::TX; }));
     EXPECT_TRUE(main().topPanel().Panel4->VrPowerButton7->active());
-    QTest::mouseClick(page().findChild<QPushButton *>("SpeedButton4"), Qt::LeftButton);
+    QTest::mouseClick(page().findChild<QPushButton *>(ConsolePageNames::ClearScreenButton),
+                      Qt::LeftButton);
 
     // No answers come in TX mode, yet every line goes out, and none joins the history.
     typeAndEnter("data 1");

@@ -1,5 +1,6 @@
 #include "ConsoleFixture.h"
 #include "MenuView.h"
+#include "console/forms/ConsolePageNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,7 +121,7 @@ TEST_P(CommandKeyTest, EnterSendsTheLineOnceThenF9AgainAndTheLineStays)
     pressKey(Qt::Key_F9);
     expectWire("@CH\r\n@CH\r\n");
     EXPECT_EQ(lineEdit()->text(), "@CH");
-    EXPECT_EQ(field("LabeledEdit3"), "3");
+    EXPECT_EQ(field(ConsolePageNames::InputLineLength), "3");
     expectScreen("@CH\n*CH=00\n@CH\n*CH=00\n");
 }
 
@@ -141,7 +142,8 @@ class HexChoiceTest : public ConsoleFixture, public testing::WithParamInterface<
 
 TEST_P(HexChoiceTest, NextOutputShowsInHex)
 {
-    const auto buttons = control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>();
+    const auto buttons =
+        control<QWidget>(ConsolePageNames::ScreenMode)->findChildren<QRadioButton *>();
     ASSERT_EQ(buttons.at(1)->text(), "Hex");
     GetParam().check(buttons.at(0), buttons.at(1));
     ASSERT_TRUE(buttons.at(1)->isChecked());
@@ -162,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConsolePageTest, HexModeShowsSentLineWithBreakAndReceivedBytesWithout)
 {
-    const auto buttons = control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>();
+    const auto buttons =
+        control<QWidget>(ConsolePageNames::ScreenMode)->findChildren<QRadioButton *>();
     ASSERT_EQ(buttons.at(1)->text(), "Hex");
     QTest::mouseClick(buttons.at(1), Qt::LeftButton);
     send("@UI");
@@ -187,7 +190,7 @@ TEST_F(ConsolePageTest, OutputGoesToTheClickedCaretUntilScreenEnd)
     putCaretAtStart();
     send("@EI");
     expectScreen("@EI\n*EI=01\n@CH\n*CH=00\n");
-    clickButton("VrDemoButton47");
+    clickButton(ConsolePageNames::ScreenEndButton);
     send("@GI");
     expectScreen("@EI\n*EI=01\n@CH\n*CH=00\n@GI\n*GI=00\n");
     putCaretAtStart();
@@ -206,8 +209,9 @@ TEST_F(ConsolePageTest, ProgramLinesGoOnALineOfTheirOwnAtTheEnd)
     putCaretAtStart();
     page.ScreenAppend("XPort line", ScreenSource::Line);
     expectScreen("@CH\n*CH=00\n*C\nXPort line\n");
-    QTest::mouseClick(control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>().at(1),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        control<QWidget>(ConsolePageNames::ScreenMode)->findChildren<QRadioButton *>().at(1),
+        Qt::LeftButton);
     page.ScreenAppend("1B  27", ScreenSource::Line);
     expectScreen("@CH\n*CH=00\n*C\nXPort line\n1B  27\n");
 }
@@ -218,20 +222,20 @@ TEST_F(ConsolePageTest, ThirtyOneLinesDisableCodeDisplay)
     for (int i = 1; i <= 30; ++i)
         lines += "line " + QByteArray::number(i) + "\r\n";
     receive(lines);
-    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit1") == "30"; }));
-    EXPECT_TRUE(control("VrDemoButton48")->isEnabled());
-    EXPECT_EQ(field("LabeledEdit2"), QString::number(lines.size()));
+    EXPECT_TRUE(runUntil([&] { return field(ConsolePageNames::ScreenLineCount) == "30"; }));
+    EXPECT_TRUE(control(ConsolePageNames::CodeDisplayButton)->isEnabled());
+    EXPECT_EQ(field(ConsolePageNames::ScreenDataCount), QString::number(lines.size()));
     receive("line 31");
-    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit1") == "31"; }));
-    EXPECT_FALSE(control("VrDemoButton48")->isEnabled());
+    EXPECT_TRUE(runUntil([&] { return field(ConsolePageNames::ScreenLineCount) == "31"; }));
+    EXPECT_FALSE(control(ConsolePageNames::CodeDisplayButton)->isEnabled());
 }
 
 TEST_F(ConsolePageTest, WrappedLinesCountAsDisplayed)
 {
     receive(QByteArray(2000, 'w'));
-    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit2") == "2000"; }));
-    EXPECT_GT(field("LabeledEdit1").toInt(), 10);
-    EXPECT_FALSE(control("VrDemoButton48")->isEnabled());
+    EXPECT_TRUE(runUntil([&] { return field(ConsolePageNames::ScreenDataCount) == "2000"; }));
+    EXPECT_GT(field(ConsolePageNames::ScreenLineCount).toInt(), 10);
+    EXPECT_FALSE(control(ConsolePageNames::CodeDisplayButton)->isEnabled());
 }
 
 TEST_F(ConsolePageTest, TheChangeToThirtyThousandAndOneCharactersClearsTheScreen)
@@ -239,27 +243,27 @@ TEST_F(ConsolePageTest, TheChangeToThirtyThousandAndOneCharactersClearsTheScreen
     // The bulk arrives as the link hands received text over; the last bytes come from the module.
     page.ScreenAppend(QString(29999, 'a'), ScreenSource::Received);
     receive("b");
-    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit2") == "30000"; }));
+    EXPECT_TRUE(runUntil([&] { return field(ConsolePageNames::ScreenDataCount) == "30000"; }));
     receive("c");
-    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit2") == "0"; }));
+    EXPECT_TRUE(runUntil([&] { return field(ConsolePageNames::ScreenDataCount) == "0"; }));
     receive("d");
     expectScreen("d");
-    clickButton("SpeedButton4");
+    clickButton(ConsolePageNames::ClearScreenButton);
     page.ScreenAppend(QString(29000, 'e') + "\r\n" + QString(998, 'f'), ScreenSource::Received);
     expectScreen(QString(29000, 'e') + "\n" + QString(998, 'f'));
-    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit2") == "30000"; }));
+    EXPECT_TRUE(runUntil([&] { return field(ConsolePageNames::ScreenDataCount) == "30000"; }));
     receive("g");
     expectScreen("");
-    EXPECT_TRUE(runUntil([&] { return field("LabeledEdit1") == "0"; }));
-    EXPECT_EQ(field("LabeledEdit2"), "0");
-    EXPECT_TRUE(control("VrDemoButton48")->isEnabled());
+    EXPECT_TRUE(runUntil([&] { return field(ConsolePageNames::ScreenLineCount) == "0"; }));
+    EXPECT_EQ(field(ConsolePageNames::ScreenDataCount), "0");
+    EXPECT_TRUE(control(ConsolePageNames::CodeDisplayButton)->isEnabled());
 }
 
 TEST_F(ConsolePageTest, CodeDisplayWhileHeldThenTheSavedTextComesBack)
 {
     send("@CH");
     expectScreen("@CH\n*CH=00\n");
-    QAbstractButton *code = control("VrDemoButton48");
+    QAbstractButton *code = control(ConsolePageNames::CodeDisplayButton);
     QTest::mousePress(code, Qt::LeftButton);
     EXPECT_EQ(shown(), "4043480D0A2A43483D30300D0A");
     receive("zz");
@@ -274,7 +278,7 @@ TEST_F(ConsolePageTest, ClosedLinkSendsNothing)
     page.EnableControlGroup(ControlGroup::LinkControls, false);
     pressKey(Qt::Key_F9);
     QTest::keyClick(lineEdit(), Qt::Key_Return);
-    clickButton("SpeedButton1");
+    clickButton(ConsolePageNames::SendButton);
     EXPECT_EQ(link.TxCount(), 0);
     EXPECT_EQ(historyItems(), QStringList{});
     EXPECT_EQ(sim->received(), "");
@@ -285,12 +289,12 @@ TEST_F(ConsolePageTest, ClearKeysAndDoubleClickClearTheLineButKeepHistory)
     send("@CH");
     pressKey(Qt::Key_F8);
     EXPECT_EQ(lineEdit()->text(), "");
-    EXPECT_EQ(field("LabeledEdit3"), "0");
+    EXPECT_EQ(field(ConsolePageNames::InputLineLength), "0");
     page.inputLine().setEditText("@EI");
     QTest::mouseDClick(lineEdit(), Qt::LeftButton);
     EXPECT_EQ(lineEdit()->text(), "");
     page.inputLine().setEditText("@EI");
-    clickButton("SpeedButton7");
+    clickButton(ConsolePageNames::ClearInputLineButton);
     EXPECT_EQ(lineEdit()->text(), "");
     EXPECT_EQ(historyItems(), QStringList{"@CH"});
     pressKey(Qt::Key_F7);
@@ -305,7 +309,7 @@ protected:
         ConsolePageTest::SetUp();
         send("@MD BI");
         ASSERT_TRUE(runUntil([&] { return link.linkMode() == LinkMode::BI; }));
-        clickButton("SpeedButton4");
+        clickButton(ConsolePageNames::ClearScreenButton);
         sim->clearLog();
     }
 };
@@ -329,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, BinaryKeyTest,
 
 TEST_F(BinaryModeTest, HexModeShowsTypedCharacterAsCode)
 {
-    const auto buttons = control<QWidget>("RadioGroup3")->findChildren<QRadioButton *>();
+    const auto buttons =
+        control<QWidget>(ConsolePageNames::ScreenMode)->findChildren<QRadioButton *>();
     buttons.at(1)->click();
     QTest::keyClicks(lineEdit(), "A");
     expectWire("A");
@@ -362,12 +367,12 @@ class FontDialogTest : public ConsolePageTest, public testing::WithParamInterfac
 TEST_P(FontDialogTest, ApplyAndOkGiveTheFontToTheFocusedScreenOrField)
 {
     QWidget *target = page.findChild<QWidget *>(GetParam().focused);
-    if (QString(GetParam().focused) == "AdvComboBox1")
+    if (QString(GetParam().focused) == ConsolePageNames::InputLine)
         target = lineEdit();
     target->setFocus();
     ASSERT_TRUE(runUntil([&] { return target->hasFocus(); }));
     const QFont before = target->font();
-    control<QAction>("Font1")->trigger();
+    control<QAction>(ConsolePageNames::FontItem)->trigger();
     auto *dialog = page.findChild<QFontDialog *>("FontDialog1");
     ASSERT_NE(dialog, nullptr);
     QFont chosen = dialog->currentFont();
@@ -386,14 +391,15 @@ TEST_P(FontDialogTest, ApplyAndOkGiveTheFontToTheFocusedScreenOrField)
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, FontDialogTest,
-                         testing::Values(FontCase{"Screen", "Memo1", true},
-                                         FontCase{"CounterField", "LabeledEdit2", true},
-                                         FontCase{"InputLine", "AdvComboBox1", false}),
+                         testing::Values(FontCase{"Screen", ConsolePageNames::Screen, true},
+                                         FontCase{"CounterField", ConsolePageNames::ScreenDataCount,
+                                                  true},
+                                         FontCase{"InputLine", ConsolePageNames::InputLine, false}),
                          [](const auto &info) { return info.param.name; });
 
 TEST_F(ConsolePageTest, FontDialogOpensAtTheConsolesFontAtThirteenPixels)
 {
-    control<QAction>("Font1")->trigger();
+    control<QAction>(ConsolePageNames::FontItem)->trigger();
     auto *dialog = page.findChild<QFontDialog *>("FontDialog1");
     ASSERT_NE(dialog, nullptr);
     const QFont shown = dialog->currentFont();
@@ -429,13 +435,14 @@ TEST_F(ConsolePageTest, TabLeavesTheScreenForTextHexAndTheButtons)
     EXPECT_EQ(shown(), "ab\ncd"); // no tab typed into the screen
     EXPECT_TRUE(reached.contains("Text") || reached.contains("Hex"))
         << reached.join(" ").toStdString();
-    EXPECT_TRUE(reached.contains("SpeedButton1")) << reached.join(" ").toStdString();
-    EXPECT_TRUE(reached.contains("SpeedButton4")) << reached.join(" ").toStdString();
+    EXPECT_TRUE(reached.contains(ConsolePageNames::SendButton)) << reached.join(" ").toStdString();
+    EXPECT_TRUE(reached.contains(ConsolePageNames::ClearScreenButton))
+        << reached.join(" ").toStdString();
 }
 
 TEST_F(ConsolePageTest, ColourDialogOffersPresetsAndSetsTheBackground)
 {
-    control<QAction>("N13")->trigger();
+    control<QAction>(ConsolePageNames::ScreenColourItem)->trigger();
     auto *dialog = page.findChild<QColorDialog *>("ColorDialog1");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->currentColor(), QColor(0, 0, 0x80));

@@ -1,4 +1,5 @@
 #include "ProgramOnSimulator.h"
+#include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
 #include "link/TcpLink.h"
 #include "link/forms/Caution2.h"
@@ -87,7 +88,10 @@ protected:
     }
 
     TCaution2Form &notice() { return windows->Caution2Form; }
-    QString screen() { return main().findChild<ConsoleScreen *>("Memo1")->shownText(); }
+    QString screen()
+    {
+        return main().findChild<ConsoleScreen *>(ConsolePageNames::Screen)->shownText();
+    }
     bool screenEndsWith(const QString &text)
     {
         return runUntil([&] { return screen().endsWith(text); });

@@ -1,5 +1,6 @@
 #include "ProgramOnSimulator.h"
 #include "console/forms/ConsolePage.h"
+#include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
 #include "widgets/LampButton.h"
 
@@ -25,7 +26,10 @@ protected:
         sim->clearLog();
     }
 
-    QString screen() { return main().findChild<ConsoleScreen *>("Memo1")->shownText(); }
+    QString screen()
+    {
+        return main().findChild<ConsoleScreen *>(ConsolePageNames::Screen)->shownText();
+    }
 
     // What a user does: types the line into the input line and presses Enter.
     void typeLine(const QString &line)

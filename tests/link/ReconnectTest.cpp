@@ -3,6 +3,7 @@
 #include "airmonitor/MeasurementData.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/MeasurementControls.h"
+#include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
 #include "widgets/Lamp.h"
 #include "widgets/SwitchButton.h"
@@ -28,7 +29,10 @@ class ReconnectTest : public ProgramOnSimulator
 protected:
     ReconnectTest() { extraSettings = "[Link]\r\nReconnect=1\r\n"; }
 
-    QString screen() { return main().findChild<ConsoleScreen *>("Memo1")->shownText(); }
+    QString screen()
+    {
+        return main().findChild<ConsoleScreen *>(ConsolePageNames::Screen)->shownText();
+    }
     QAction *reconnectItem() { return main().findChild<QAction *>("Reconnect1"); }
 
     void showAirMonitor()

@@ -2,6 +2,7 @@
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/ChartView.h"
 #include "console/forms/ConsolePage.h"
+#include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
 #include "platform/ui/Dialogs.h"
 #include "widgets/Lamp.h"
@@ -103,7 +104,7 @@ protected:
 
     QStringList sentLines() { return conversation(sim->log()).filter("> "); }
     ConsoleScreen &screen() { return *main().findChild<ConsoleScreen *>(); }
-    QComboBox &inputLine() { return *main().findChild<QComboBox *>("AdvComboBox1"); }
+    QComboBox &inputLine() { return *main().findChild<QComboBox *>(ConsolePageNames::InputLine); }
     AirMonitorPage &airMonitor() { return main().airMonitorPage(); }
     ChartView &chart1() { return *airMonitor().findChild<ChartView *>("Chart1"); }
     double chart1Width()
@@ -117,19 +118,22 @@ TEST_F(ShortcutTest, EveryKeyOfTheConsolePageRunsItsItemOnce)
     inputLine().setFocus();
     const qsizetype linesBefore = sentLines().size();
     pressEach({
-        {"N10", QKeySequence(Qt::Key_F9), [&] { return sentLines().size() == linesBefore + 1; }},
-        {"N15", QKeySequence(Qt::Key_F3), [&] { return screen().textCursor().hasSelection(); }},
-        {"N14", QKeySequence(Qt::Key_F4),
+        {ConsolePageNames::SendItem, QKeySequence(Qt::Key_F9),
+         [&] { return sentLines().size() == linesBefore + 1; }},
+        {ConsolePageNames::SelectAllItem, QKeySequence(Qt::Key_F3),
+         [&] { return screen().textCursor().hasSelection(); }},
+        {ConsolePageNames::CopyItem, QKeySequence(Qt::Key_F4),
          [&] {
              return !QApplication::clipboard()->text().isEmpty() &&
                     QApplication::clipboard()->text() ==
                         screen().textCursor().selection().toPlainText();
          }},
-        {"Clearmonitor1", QKeySequence(Qt::Key_F7),
+        {ConsolePageNames::ClearScreenItem, QKeySequence(Qt::Key_F7),
          [&] { return screen().toPlainText().isEmpty(); }},
-        {"Clearcommandline1", QKeySequence(Qt::Key_F8),
+        {ConsolePageNames::ClearInputLineItem, QKeySequence(Qt::Key_F8),
          [&] { return inputLine().currentText().isEmpty(); }},
-        {"N16", QKeySequence(Qt::SHIFT | Qt::Key_F8), [&] { return inputLine().count() == 0; }},
+        {ConsolePageNames::ClearHistoryItem, QKeySequence(Qt::SHIFT | Qt::Key_F8),
+         [&] { return inputLine().count() == 0; }},
         {"ImageViewer1", QKeySequence(Qt::CTRL | Qt::Key_I), {}},
         {"Option1", QKeySequence(Qt::CTRL | Qt::Key_O), {}},
         {"HelpFolder1", QKeySequence(Qt::Key_F1), {}},

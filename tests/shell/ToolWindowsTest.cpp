@@ -1,6 +1,7 @@
 #include "ProgramOnSimulator.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "console/forms/ConsolePage.h"
+#include "console/forms/ConsolePageNames.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/forms/MainMenu.h"
 
@@ -67,7 +68,8 @@ TEST_F(ToolWindowsTest, HexButtonConvertsInItsModalWindowAndSendsNothing)
 
 TEST_F(ToolWindowsTest, BinaryCodeButtonOpensTheSendWindowWhoseFrameReachesTheModule)
 {
-    QTest::mouseClick(button(main().consolePage(), "AbColBitBtn7"), Qt::LeftButton);
+    QTest::mouseClick(button(main().consolePage(), ConsolePageNames::BinaryCodeButton),
+                      Qt::LeftButton);
     THexKeyForm1 &form = *windows->HexKeyForm1;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.windowTitle(), "バイナリーコード送信フォーム");

@@ -16,6 +16,7 @@
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
 #include "console/forms/ConsolePage.h"
+#include "console/forms/ConsolePageNames.h"
 #include "link/SerialPort.h"
 #include "platform/ui/Dialogs.h"
 #include "widgets/LampButton.h"
@@ -297,7 +298,8 @@ public:
 
     void boardPoll()
     {
-        QWidget &page = boardPage("AbColBitBtn18", *windows->In8BoardForm, "PollingPage");
+        QWidget &page =
+            boardPage(ConsolePageNames::InputBoardButton, *windows->In8BoardForm, "PollingPage");
         for (int i = between(1, 3); i > 0; --i) {
             click(named(page, "PollButton"));
             pause(between(100, 600));
@@ -307,7 +309,8 @@ public:
 
     void continuousOutput()
     {
-        QWidget &page = boardPage("AbColBitBtn14", *windows->Out8BoardForm, "ContinuousPage");
+        QWidget &page = boardPage(ConsolePageNames::OutputBoardButton, *windows->Out8BoardForm,
+                                  "ContinuousPage");
         click(named<LampButton>(page, QStringLiteral("TB%1").arg(between(1, 8)).toLatin1()));
         auto *toggle = named<SwitchButton>(page, "ContinuousButton");
         click(toggle);

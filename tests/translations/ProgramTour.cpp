@@ -7,6 +7,7 @@
 #include "airmonitor/forms/GraphPopupMenu.h"
 #include "airmonitor/forms/MeasurementControls.h"
 #include "console/forms/ConsolePage.h"
+#include "console/forms/ConsolePageNames.h"
 #include "platform/IniFile.h"
 #include "shell/forms/MainMenu.h"
 #include "widgets/SwitchButton.h"
@@ -214,7 +215,8 @@ void TranslatedProgram::sampling(const Look &look)
 // version box from the menu.
 void TranslatedProgram::toolWindows(const Look &look)
 {
-    QTest::mouseClick(button(main().consolePage(), "AbColBitBtn7"), Qt::LeftButton);
+    QTest::mouseClick(button(main().consolePage(), ConsolePageNames::BinaryCodeButton),
+                      Qt::LeftButton);
     THexKeyForm1 &binaryCode = *windows->HexKeyForm1;
     lookAt(binaryCode, look);
     // Every column to be sent, most of them empty: the error names the first empty one.
@@ -257,11 +259,13 @@ void TranslatedProgram::addressDialogAndNotice(const Look &look)
 // on, whose button then says how to stop it.
 void TranslatedProgram::boardWindows(const Look &look)
 {
-    QTest::mouseClick(button(main().consolePage(), "AbColBitBtn18"), Qt::LeftButton);
+    QTest::mouseClick(button(main().consolePage(), ConsolePageNames::InputBoardButton),
+                      Qt::LeftButton);
     lookAt(*windows->In8BoardForm, look);
     windows->In8BoardForm->close();
 
-    QTest::mouseClick(button(main().consolePage(), "AbColBitBtn14"), Qt::LeftButton);
+    QTest::mouseClick(button(main().consolePage(), ConsolePageNames::OutputBoardButton),
+                      Qt::LeftButton);
     TOut8BoardForm &output = *windows->Out8BoardForm;
     lookAt(output, look);
     auto *continuous = output.findChild<SwitchButton *>(QStringLiteral("ContinuousButton"));

@@ -2,6 +2,7 @@
 
 #include "console/ScreenRules.h"
 #include "console/forms/ConsoleDialogs.h"
+#include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
 #include "console/forms/WireLogItem.h"
 #include "link/ModuleLink.h"
@@ -72,7 +73,7 @@ bool isEnterKey(const QKeyEvent *event)
 
 ConsolePage::ConsolePage(ModuleLink &link, QWidget *parent) : QWidget(parent), m_link(link)
 {
-    setObjectName(QStringLiteral("TabSheet4"));
+    setObjectName(QLatin1String(ConsolePageNames::Page));
     m_screen = new ConsoleScreen;
     connect(m_screen, &ConsoleScreen::countersChanged, this, &ConsolePage::showCounters);
     connect(&m_link, &ModuleLink::screenOutput, this,
@@ -91,7 +92,7 @@ ConsolePage::ConsolePage(ModuleLink &link, QWidget *parent) : QWidget(parent), m
 QWidget *ConsolePage::buildScreenRow()
 {
     const RadioGroup mode =
-        makeRadioGroup("RadioGroup3", tr(" ｽｸﾘｰﾝﾓｰﾄﾞ  "),
+        makeRadioGroup(ConsolePageNames::ScreenMode, tr(" ｽｸﾘｰﾝﾓｰﾄﾞ  "),
                        {QStringLiteral("Text"), QStringLiteral("Hex")}, Qt::Horizontal);
     QGroupBox *modeGroup = mode.box;
     modeGroup->setToolTip(tr("ｽｸﾘｰﾝをText表示かHexｺｰﾄﾞ表示にします。"));
@@ -105,21 +106,21 @@ QWidget *ConsolePage::buildScreenRow()
     auto *counters = new QWidget;
     auto *counterColumn = new QVBoxLayout(counters);
     counterColumn->setContentsMargins(0, 0, 0, 0);
-    counterColumn->addWidget(
-        labeledCounter("LabeledEdit1", tr("ﾗｲﾝ数"), tr("ｽｸﾘｰﾝのﾗｲﾝ数を表示します。"), m_lineCount));
-    counterColumn->addWidget(labeledCounter("LabeledEdit2", tr("ﾃﾞｰﾀ数"),
+    counterColumn->addWidget(labeledCounter(ConsolePageNames::ScreenLineCount, tr("ﾗｲﾝ数"),
+                                            tr("ｽｸﾘｰﾝのﾗｲﾝ数を表示します。"), m_lineCount));
+    counterColumn->addWidget(labeledCounter(ConsolePageNames::ScreenDataCount, tr("ﾃﾞｰﾀ数"),
                                             tr("ｽｸﾘｰﾝのﾃﾞｰﾀ量を表示します。"), m_dataCount));
 
-    auto *screenEnd =
-        makeButton("VrDemoButton47", tr("ｽｸﾘｰﾝｴﾝﾄﾞ"), tr("ｷｬﾚｯﾄをｽｸﾘｰﾝの最後に移動します。"));
+    auto *screenEnd = makeButton(ConsolePageNames::ScreenEndButton, tr("ｽｸﾘｰﾝｴﾝﾄﾞ"),
+                                 tr("ｷｬﾚｯﾄをｽｸﾘｰﾝの最後に移動します。"));
     connect(screenEnd, &QPushButton::clicked, this, &ConsolePage::VrDemoButton47Click);
     m_codeButton =
-        makeButton("VrDemoButton48", tr("ｺｰﾄﾞ表示"),
+        makeButton(ConsolePageNames::CodeDisplayButton, tr("ｺｰﾄﾞ表示"),
                    tr("ﾎﾞﾀﾝを押している間、ｽｸﾘｰﾝに表示されているｷｬﾗｸﾀｰをｺｰﾄﾞ表示します。"));
     connect(m_codeButton, &QPushButton::pressed, this, &ConsolePage::VrDemoButton48MouseDown);
     connect(m_codeButton, &QPushButton::released, this, &ConsolePage::VrDemoButton48MouseUp);
-    auto *clearScreen =
-        makeFlatButton("SpeedButton4", tr(" ｽｸﾘｰﾝ消去 / F7  "), tr("ｽｸﾘｰﾝを消去します。"));
+    auto *clearScreen = makeFlatButton(ConsolePageNames::ClearScreenButton, tr(" ｽｸﾘｰﾝ消去 / F7  "),
+                                       tr("ｽｸﾘｰﾝを消去します。"));
     connect(clearScreen, &QPushButton::clicked, this, &ConsolePage::SpeedButton4Click);
 
     auto *buttons = new QWidget;
@@ -142,7 +143,7 @@ QWidget *ConsolePage::buildScreenRow()
 QWidget *ConsolePage::buildInputRow()
 {
     m_inputLine = new QComboBox;
-    m_inputLine->setObjectName(QStringLiteral("AdvComboBox1"));
+    m_inputLine->setObjectName(QLatin1String(ConsolePageNames::InputLine));
     m_inputLine->setToolTip(tr("ｲﾝﾌﾟｯﾄﾗｲﾝ：　発行するｺﾏﾝﾄﾞを表示、入力します。"));
     m_inputLine->setEditable(true);
     // Typed text is sent exactly as typed: the list neither completes nor collects by itself.
@@ -158,19 +159,20 @@ QWidget *ConsolePage::buildInputRow()
     m_inputLine->lineEdit()->installEventFilter(this);
     connect(m_inputLine, &QComboBox::editTextChanged, this, &ConsolePage::refreshInputLength);
 
-    m_sendButton = makeButton("SpeedButton1", tr(" 送信 / F9"),
+    m_sendButton = makeButton(ConsolePageNames::SendButton, tr(" 送信 / F9"),
                               tr("ﾃﾞｰﾀ送信ﾎﾞﾀﾝ：　ｺﾏﾝﾄﾞやﾃﾞｰﾀをZQ-7に送信します。"));
     m_sendButton->setEnabled(false);
     connect(m_sendButton, &QPushButton::clicked, this, &ConsolePage::SpeedButton1Click);
-    auto *clearLine = makeFlatButton("SpeedButton7", tr("  ｲﾝﾌﾟｯﾄﾗｲﾝ消去　F8/Shift F8"),
-                                     tr("ｲﾝﾌﾟｯﾄﾗｲﾝを消去します｡全消去はShift+F8ｷｰ"));
+    auto *clearLine =
+        makeFlatButton(ConsolePageNames::ClearInputLineButton, tr("  ｲﾝﾌﾟｯﾄﾗｲﾝ消去　F8/Shift F8"),
+                       tr("ｲﾝﾌﾟｯﾄﾗｲﾝを消去します｡全消去はShift+F8ｷｰ"));
     connect(clearLine, &QPushButton::clicked, this, &ConsolePage::SpeedButton7Click);
 
     auto *row = new QWidget;
     auto *grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_inputLine, 0, 0, 1, 2);
-    grid->addWidget(labeledCounter("LabeledEdit3", tr("ﾃﾞｰﾀ数"),
+    grid->addWidget(labeledCounter(ConsolePageNames::InputLineLength, tr("ﾃﾞｰﾀ数"),
                                    tr("ｲﾝﾌﾟｯﾄﾗｲﾝのﾃﾞｰﾀ数を表示します｡"), m_inputLength),
                     0, 2);
     grid->addWidget(m_sendButton, 1, 0);
@@ -186,16 +188,18 @@ QWidget *ConsolePage::buildOtherPartsRow()
     auto *row = new QWidget;
     auto *grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    QPushButton *binaryCode = makeButton("AbColBitBtn7", tr("16進ﾃﾞｰﾀ送信"));
+    QPushButton *binaryCode = makeButton(ConsolePageNames::BinaryCodeButton, tr("16進ﾃﾞｰﾀ送信"));
     connect(binaryCode, &QPushButton::clicked, this, &ConsolePage::AbColBitBtn7Click);
     grid->addWidget(binaryCode, 0, 0);
-    QPushButton *linkIdCheck = makeButton("AbColBitBtn2", tr("ﾘﾝｸID確認"));
+    QPushButton *linkIdCheck = makeButton(ConsolePageNames::LinkIdCheckButton, tr("ﾘﾝｸID確認"));
     connect(linkIdCheck, &QPushButton::clicked, this, &ConsolePage::AbColBitBtn2Click);
     grid->addWidget(linkIdCheck, 0, 1);
-    QPushButton *inputBoard = makeButton("AbColBitBtn18", tr("対　入力ボード通信"));
+    QPushButton *inputBoard =
+        makeButton(ConsolePageNames::InputBoardButton, tr("対　入力ボード通信"));
     connect(inputBoard, &QPushButton::clicked, this, &ConsolePage::inputBoardWindowWanted);
     grid->addWidget(inputBoard, 1, 0);
-    QPushButton *outputBoard = makeButton("AbColBitBtn14", tr("対　出力ボード通信"));
+    QPushButton *outputBoard =
+        makeButton(ConsolePageNames::OutputBoardButton, tr("対　出力ボード通信"));
     connect(outputBoard, &QPushButton::clicked, this, &ConsolePage::outputBoardWindowWanted);
     grid->addWidget(outputBoard, 1, 1);
     return row;
@@ -224,19 +228,22 @@ QAction *ConsolePage::addMenuItem(const char *name, const QString &caption,
 void ConsolePage::buildPopupMenu()
 {
     m_popupMenu = new QMenu(this);
-    m_popupMenu->setObjectName(QStringLiteral("PopupMenu2"));
-    addMenuItem("N15", tr("ｽｸﾘｰﾝの文字を全て選択"), Qt::Key_F3,
+    m_popupMenu->setObjectName(QLatin1String(ConsolePageNames::PopupMenu));
+    addMenuItem(ConsolePageNames::SelectAllItem, tr("ｽｸﾘｰﾝの文字を全て選択"), Qt::Key_F3,
                 [this] { m_screen->selectAllText(); });
-    addMenuItem("N14", tr("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"), Qt::Key_F4, [this] { m_screen->copySelection(); });
-    addMenuItem("Clearmonitor1", tr("ｽｸﾘｰﾝ消去"), Qt::Key_F7, [this] { SpeedButton4Click(); });
-    addMenuItem("Clearcommandline1", tr("ｲﾝﾌﾟｯﾄﾗｲﾝ消去"), Qt::Key_F8,
+    addMenuItem(ConsolePageNames::CopyItem, tr("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ"), Qt::Key_F4,
+                [this] { m_screen->copySelection(); });
+    addMenuItem(ConsolePageNames::ClearScreenItem, tr("ｽｸﾘｰﾝ消去"), Qt::Key_F7,
+                [this] { SpeedButton4Click(); });
+    addMenuItem(ConsolePageNames::ClearInputLineItem, tr("ｲﾝﾌﾟｯﾄﾗｲﾝ消去"), Qt::Key_F8,
                 [this] { SpeedButton7Click(); });
-    addMenuItem("N16", tr("ｲﾝﾌﾟｯﾄﾗｲﾝ全消去"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
-                [this] { N16Click(); });
-    addMenuItem("N10", tr("送信"), Qt::Key_F9, [this] { SpeedButton1Click(); });
+    addMenuItem(ConsolePageNames::ClearHistoryItem, tr("ｲﾝﾌﾟｯﾄﾗｲﾝ全消去"),
+                QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { N16Click(); });
+    addMenuItem(ConsolePageNames::SendItem, tr("送信"), Qt::Key_F9,
+                [this] { SpeedButton1Click(); });
     m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N18"));
-    addMenuItem("Font1", tr("ﾌｫﾝﾄ設定"), {}, [this] { Font1Click(); });
-    addMenuItem("N13", tr("ｽｸﾘｰﾝｶﾗｰ"), {}, [this] { N13Click(); });
+    addMenuItem(ConsolePageNames::FontItem, tr("ﾌｫﾝﾄ設定"), {}, [this] { Font1Click(); });
+    addMenuItem(ConsolePageNames::ScreenColourItem, tr("ｽｸﾘｰﾝｶﾗｰ"), {}, [this] { N13Click(); });
     m_popupMenu->addSeparator();
     m_wireLog = new WireLogItem(m_link.port(), this);
     m_popupMenu->addAction(m_wireLog->WireLog1());

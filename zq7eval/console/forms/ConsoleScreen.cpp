@@ -1,12 +1,14 @@
 #include "console/forms/ConsoleScreen.h"
 
+#include "console/forms/ConsolePageNames.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QTextBlock>
 
 ConsoleScreen::ConsoleScreen(QWidget *parent) : QPlainTextEdit(parent)
 {
-    setObjectName(QStringLiteral("Memo1"));
+    setObjectName(QLatin1String(ConsolePageNames::Screen));
     setToolTip(tr("ｺﾏﾝﾄﾞやﾚｼｰﾌﾞﾚｽﾎﾟﾝｽを表示します。ｺﾋﾟｰや印刷ができます。"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
