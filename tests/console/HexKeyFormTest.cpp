@@ -1,6 +1,8 @@
 #include "console/forms/HexKeyForm.h"
 #include "ConsoleFixture.h"
 #include "console/HexKeyRules.h"
+#include "console/forms/ConsolePageNames.h"
+#include "console/forms/HexKeyFormNames.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -24,7 +26,7 @@ protected:
         ConsoleFixture::SetUp();
         QObject::connect(&page, &ConsolePage::binaryCodeWindowWanted, &form,
                          &THexKeyForm1::showCentred);
-        clickButton("AbColBitBtn7");
+        clickButton(ConsolePageNames::BinaryCodeButton);
         ASSERT_TRUE(form.isVisible());
     }
 
@@ -34,9 +36,9 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QTableWidget *grid() { return formControl<QTableWidget>("StringGrid1"); }
+    QTableWidget *grid() { return formControl<QTableWidget>(HexKeyFormNames::Grid); }
     QString fieldText(const char *name) { return formControl<QSpinBox>(name)->text(); }
-    int dataSize() { return formControl<QSpinBox>("AbNumEdit3")->value(); }
+    int dataSize() { return formControl<QSpinBox>(HexKeyFormNames::DataSize)->value(); }
 
     void press(const char *name) { QTest::mouseClick(formControl(name), Qt::LeftButton); }
     void pressKeys(const QString &digits)
@@ -74,13 +76,13 @@ protected:
     }
     void chooseMode(int mode)
     {
-        formControl<QGroupBox>("RadioGroup1")
+        formControl<QGroupBox>(HexKeyFormNames::InputMode)
             ->findChildren<QRadioButton *>()[mode]
             ->setChecked(true);
     }
     void sendAndExpect(const QByteArray &wire)
     {
-        press("AbColBitBtn24");
+        press(HexKeyFormNames::SendButton);
         expectWire(wire);
     }
 
@@ -100,28 +102,28 @@ TEST_F(HexKeyFormTest, PresetFrameIsSentWithCrLf)
 
 TEST_F(HexKeyFormTest, DataSizeZeroSendsCrLfAlone)
 {
-    formControl<QSpinBox>("AbNumEdit3")->setValue(0);
+    formControl<QSpinBox>(HexKeyFormNames::DataSize)->setValue(0);
     sendAndExpect("\r\n");
 }
 
 TEST_F(HexKeyFormTest, KeysOneTwoThreeHoldAtFFThenSetWritesIt)
 {
     pressKeys("123");
-    EXPECT_EQ(fieldText("AbNumEdit1"), "FF");
-    EXPECT_EQ(fieldText("AbNumEdit2"), "255");
-    press("AbColBitBtn19");
+    EXPECT_EQ(fieldText(HexKeyFormNames::HexField), "FF");
+    EXPECT_EQ(fieldText(HexKeyFormNames::DecimalField), "255");
+    press(HexKeyFormNames::SetButton);
     EXPECT_EQ(form.cell(1, Hex), "FF");
     EXPECT_EQ(form.cell(1, Char), "ÿ");
     EXPECT_EQ(form.KeyEntry(), "");
-    EXPECT_EQ(fieldText("AbNumEdit1"), "FF"); // the fields keep their values
+    EXPECT_EQ(fieldText(HexKeyFormNames::HexField), "FF"); // the fields keep their values
     EXPECT_EQ(form.selectedColumn(), 2);
 }
 
 TEST_F(HexKeyFormTest, SetTwiceWritesTheSameCodeIntoTwoColumns)
 {
     pressKeys("41");
-    press("AbColBitBtn19");
-    press("AbColBitBtn19");
+    press(HexKeyFormNames::SetButton);
+    press(HexKeyFormNames::SetButton);
     EXPECT_EQ(form.cell(1, Hex), "41");
     EXPECT_EQ(form.cell(2, Hex), "41");
     EXPECT_EQ(form.cell(2, Char), "A");
@@ -133,32 +135,32 @@ TEST_F(HexKeyFormTest, SetTwiceWritesTheSameCodeIntoTwoColumns)
 TEST_F(HexKeyFormTest, SetInTheLastColumnStaysThere)
 {
     clickColumn(255);
-    press("AbColBitBtn19");
+    press(HexKeyFormNames::SetButton);
     EXPECT_EQ(form.cell(255, Hex), "00");
     EXPECT_EQ(form.CursorColumn(), 255);
     EXPECT_EQ(form.selectedColumn(), 255);
-    press("AbColBitBtn21");
+    press(HexKeyFormNames::RightButton);
     EXPECT_EQ(form.selectedColumn(), 255);
 }
 
 TEST_F(HexKeyFormTest, ArrowsMoveOnFromCursorColumnNotFromTheClickedColumn)
 {
     clickColumn(10);
-    press("AbColBitBtn21");
+    press(HexKeyFormNames::RightButton);
     EXPECT_EQ(form.selectedColumn(), 2);
-    press("AbColBitBtn22");
-    press("AbColBitBtn22");
+    press(HexKeyFormNames::LeftButton);
+    press(HexKeyFormNames::LeftButton);
     EXPECT_EQ(form.selectedColumn(), 1);
 
-    press("AbColBitBtn19"); // in column 1, so the cursor column is now 2
+    press(HexKeyFormNames::SetButton); // in column 1, so the cursor column is now 2
     clickColumn(10);
-    press("AbColBitBtn21");
+    press(HexKeyFormNames::RightButton);
     EXPECT_EQ(form.selectedColumn(), 3);
 }
 
 TEST_F(HexKeyFormTest, ZeroZeroSetKeepsTheCharacterCell)
 {
-    press("AbColBitBtn25");
+    press(HexKeyFormNames::SetZeroZeroButton);
     EXPECT_EQ(form.cell(1, Hex), "00");
     EXPECT_EQ(form.cell(1, Char), "@");
     EXPECT_EQ(form.selectedColumn(), 2);
@@ -175,7 +177,7 @@ TEST_F(HexKeyFormTest, TypedCodeIsSentAndItsCharacterCellStays)
 TEST_F(HexKeyFormTest, EmptyingColumnThreeMakesDataSizeTwoAtTheNextMove)
 {
     clickColumn(3);
-    press("AbColBitBtn23");
+    press(HexKeyFormNames::BlankCellButton);
     EXPECT_EQ(form.cell(3, Hex), "");
     EXPECT_EQ(form.cell(3, Char), "");
     EXPECT_EQ(form.selectedColumn(), 3);
@@ -188,11 +190,11 @@ TEST_F(HexKeyFormTest, EmptyingColumnThreeMakesDataSizeTwoAtTheNextMove)
 TEST_F(HexKeyFormTest, BadCellStopsTheSendNamingItsColumn)
 {
     typeIntoColumn(2, "ZZ");
-    press("AbColBitBtn24");
-    formControl<QSpinBox>("AbNumEdit3")->setValue(8);
+    press(HexKeyFormNames::SendButton);
+    formControl<QSpinBox>(HexKeyFormNames::DataSize)->setValue(8);
     typeIntoColumn(2, "44");
-    formControl<QSpinBox>("AbNumEdit3")->setValue(8);
-    press("AbColBitBtn24");
+    formControl<QSpinBox>(HexKeyFormNames::DataSize)->setValue(8);
+    press(HexKeyFormNames::SendButton);
     ASSERT_EQ(ui.errors.size(), 2);
     EXPECT_TRUE(ui.errors[0].contains("2列目")) << ui.errors[0].toStdString();
     EXPECT_TRUE(ui.errors[1].contains("7列目")) << ui.errors[1].toStdString();
@@ -208,11 +210,11 @@ TEST_F(HexKeyFormTest, EntryTooLongForThirtyTwoBitsFailsAndKeepsTheFields)
     pressKeys("F");
     pressKeys("1");
     EXPECT_EQ(ui.errors.size(), 2);
-    EXPECT_EQ(fieldText("AbNumEdit1"), "FF");
-    EXPECT_EQ(fieldText("AbNumEdit2"), "255");
-    press("AbColBitBtn18");
+    EXPECT_EQ(fieldText(HexKeyFormNames::HexField), "FF");
+    EXPECT_EQ(fieldText(HexKeyFormNames::DecimalField), "255");
+    press(HexKeyFormNames::ClearButton);
     pressKeys("7");
-    EXPECT_EQ(fieldText("AbNumEdit1"), "07");
+    EXPECT_EQ(fieldText(HexKeyFormNames::HexField), "07");
     EXPECT_EQ(ui.errors.size(), 2);
 }
 
@@ -221,18 +223,19 @@ TEST_F(HexKeyFormTest, DecimalModeReadsDecimalAndDisablesTheLetters)
     pressKeys("5");
     chooseMode(1);
     EXPECT_EQ(form.KeyEntry(), "");
-    EXPECT_EQ(fieldText("AbNumEdit2"), "0");
-    EXPECT_FALSE(formControl("AbColBitBtn11")->isEnabled()); // "A"
-    EXPECT_FALSE(formControl("AbColBitBtn14")->isEnabled()); // "F"
-    EXPECT_EQ(formControl<QSpinBox>("AbNumEdit2")->palette().color(QPalette::Base), Qt::white);
+    EXPECT_EQ(fieldText(HexKeyFormNames::DecimalField), "0");
+    EXPECT_FALSE(formControl(HexKeyFormNames::KeyA)->isEnabled()); // "A"
+    EXPECT_FALSE(formControl(HexKeyFormNames::KeyF)->isEnabled()); // "F"
+    EXPECT_EQ(formControl<QSpinBox>(HexKeyFormNames::DecimalField)->palette().color(QPalette::Base),
+              Qt::white);
     pressKeys("65");
-    EXPECT_EQ(fieldText("AbNumEdit1"), "41");
-    EXPECT_EQ(fieldText("AbNumEdit2"), "65");
+    EXPECT_EQ(fieldText(HexKeyFormNames::HexField), "41");
+    EXPECT_EQ(fieldText(HexKeyFormNames::DecimalField), "65");
     pressKeys("0");
-    EXPECT_EQ(fieldText("AbNumEdit2"), "255");
+    EXPECT_EQ(fieldText(HexKeyFormNames::DecimalField), "255");
     chooseMode(0);
-    EXPECT_TRUE(formControl("AbColBitBtn11")->isEnabled());
-    EXPECT_EQ(fieldText("AbNumEdit1"), "00");
+    EXPECT_TRUE(formControl(HexKeyFormNames::KeyA)->isEnabled());
+    EXPECT_EQ(fieldText(HexKeyFormNames::HexField), "00");
 }
 
 TEST_F(HexKeyFormTest, QuickCharactersAndTheCodeTableWriteCodeAndCharacter)
@@ -241,7 +244,7 @@ TEST_F(HexKeyFormTest, QuickCharactersAndTheCodeTableWriteCodeAndCharacter)
     QTest::mouseClick(formControl<QLineEdit>("Edit6"), Qt::LeftButton); // "C"
     formControl<QLineEdit>("Edit8")->clear();
     QTest::mouseClick(formControl<QLineEdit>("Edit8"), Qt::LeftButton);
-    auto *table = formControl<QTableWidget>("ValueListEditor1");
+    auto *table = formControl<QTableWidget>(HexKeyFormNames::CodeTable);
     EXPECT_EQ(table->item(65, 0)->text(), "65: A");
     EXPECT_EQ(table->item(65, 1)->text(), "41");
     EXPECT_EQ(table->item(13, 0)->text(), "13: CR");
@@ -254,7 +257,7 @@ TEST_F(HexKeyFormTest, QuickCharactersAndTheCodeTableWriteCodeAndCharacter)
               QStringList({"43", "00", "0D"}));
     EXPECT_EQ(QStringList({form.cell(7, Char), form.cell(8, Char), form.cell(9, Char)}),
               QStringList({"C", "", "CR"}));
-    formControl<QSpinBox>("AbNumEdit3")->setValue(9);
+    formControl<QSpinBox>(HexKeyFormNames::DataSize)->setValue(9);
     sendAndExpect(QByteArray("@DT01!C\0\r\r\n", 11));
 }
 
@@ -269,7 +272,7 @@ TEST_F(HexKeyFormTest, QuickCharacterOutsideOneByteIsRefused)
 
 TEST_F(HexKeyFormTest, BlankAllEmptiesEveryCellAndSizeZero)
 {
-    press("AbColBitBtn20");
+    press(HexKeyFormNames::BlankAllCellsButton);
     for (int column : {1, 6, 255})
         EXPECT_EQ(form.cell(column, Hex) + form.cell(column, Char), "") << column;
     EXPECT_EQ(form.selectedColumn(), 1);
@@ -279,14 +282,14 @@ TEST_F(HexKeyFormTest, BlankAllEmptiesEveryCellAndSizeZero)
 TEST_F(HexKeyFormTest, ClosingHidesAndShowingAgainClearsOnlyTheEntry)
 {
     pressKeys("4");
-    press("AbColBitBtn19");
+    press(HexKeyFormNames::SetButton);
     pressKeys("5");
-    press("AbColBitBtn1");
+    press(HexKeyFormNames::CloseButton);
     EXPECT_FALSE(form.isVisible());
-    clickButton("AbColBitBtn7");
+    clickButton(ConsolePageNames::BinaryCodeButton);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.KeyEntry(), "");
-    EXPECT_EQ(fieldText("AbNumEdit1"), "00");
+    EXPECT_EQ(fieldText(HexKeyFormNames::HexField), "00");
     EXPECT_EQ(form.cell(1, Hex), "04");
     EXPECT_EQ(form.CursorColumn(), 2);
 }
@@ -295,7 +298,7 @@ TEST_F(HexKeyFormTest, TabLeavesBothGridsAndArrowsMoveInside)
 {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    for (const char *name : {"StringGrid1", "ValueListEditor1"}) {
+    for (const char *name : {HexKeyFormNames::Grid, HexKeyFormNames::CodeTable}) {
         auto *table = formControl<QTableWidget>(name);
         table->setFocus();
         table->setCurrentCell(1, 1);
@@ -327,9 +330,9 @@ TEST_F(HexKeyFormTest, TabLeavesBothGridsAndArrowsMoveInside)
 
 TEST_F(HexKeyFormTest, NoContextMenus)
 {
-    QList<QWidget *> controls{grid(), formControl<QSpinBox>("AbNumEdit1"),
-                              formControl<QSpinBox>("AbNumEdit2"),
-                              formControl<QSpinBox>("AbNumEdit3")};
+    QList<QWidget *> controls{grid(), formControl<QSpinBox>(HexKeyFormNames::HexField),
+                              formControl<QSpinBox>(HexKeyFormNames::DecimalField),
+                              formControl<QSpinBox>(HexKeyFormNames::DataSize)};
     for (int i = 1; i <= 8; ++i)
         controls << form.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i));
     for (QWidget *control : controls)

@@ -2,6 +2,7 @@
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "console/forms/ConsolePage.h"
 #include "console/forms/ConsolePageNames.h"
+#include "console/forms/HexKeyFormNames.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/forms/MainMenu.h"
 
@@ -73,7 +74,7 @@ TEST_F(ToolWindowsTest, BinaryCodeButtonOpensTheSendWindowWhoseFrameReachesTheMo
     THexKeyForm1 &form = *windows->HexKeyForm1;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.windowTitle(), "バイナリーコード送信フォーム");
-    QTest::mouseClick(button(form, "AbColBitBtn24"), Qt::LeftButton);
+    QTest::mouseClick(button(form, HexKeyFormNames::SendButton), Qt::LeftButton);
     const QByteArray frame = QByteArray::fromHex("404454303121 0D0A");
     EXPECT_TRUE(runUntil([&] { return sim->received() == frame; }))
         << sim->received().toHex(' ').toStdString();

@@ -8,6 +8,7 @@
 #include "airmonitor/forms/MeasurementControls.h"
 #include "console/forms/ConsolePage.h"
 #include "console/forms/ConsolePageNames.h"
+#include "console/forms/HexKeyFormNames.h"
 #include "platform/IniFile.h"
 #include "shell/forms/MainMenu.h"
 #include "widgets/SwitchButton.h"
@@ -220,10 +221,10 @@ void TranslatedProgram::toolWindows(const Look &look)
     THexKeyForm1 &binaryCode = *windows->HexKeyForm1;
     lookAt(binaryCode, look);
     // Every column to be sent, most of them empty: the error names the first empty one.
-    auto *dataSize = binaryCode.findChild<QSpinBox *>(QStringLiteral("AbNumEdit3"));
+    auto *dataSize = binaryCode.findChild<QSpinBox *>(HexKeyFormNames::DataSize);
     ASSERT_TRUE(dataSize);
     dataSize->setValue(dataSize->maximum());
-    QTest::mouseClick(button(binaryCode, "AbColBitBtn24"), Qt::LeftButton);
+    QTest::mouseClick(button(binaryCode, HexKeyFormNames::SendButton), Qt::LeftButton);
     binaryCode.close();
 
     QTest::mouseClick(top().VrDemoButton1, Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "console/forms/HexKeyForm.h"
 
 #include "console/HexKeyRules.h"
+#include "console/forms/HexKeyFormNames.h"
 #include "link/ModuleLink.h"
 #include "platform/ui/Ui.h"
 #include "widgets/NumberField.h"
@@ -75,10 +76,22 @@ struct KeyButton
 
 // Laid out as a calculator's pad: C to F on top, 0 to 3 at the bottom.
 constexpr KeyButton KeyPad[4][4] = {
-    {{"AbColBitBtn2", "C"}, {"AbColBitBtn6", "D"}, {"AbColBitBtn10", "E"}, {"AbColBitBtn14", "F"}},
-    {{"AbColBitBtn3", "8"}, {"AbColBitBtn7", "9"}, {"AbColBitBtn11", "A"}, {"AbColBitBtn15", "B"}},
-    {{"AbColBitBtn4", "4"}, {"AbColBitBtn8", "5"}, {"AbColBitBtn12", "6"}, {"AbColBitBtn16", "7"}},
-    {{"AbColBitBtn5", "0"}, {"AbColBitBtn9", "1"}, {"AbColBitBtn13", "2"}, {"AbColBitBtn17", "3"}},
+    {{HexKeyFormNames::KeyC, "C"},
+     {HexKeyFormNames::KeyD, "D"},
+     {HexKeyFormNames::KeyE, "E"},
+     {HexKeyFormNames::KeyF, "F"}},
+    {{HexKeyFormNames::Key8, "8"},
+     {HexKeyFormNames::Key9, "9"},
+     {HexKeyFormNames::KeyA, "A"},
+     {HexKeyFormNames::KeyB, "B"}},
+    {{HexKeyFormNames::Key4, "4"},
+     {HexKeyFormNames::Key5, "5"},
+     {HexKeyFormNames::Key6, "6"},
+     {HexKeyFormNames::Key7, "7"}},
+    {{HexKeyFormNames::Key0, "0"},
+     {HexKeyFormNames::Key1, "1"},
+     {HexKeyFormNames::Key2, "2"},
+     {HexKeyFormNames::Key3, "3"}},
 };
 
 constexpr const char *QuickCharacters[8] = {"@", "D", "T", "/", "%", "C", "R", "A"};
@@ -105,14 +118,14 @@ QTableWidgetItem *hexItem(const QString &text)
 
 THexKeyForm1::THexKeyForm1(ModuleLink &link, QWidget *parent) : QWidget(parent), m_link(link)
 {
-    setObjectName(QStringLiteral("HexKeyForm1"));
+    setObjectName(QLatin1String(HexKeyFormNames::Window));
     setWindowFlag(Qt::Window);
     setWindowTitle(tr("バイナリーコード送信フォーム"));
 
     auto *left = new QVBoxLayout;
     auto *sizeRow = new QHBoxLayout;
     m_dataSize = new NumberField(10, 0, HexKeyRules::LastColumn);
-    m_dataSize->setObjectName(QStringLiteral("AbNumEdit3"));
+    m_dataSize->setObjectName(QLatin1String(HexKeyFormNames::DataSize));
     m_dataSize->setMaxDigits(3);
     sizeRow->addWidget(new QLabel(QStringLiteral("Data size")));
     sizeRow->addWidget(m_dataSize);
@@ -143,7 +156,7 @@ THexKeyForm1::THexKeyForm1(ModuleLink &link, QWidget *parent) : QWidget(parent),
 QTableWidget *THexKeyForm1::buildGrid()
 {
     m_grid = new QTableWidget(2, HexKeyRules::LastColumn);
-    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_grid->setObjectName(QLatin1String(HexKeyFormNames::Grid));
     m_grid->setVerticalHeaderLabels({tr("文字"), QStringLiteral("HEX")});
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -177,11 +190,11 @@ QWidget *THexKeyForm1::buildKeyPad()
     grid->setContentsMargins(0, 0, 0, 0);
 
     m_hexField = new NumberField(16, 0, HexKeyRules::MaxCode);
-    m_hexField->setObjectName(QStringLiteral("AbNumEdit1"));
+    m_hexField->setObjectName(QLatin1String(HexKeyFormNames::HexField));
     m_hexField->setMinDigits(2);
     m_hexField->setMaxDigits(2);
     m_decimalField = new NumberField(10, 0, HexKeyRules::MaxCode);
-    m_decimalField->setObjectName(QStringLiteral("AbNumEdit2"));
+    m_decimalField->setObjectName(QLatin1String(HexKeyFormNames::DecimalField));
     m_decimalField->setMaxDigits(3);
     for (NumberField *field : {m_hexField, m_decimalField})
         field->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -204,11 +217,14 @@ QWidget *THexKeyForm1::buildKeyPad()
             grid->addWidget(button, r + 1, c);
         }
     }
-    grid->addWidget(addButton("AbColBitBtn18", tr("ｸﾘｱ"), &THexKeyForm1::AbColBitBtn18Click), 5, 0,
-                    1, 2);
-    grid->addWidget(addButton("AbColBitBtn19", tr("セット"), &THexKeyForm1::AbColBitBtn19Click), 5,
-                    2, 1, 2);
-    grid->addWidget(addButton("AbColBitBtn25", tr("00セット"), &THexKeyForm1::AbColBitBtn25Click),
+    grid->addWidget(
+        addButton(HexKeyFormNames::ClearButton, tr("ｸﾘｱ"), &THexKeyForm1::AbColBitBtn18Click), 5, 0,
+        1, 2);
+    grid->addWidget(
+        addButton(HexKeyFormNames::SetButton, tr("セット"), &THexKeyForm1::AbColBitBtn19Click), 5,
+        2, 1, 2);
+    grid->addWidget(addButton(HexKeyFormNames::SetZeroZeroButton, tr("00セット"),
+                              &THexKeyForm1::AbColBitBtn25Click),
                     6, 2, 1, 2);
     return box;
 }
@@ -216,7 +232,7 @@ QWidget *THexKeyForm1::buildKeyPad()
 QGroupBox *THexKeyForm1::buildModeGroup()
 {
     const RadioGroup mode =
-        makeRadioGroup("RadioGroup1", tr(" 入力 ﾓｰﾄﾞ "),
+        makeRadioGroup(HexKeyFormNames::InputMode, tr(" 入力 ﾓｰﾄﾞ "),
                        {QStringLiteral("Hex"), QStringLiteral("Decimal")}, Qt::Horizontal);
     QGroupBox *group = mode.box;
     group->setToolTip(tr("数値指定ﾓｰﾄﾞを10進あるいは16進に切り替えます｡"));
@@ -253,27 +269,31 @@ QWidget *THexKeyForm1::buildCursorButtons()
     auto *box = new QWidget;
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(addButton(HexKeyFormNames::LeftButton, QStringLiteral("←"),
+                              &THexKeyForm1::AbColBitBtn22Click),
+                    0, 0);
+    grid->addWidget(addButton(HexKeyFormNames::RightButton, QStringLiteral("→"),
+                              &THexKeyForm1::AbColBitBtn21Click),
+                    0, 1);
+    grid->addWidget(addButton(HexKeyFormNames::BlankCellButton, tr("セルブランク"),
+                              &THexKeyForm1::AbColBitBtn23Click),
+                    1, 0, 1, 2);
+    grid->addWidget(addButton(HexKeyFormNames::BlankAllCellsButton, tr("全セルブランク"),
+                              &THexKeyForm1::AbColBitBtn20Click),
+                    2, 0, 1, 2);
     grid->addWidget(
-        addButton("AbColBitBtn22", QStringLiteral("←"), &THexKeyForm1::AbColBitBtn22Click), 0, 0);
+        addButton(HexKeyFormNames::SendButton, tr("データ送信"), &THexKeyForm1::AbColBitBtn24Click),
+        3, 0, 1, 2);
     grid->addWidget(
-        addButton("AbColBitBtn21", QStringLiteral("→"), &THexKeyForm1::AbColBitBtn21Click), 0, 1);
-    grid->addWidget(
-        addButton("AbColBitBtn23", tr("セルブランク"), &THexKeyForm1::AbColBitBtn23Click), 1, 0, 1,
-        2);
-    grid->addWidget(
-        addButton("AbColBitBtn20", tr("全セルブランク"), &THexKeyForm1::AbColBitBtn20Click), 2, 0,
-        1, 2);
-    grid->addWidget(addButton("AbColBitBtn24", tr("データ送信"), &THexKeyForm1::AbColBitBtn24Click),
-                    3, 0, 1, 2);
-    grid->addWidget(addButton("AbColBitBtn1", tr("閉じる"), &THexKeyForm1::AbColBitBtn1Click), 4, 0,
-                    1, 2);
+        addButton(HexKeyFormNames::CloseButton, tr("閉じる"), &THexKeyForm1::AbColBitBtn1Click), 4,
+        0, 1, 2);
     return box;
 }
 
 QTableWidget *THexKeyForm1::buildCodeTable()
 {
     m_codeTable = new QTableWidget(HexKeyRules::MaxCode + 1, 2);
-    m_codeTable->setObjectName(QStringLiteral("ValueListEditor1"));
+    m_codeTable->setObjectName(QLatin1String(HexKeyFormNames::CodeTable));
     m_codeTable->setHorizontalHeaderLabels({tr("ASCII文字"), tr("16進コード")});
     m_codeTable->verticalHeader()->hide();
     m_codeTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
