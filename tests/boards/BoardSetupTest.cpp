@@ -1,4 +1,5 @@
 #include "BoardsFixture.h"
+#include "boards/forms/BoardNames.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,9 +10,9 @@ using BoardSetupTest = BoardsFixture;
 
 TEST_F(BoardSetupTest, TypedIdShowsInHexadecimal)
 {
-    EXPECT_EQ(named<QLabel>(setupGroup(), "StaticText17")->text(), "BC614E");
+    EXPECT_EQ(named<QLabel>(setupGroup(), BoardNames::IdHex)->text(), "BC614E");
     typeId(setupIdField(), 0);
-    EXPECT_EQ(named<QLabel>(setupGroup(), "StaticText17")->text(), "0");
+    EXPECT_EQ(named<QLabel>(setupGroup(), BoardNames::IdHex)->text(), "0");
     typeId(setupIdField(), 123456789);
     EXPECT_EQ(setupIdField()->value(), 12345678); // the ninth digit is refused
 }
@@ -20,7 +21,7 @@ TEST_F(BoardSetupTest, TypedIdShowsInHexadecimal)
 TEST_F(BoardSetupTest, StoreIdSendsDestinationZeroThenTheSetIdFrame)
 {
     sim->setInputBoard({0x0001, 0x00, true, std::chrono::milliseconds(0)});
-    click(setupGroup(), "AbColBitBtn16");
+    click(setupGroup(), BoardNames::StoreIdButton);
     expectWire(QByteArray("@DI00\r\n\x40\x44\x54\x30\x33\x0F\x61\x4E\x0D\x0A", 17));
     EXPECT_TRUE(runUntil([&] { return sim->inputBoard().id == BoardId; }));
     EXPECT_FALSE(sim->inputBoard().idSettingMode);
@@ -36,7 +37,7 @@ TEST_F(BoardSetupTest, LinkIdCheckAsksFiveSettingsUserIdFirstChannelLast)
 
 TEST_F(BoardSetupTest, UserIdButtonSendsAndLeavesTheCommandInTheInputLine)
 {
-    click(setupGroup(), "AbColBitBtn3");
+    click(setupGroup(), BoardNames::UserIdButton);
     expectWire("@UIF000,A5C3\r\n");
     EXPECT_EQ(console().inputLine().currentText(), "@UIF000,A5C3");
     EXPECT_TRUE(runUntil([&] { return sim->moduleState().ui == 0xF000; }));
@@ -48,17 +49,17 @@ TEST_F(BoardSetupTest, BoardWindowsAreShownOnlyByTheirButtonsAndHiddenOnClose)
     EXPECT_FALSE(outWindow().isVisible());
     openWindow(ConsolePageNames::OutputBoardButton, outWindow());
     EXPECT_EQ(outWindow().windowTitle(), "ZQ-7  8接点ボード  評価プログラム");
-    EXPECT_EQ(named<NumberField>(outWindow(), "AbNumEdit1")->value(), MainId);
+    EXPECT_EQ(named<NumberField>(outWindow(), BoardNames::IdField)->value(), MainId);
     openWindow(ConsolePageNames::InputBoardButton, inWindow());
     EXPECT_EQ(inWindow().windowTitle(), "ZQ-7  8接点ボード　評価プログラム");
 
     typeId(setupIdField(), 42);
-    EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), MainId);
+    EXPECT_EQ(named<NumberField>(inWindow(), BoardNames::IdField)->value(), MainId);
     inWindow().close();
     outWindow().close();
     EXPECT_FALSE(inWindow().isVisible());
     openWindow(ConsolePageNames::InputBoardButton, inWindow());
-    EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), 42);
+    EXPECT_EQ(named<NumberField>(inWindow(), BoardNames::IdField)->value(), 42);
 }
 
 // Without a usable check code the module would refuse "@UIF000,": the user is told where to set
@@ -73,7 +74,7 @@ TEST_P(MissingCheckCodeTest, UserIdButtonWarnsAndSendsNothing)
 {
     const int beeps = ui.beeps;
     const QString inputLine = console().inputLine().currentText();
-    click(setupGroup(), "AbColBitBtn3");
+    click(setupGroup(), BoardNames::UserIdButton);
     EXPECT_EQ(ui.beeps, beeps + 1);
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].contains("[Module] UserIDCheckCode"))

@@ -1,4 +1,5 @@
 #include "BoardsFixture.h"
+#include "boards/forms/BoardNames.h"
 #include "boards/forms/CommunicationIdEntry.h"
 #include "module/CommandSet.h"
 #include "widgets/Lamp.h"
@@ -26,8 +27,8 @@ protected:
         openWindow(ConsolePageNames::InputBoardButton, inWindow());
     }
 
-    QWidget &pollingPage() { return *named<QWidget>(inWindow(), "PollingPage"); }
-    QWidget &continuousPage() { return *named<QWidget>(inWindow(), "ContinuousPage"); }
+    QWidget &pollingPage() { return *named<QWidget>(inWindow(), BoardNames::PollingPage); }
+    QWidget &continuousPage() { return *named<QWidget>(inWindow(), BoardNames::ContinuousPage); }
     // RB1 to RB8 of a page as a bit pattern, RB1 the least significant.
     quint8 litOn(QWidget &page)
     {
@@ -58,8 +59,8 @@ protected:
 
 TEST_F(InputWindowTest, ShowingTakesTheMainWindowsIdAndPollSendsItsFrame)
 {
-    EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), MainId);
-    EXPECT_EQ(named<QLabel>(inWindow(), "StaticText17")->text(), "BC614E");
+    EXPECT_EQ(named<NumberField>(inWindow(), BoardNames::IdField)->value(), MainId);
+    EXPECT_EQ(named<QLabel>(inWindow(), BoardNames::IdHex)->text(), "BC614E");
     EXPECT_TRUE(named(inWindow(), "CommandSendButton")->hasFocus());
     EXPECT_EQ(litOn(pollingPage()), 0);
 
@@ -108,12 +109,12 @@ TEST_F(InputWindowNotYetOpenedTest, ReportsBeforeTheFirstOpeningShowWhenItOpens)
     injectReport(QByteArray("\x01\x61\x4E\xFF", 4));
     openWindow(ConsolePageNames::InputBoardButton, inWindow());
     EXPECT_TRUE(bothPagesShow(0x3C));
-    EXPECT_EQ(named<NumberField>(inWindow(), "AbNumEdit1")->value(), MainId);
+    EXPECT_EQ(named<NumberField>(inWindow(), BoardNames::IdField)->value(), MainId);
 }
 
 TEST_F(InputWindowTest, ClearOnEitherPageDarkensBothPages)
 {
-    for (const char *page : {"PollingPage", "ContinuousPage"}) {
+    for (const char *page : {BoardNames::PollingPage, BoardNames::ContinuousPage}) {
         pollAndWaitForTheReport();
         click(*named<QWidget>(inWindow(), page), "ClearButton");
         EXPECT_TRUE(bothPagesShow(0x00)) << page;
@@ -123,9 +124,9 @@ TEST_F(InputWindowTest, ClearOnEitherPageDarkensBothPages)
 
 TEST_F(InputWindowTest, IdTypedHereLastsUntilTheWindowIsShownAgain)
 {
-    NumberField *field = named<NumberField>(inWindow(), "AbNumEdit1");
+    NumberField *field = named<NumberField>(inWindow(), BoardNames::IdField);
     typeId(field, 0x0D0A);
-    EXPECT_EQ(named<QLabel>(inWindow(), "StaticText17")->text(), "D0A");
+    EXPECT_EQ(named<QLabel>(inWindow(), BoardNames::IdHex)->text(), "D0A");
     click(pollingPage(), "PollButton");
     expectWire(QByteArray("@DT03\x03\x0D\x0A\r\n", 10));
 
@@ -134,13 +135,13 @@ TEST_F(InputWindowTest, IdTypedHereLastsUntilTheWindowIsShownAgain)
     click(inWindow(), "CloseButton");
     openWindow(ConsolePageNames::InputBoardButton, inWindow());
     EXPECT_EQ(field->value(), 99999999);
-    EXPECT_EQ(named<QLabel>(inWindow(), "StaticText17")->text(), "5F5E0FF");
+    EXPECT_EQ(named<QLabel>(inWindow(), BoardNames::IdHex)->text(), "5F5E0FF");
 }
 
 // The panel's buttons only prepare the command line; "コマンド送信" sends it as it stands.
 TEST_F(InputWindowTest, SettingCommandPanelPreparesAndSendsTheCommandLine)
 {
-    QLineEdit *edit1 = named<QLineEdit>(inWindow(), "Edit1");
+    QLineEdit *edit1 = named<QLineEdit>(inWindow(), BoardNames::CommandLine);
     EXPECT_EQ(edit1->text(), "@UI F000,A5C3");
     NumberField *equipmentId = named<NumberField>(inWindow(), "EquipmentIdField");
     equipmentId->selectAll();
@@ -176,8 +177,8 @@ protected:
         openWindow(ConsolePageNames::OutputBoardButton, outWindow());
     }
 
-    QWidget &singlePage() { return *named<QWidget>(outWindow(), "SinglePage"); }
-    QWidget &continuousPage() { return *named<QWidget>(outWindow(), "ContinuousPage"); }
+    QWidget &singlePage() { return *named<QWidget>(outWindow(), BoardNames::SinglePage); }
+    QWidget &continuousPage() { return *named<QWidget>(outWindow(), BoardNames::ContinuousPage); }
     void switchOn(QWidget &page, std::initializer_list<int> outputs)
     {
         for (int n : outputs)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramOnSimulator.h"
+#include "boards/forms/BoardNames.h"
 #include "boards/forms/BoardSetupGroup.h"
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
@@ -40,7 +41,7 @@ protected:
     BoardSetupGroup &setupGroup() { return main().boardSetupGroup(); }
     TIn8BoardForm &inWindow() { return *windows->In8BoardForm; }
     TOut8BoardForm &outWindow() { return *windows->Out8BoardForm; }
-    NumberField *setupIdField() { return named<NumberField>(setupGroup(), "AbNumEdit1"); }
+    NumberField *setupIdField() { return named<NumberField>(setupGroup(), BoardNames::IdField); }
 
     template <typename T = QPushButton> static T *named(const QObject &parent, const char *name)
     {

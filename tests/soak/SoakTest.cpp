@@ -12,6 +12,7 @@
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphPopupMenu.h"
 #include "airmonitor/forms/MeasurementControls.h"
+#include "boards/forms/BoardNames.h"
 #include "boards/forms/BoardSetupGroup.h"
 #include "boards/forms/In8BoardForm.h"
 #include "boards/forms/Out8BoardForm.h"
@@ -88,7 +89,7 @@ public:
         chooseModel(5); // 434 MHz: channels 0 to 63
         openLink();
         setUpBoards();
-        auto *idField = main().boardSetupGroup().findChild<NumberField *>("AbNumEdit1");
+        auto *idField = main().boardSetupGroup().findChild<NumberField *>(BoardNames::IdField);
         ASSERT_NE(idField, nullptr);
         idField->setFocus();
         idField->selectAll();
@@ -298,8 +299,8 @@ public:
 
     void boardPoll()
     {
-        QWidget &page =
-            boardPage(ConsolePageNames::InputBoardButton, *windows->In8BoardForm, "PollingPage");
+        QWidget &page = boardPage(ConsolePageNames::InputBoardButton, *windows->In8BoardForm,
+                                  BoardNames::PollingPage);
         for (int i = between(1, 3); i > 0; --i) {
             click(named(page, "PollButton"));
             pause(between(100, 600));
@@ -310,7 +311,7 @@ public:
     void continuousOutput()
     {
         QWidget &page = boardPage(ConsolePageNames::OutputBoardButton, *windows->Out8BoardForm,
-                                  "ContinuousPage");
+                                  BoardNames::ContinuousPage);
         click(named<LampButton>(page, QStringLiteral("TB%1").arg(between(1, 8)).toLatin1()));
         auto *toggle = named<SwitchButton>(page, "ContinuousButton");
         click(toggle);

@@ -1,6 +1,7 @@
 #include "boards/forms/BoardSetupGroup.h"
 
 #include "boards/BoardCommands.h"
+#include "boards/forms/BoardNames.h"
 #include "boards/forms/CommunicationIdEntry.h"
 #include "module/CommandSet.h"
 #include "platform/ui/Ui.h"
@@ -39,9 +40,10 @@ BoardSetupGroup::BoardSetupGroup(ModuleLink &link, std::function<QString()> user
     hexRow->addWidget(new QLabel(tr("Hex値")));
     hexRow->addWidget(m_idEntry->hexDisplay(), 1);
 
-    auto *userId = makeButton("AbColBitBtn3", tr("①ﾕｰｻﾞID設定"), tr("ユーザーIDをF000にします"));
+    auto *userId =
+        makeButton(BoardNames::UserIdButton, tr("①ﾕｰｻﾞID設定"), tr("ユーザーIDをF000にします"));
     connect(userId, &QPushButton::clicked, this, &BoardSetupGroup::AbColBitBtn3Click);
-    auto *storeId = makeButton("AbColBitBtn16", tr("②通信ID設定"),
+    auto *storeId = makeButton(BoardNames::StoreIdButton, tr("②通信ID設定"),
                                tr("8接点ボードを通信ID設定モードにしてからボタンを押してください"));
     connect(storeId, &QPushButton::clicked, this, &BoardSetupGroup::AbColBitBtn16Click);
 

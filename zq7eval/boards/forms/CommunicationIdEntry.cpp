@@ -1,5 +1,6 @@
 #include "boards/forms/CommunicationIdEntry.h"
 
+#include "boards/forms/BoardNames.h"
 #include "widgets/NumberField.h"
 
 #include <QLabel>
@@ -10,9 +11,9 @@ CommunicationIdEntry::CommunicationIdEntry(QObject *parent) : QObject(parent)
     m_field->setMaxDigits(8);
     m_field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_field->setAlignment(Qt::AlignRight);
-    m_field->setObjectName(QStringLiteral("AbNumEdit1"));
+    m_field->setObjectName(QLatin1String(BoardNames::IdField));
     m_hexDisplay = new QLabel(QStringLiteral("0000"));
-    m_hexDisplay->setObjectName(QStringLiteral("StaticText17"));
+    m_hexDisplay->setObjectName(QLatin1String(BoardNames::IdHex));
     m_hexDisplay->setAlignment(Qt::AlignCenter);
     m_hexDisplay->setFrameShape(QFrame::StyledPanel);
     m_hexDisplay->setMinimumWidth(72);

@@ -1,6 +1,7 @@
 #include "boards/forms/In8BoardForm.h"
 
 #include "boards/BoardCommands.h"
+#include "boards/forms/BoardNames.h"
 #include "boards/forms/CommunicationIdEntry.h"
 #include "link/ModuleLink.h"
 #include "widgets/Lamp.h"
@@ -39,8 +40,8 @@ TIn8BoardForm::TIn8BoardForm(ModuleLink &link, std::function<qint64()> mainId,
     setObjectName(QStringLiteral("In8BoardForm"));
     idEntry().field()->setStyleSheet(QStringLiteral("background-color: yellow;"));
     QTabWidget *pages = addPages();
-    pages->addTab(buildPage("PollingPage", 0, true), tr("ポーリング通信"));
-    pages->addTab(buildPage("ContinuousPage", 8, false), tr("連続受信"));
+    pages->addTab(buildPage(BoardNames::PollingPage, 0, true), tr("ポーリング通信"));
+    pages->addTab(buildPage(BoardNames::ContinuousPage, 8, false), tr("連続受信"));
     placeOnScreen(ClientSize);
     connect(&link, &ModuleLink::boardReport, this, &TIn8BoardForm::InputB8DataIn1);
 }

@@ -1,6 +1,7 @@
 #include "boards/forms/Out8BoardForm.h"
 
 #include "boards/BoardCommands.h"
+#include "boards/forms/BoardNames.h"
 #include "boards/forms/CommunicationIdEntry.h"
 #include "widgets/LampButton.h"
 #include "widgets/SwitchButton.h"
@@ -131,7 +132,7 @@ QWidget *TOut8BoardForm::buildSinglePage()
     layout->addWidget(buildSwitchRow(m_singleOutBits));
     layout->addWidget(buildLatchControls());
     auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("SinglePage"));
+    page->setObjectName(QLatin1String(BoardNames::SinglePage));
     (new QVBoxLayout(page))->addWidget(group);
     return page;
 }
@@ -149,7 +150,7 @@ QWidget *TOut8BoardForm::buildContinuousPage()
     layout->addWidget(buildSwitchRow(m_continuousOutBits));
     layout->addWidget(m_continuousButton, 0, Qt::AlignRight);
     auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("ContinuousPage"));
+    page->setObjectName(QLatin1String(BoardNames::ContinuousPage));
     (new QVBoxLayout(page))->addWidget(group);
     return page;
 }

@@ -1,6 +1,7 @@
 #include "boards/forms/SettingCommandPanel.h"
 
 #include "boards/BoardCommands.h"
+#include "boards/forms/BoardNames.h"
 #include "module/CommandSet.h"
 #include "widgets/NumberField.h"
 
@@ -37,7 +38,7 @@ SettingCommandPanel::SettingCommandPanel(ModuleLink &link, const QString &userId
                         tr("⑤チャンネル"), &SettingCommandPanel::channelClick);
 
     m_edit1 = new QLineEdit(CommandSet::setUserIdSpaced(m_userIdCheckCode));
-    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    m_edit1->setObjectName(QLatin1String(BoardNames::CommandLine));
     m_sendButton = new QPushButton(tr("コマンド送信"));
     m_sendButton->setObjectName(QStringLiteral("CommandSendButton"));
     connect(m_sendButton, &QPushButton::clicked, this, &SettingCommandPanel::commandSendClick);
