@@ -10,6 +10,7 @@
 #include "PtyFeeder.h"
 #include "SimulatorSupport.h"
 #include "console/forms/ConsolePage.h"
+#include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
 #include "shell/forms/ProgramWindows.h"
 
@@ -133,7 +134,7 @@ public:
              page().findChild<QGroupBox *>("RadioGroup3")->findChildren<QRadioButton *>())
             if (item->text() == caption)
                 item->click();
-        page().findChild<QPushButton *>("SpeedButton4")->click();
+        page().findChild<QPushButton *>(ConsolePageNames::ClearScreenButton)->click();
     }
 
     bool enterTxMode()
@@ -141,7 +142,7 @@ public:
         page().inputLine().setEditText(QStringLiteral("@MD TX"));
         page().SpeedButton1Click();
         const bool entered = runUntil([&] { return link().linkMode() == LinkMode::TX; });
-        page().findChild<QPushButton *>("SpeedButton4")->click();
+        page().findChild<QPushButton *>(ConsolePageNames::ClearScreenButton)->click();
         return entered;
     }
 

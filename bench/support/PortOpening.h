@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/forms/Caution1Names.h"
+
 #include "shell/forms/PortGroup.h"
 #include "shell/forms/ProgramWindows.h"
 #include "shell/forms/TopPanel.h"
@@ -12,7 +14,7 @@
 inline void openPortAsUser(ProgramWindows &windows)
 {
     windows.show();
-    windows.Caution1Form.findChild<QPushButton *>("BitBtn1")->click();
+    windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton)->click();
     TopPanel &top = windows.MainForm.topPanel();
     top.ComboBox5->setCurrentIndex(0);
     windows.MainForm.ComboBox5Change(0);

@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/forms/Caution1.h"
+#include "shell/forms/Caution1Names.h"
 #include "shell/forms/MainForm.h"
 #include "shell/forms/PageControl.h"
 #include "shell/forms/PortGroup.h"
@@ -103,7 +104,7 @@ private:
         m_windows.show();
         waitFor([&] { return m_windows.Caution1Form.isVisible(); }, "caution window");
         shoot("1-caution", &m_windows.Caution1Form);
-        click(m_windows.Caution1Form.findChild<QPushButton *>(QStringLiteral("BitBtn1")));
+        click(m_windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton));
         QComboBox *models = main().topPanel().ComboBox5;
         const int model = models->findText(QStringLiteral("434MHz"), Qt::MatchEndsWith);
         if (model < 0)

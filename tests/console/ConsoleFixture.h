@@ -3,6 +3,7 @@
 #include "RecordingUi.h"
 #include "SimulatorSupport.h"
 #include "console/forms/ConsolePage.h"
+#include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
 #include "link/IdleDriver.h"
 #include "link/ModuleLink.h"
@@ -38,7 +39,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
         ASSERT_TRUE(runUntil([&] { return sim->sent().endsWith("*EI=01\r\n"); }));
         waitForQueueEmpty();
-        clickButton("SpeedButton4");
+        clickButton(ConsolePageNames::ClearScreenButton);
         sim->clearLog();
     }
 
@@ -74,7 +75,7 @@ protected:
     {
         const QByteArray wire = sim->received() + line.toLatin1() + "\r\n";
         page.inputLine().setEditText(line);
-        clickButton("SpeedButton1");
+        clickButton(ConsolePageNames::SendButton);
         ASSERT_TRUE(runUntil([&] { return sim->received() == wire; }));
     }
     // Waits until the screen shows `text` (output reaches it at the next refresh).

@@ -1,6 +1,7 @@
 #include "console/forms/ConversionForm.h"
 #include "RecordingUi.h"
 #include "console/BinaryText.h"
+#include "console/forms/ConversionFormNames.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,9 +22,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    QSpinBox *hex() { return form.findChild<QSpinBox *>("AbNumSpin5"); }
-    QSpinBox *decimal() { return form.findChild<QSpinBox *>("AbNumSpin4"); }
-    QString binary() { return form.findChild<QLineEdit *>("AdvEdit1")->text(); }
+    QSpinBox *hex() { return form.findChild<QSpinBox *>(ConversionFormNames::HexField); }
+    QSpinBox *decimal() { return form.findChild<QSpinBox *>(ConversionFormNames::DecimalField); }
+    QString binary()
+    {
+        return form.findChild<QLineEdit *>(ConversionFormNames::BinaryField)->text();
+    }
     // Types into a field as the user does, replacing its text, and leaves it with Enter.
     static void type(QSpinBox *field, const QString &text)
     {
@@ -44,7 +48,8 @@ TEST_F(ConversionFormTest, StartsAtZeroWithItsCaptionAndHints)
     EXPECT_EQ(binary(), " 0000 0000 0000 0000 0000 0000 0000 0000 ");
     EXPECT_EQ(hex()->toolTip(), "Limit: 0..FFFFFFF(Hex)");
     EXPECT_EQ(decimal()->toolTip(), "Limit: 0..268435455(Dec.)");
-    EXPECT_EQ(form.findChild<QLineEdit *>("AdvEdit1")->toolTip(), "ﾊﾞｲﾅﾘ-表示します。");
+    EXPECT_EQ(form.findChild<QLineEdit *>(ConversionFormNames::BinaryField)->toolTip(),
+              "ﾊﾞｲﾅﾘ-表示します。");
 }
 
 TEST_F(ConversionFormTest, HexFFFFFFFIsTheLargestDecimal)
@@ -87,7 +92,7 @@ TEST_F(ConversionFormTest, SpinButtonsRepeatAfterHalfASecondEveryTenthOfASecond)
 TEST_F(ConversionFormTest, OkClosesAndTheValuesAreThereAgainNextTime)
 {
     type(hex(), "1F");
-    QTest::mouseClick(form.findChild<QPushButton *>("SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton *>(ConversionFormNames::OkButton), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
     form.showModal();

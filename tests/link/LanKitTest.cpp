@@ -4,6 +4,7 @@
 #include "link/TcpLink.h"
 #include "link/forms/Caution2.h"
 #include "link/forms/IPSetting1.h"
+#include "link/forms/IPSettingNames.h"
 #include "link/forms/ServerConnection.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/forms/ProgramWindows.h"
@@ -80,7 +81,7 @@ protected:
     {
         chooseLanKit();
         whenAddressDialogShows([this](TIPSettingForm1 &dialog) {
-            pressInDialog(dialog, "SpeedButton1");
+            pressInDialog(dialog, IPSettingNames::OkButton);
             noticeWhileConnecting = notice().firstLine() + "|" + notice().secondLine();
             noticeShownWhileConnecting = notice().isVisible();
         });
@@ -180,7 +181,7 @@ TEST_F(LanKitTest, CancelOpensNothingAndQueuesNothing)
 {
     chooseLanKit();
     whenAddressDialogShows(
-        [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton2"); });
+        [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, IPSettingNames::CancelButton); });
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
 
     EXPECT_FALSE(main().ComPort1().isOpen());
@@ -201,11 +202,12 @@ protected:
 TEST_F(LanKitWithoutAddressTest, SaveStoresBothValuesConnectsAndTheNextStartShowsThem)
 {
     const QString port = QString::number(*sim->tcpPort());
-    EXPECT_EQ(windows->IPSettingForm1.findChild<QLineEdit *>("LabeledEdit4")->text(), "");
+    EXPECT_EQ(windows->IPSettingForm1.findChild<QLineEdit *>(IPSettingNames::AddressField)->text(),
+              "");
     chooseLanKit();
     whenAddressDialogShows([this](TIPSettingForm1 &dialog) {
-        QTest::keyClicks(dialog.findChild<QLineEdit *>("LabeledEdit4"), "127.0.0.1");
-        pressInDialog(dialog, "SpeedButton3");
+        QTest::keyClicks(dialog.findChild<QLineEdit *>(IPSettingNames::AddressField), "127.0.0.1");
+        pressInDialog(dialog, IPSettingNames::SaveButton);
         noticeShownWhileConnecting = notice().isVisible();
     });
     openLink();
@@ -216,15 +218,17 @@ TEST_F(LanKitWithoutAddressTest, SaveStoresBothValuesConnectsAndTheNextStartShow
         << settingsText().toStdString();
 
     windows = std::make_unique<ProgramWindows>(dir.filePath("zq7eval"));
-    EXPECT_EQ(windows->IPSettingForm1.findChild<QLineEdit *>("LabeledEdit4")->text(), "127.0.0.1");
-    EXPECT_EQ(windows->IPSettingForm1.findChild<QSpinBox *>("AbNumEdit1")->text(), port);
+    EXPECT_EQ(windows->IPSettingForm1.findChild<QLineEdit *>(IPSettingNames::AddressField)->text(),
+              "127.0.0.1");
+    EXPECT_EQ(windows->IPSettingForm1.findChild<QSpinBox *>(IPSettingNames::PortField)->text(),
+              port);
 }
 
 TEST_F(LanKitWithoutAddressTest, EmptyAddressEndsTheProgramWithTheNetworkErrorNotice)
 {
     chooseLanKit();
     whenAddressDialogShows(
-        [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton1"); });
+        [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, IPSettingNames::OkButton); });
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     EXPECT_TRUE(ui.ended);
     EXPECT_EQ(notice().firstLine(), ServerConnection::NetworkError());
@@ -247,7 +251,7 @@ TEST_F(LanKitRefusedTest, RefusedConnectionEndsTheProgramWithTheNetworkErrorNoti
     const int beepsBefore = ui.beeps;
     chooseLanKit();
     whenAddressDialogShows(
-        [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, "SpeedButton1"); });
+        [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, IPSettingNames::OkButton); });
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
 
     EXPECT_TRUE(ui.ended);
@@ -277,8 +281,9 @@ TEST(AddressDialogTest, PortNumberThatIsNoPortShowsAndSavesTheDefault)
         dialog.FormCreate("10.0.0.5", c.stored, [&](const QString &address, const QString &port) {
             saved = {address, port};
         });
-        EXPECT_EQ(dialog.findChild<QSpinBox *>("AbNumEdit1")->text(), c.shown);
-        QTest::mouseClick(dialog.findChild<QPushButton *>("SpeedButton3"), Qt::LeftButton);
+        EXPECT_EQ(dialog.findChild<QSpinBox *>(IPSettingNames::PortField)->text(), c.shown);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(IPSettingNames::SaveButton),
+                          Qt::LeftButton);
         EXPECT_EQ(saved, (QStringList{"10.0.0.5", c.shown}));
     }
 }

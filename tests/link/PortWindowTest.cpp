@@ -1,5 +1,6 @@
 #include "LinkTestSupport.h"
 #include "ProgramOnSimulator.h"
+#include "console/forms/ConsolePageNames.h"
 #include "module/CHPlan.h"
 #include "shell/forms/MainMenu.h"
 #include "shell/forms/PortGroup.h"
@@ -49,7 +50,7 @@ protected:
         return lines;
     }
 
-    QWidget *sendButton() { return main().findChild<QWidget *>("SpeedButton1"); }
+    QWidget *sendButton() { return main().findChild<QWidget *>(ConsolePageNames::SendButton); }
 
     QString screen;
 };

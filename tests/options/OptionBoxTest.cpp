@@ -1,5 +1,6 @@
 #include "options/OptionBox.h"
 #include "RecordingUi.h"
+#include "options/OptionBoxNames.h"
 #include "platform/IniFile.h"
 #include "widgets/BgrColour.h"
 
@@ -100,14 +101,14 @@ TEST_F(OptionBoxTest, ResetSetsTheGroupsOwnValues)
     graph.c2Point = 3;
     graph.c2AreaLine = 4;
     console.Back = 5;
-    button("SpeedButton3")->click();
+    button(OptionBoxNames::FreqChartResetButton)->click();
     EXPECT_EQ(graph.c1Peak, 0xC0C0C0);
     EXPECT_EQ(graph.c1Main, 0xF0CAA6);
     EXPECT_EQ(graph.c2Point, 3) << "the other group stays";
     EXPECT_EQ(lamp(button("AbLED5")), colourFromBgr(0xC0C0C0));
     EXPECT_EQ(setColorRuns, 1);
 
-    button("SpeedButton4")->click();
+    button(OptionBoxNames::TimeChartResetButton)->click();
     EXPECT_EQ(graph.c2Point, 0xFFFF00);
     EXPECT_EQ(graph.c2AreaLine, 0);
     EXPECT_EQ(console.Back, 5) << "no reset for the console";
@@ -119,7 +120,7 @@ TEST_F(OptionBoxTest, SaveWritesEveryKeyInOrderAndKeepsTheOthers)
 {
     form().show();
     form().findChild<QRadioButton *>()->parentWidget()->findChildren<QRadioButton *>()[2]->click();
-    button("SpeedButton1")->click();
+    button(OptionBoxNames::SaveButton)->click();
     EXPECT_FALSE(form().isVisible());
     const IniFile ini(settingsPath());
     EXPECT_EQ(ini.readString("Graph setting", "ClipBoardImageType", {}), "2");
@@ -138,10 +139,10 @@ TEST_F(OptionBoxTest, OkAndEscapeCloseWithoutSaving)
 {
     const QByteArray before = settingsBytes();
     for (const auto &close : std::initializer_list<std::function<void()>>{
-             [&] { button("SpeedButton2")->click(); },
+             [&] { button(OptionBoxNames::OkButton)->click(); },
              [&] { QTest::keyClick(&form(), Qt::Key_Escape); }}) {
         form().show();
-        button("SpeedButton3")->click();
+        button(OptionBoxNames::FreqChartResetButton)->click();
         close();
         EXPECT_FALSE(form().isVisible());
     }

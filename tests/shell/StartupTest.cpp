@@ -4,6 +4,9 @@
 #include "airmonitor/forms/AirMonitorCharts.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
+#include "console/forms/ConsolePageNames.h"
+#include "options/OptionBoxNames.h"
+#include "shell/forms/Caution1Names.h"
 #include "shell/forms/MainMenu.h"
 #include "shell/forms/PageControl.h"
 #include "shell/forms/PortGroup.h"
@@ -43,7 +46,8 @@ protected:
     static void acknowledge(ProgramWindows &windows)
     {
         windows.show();
-        QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton),
+                          Qt::LeftButton);
     }
     static QStringList items(const QComboBox *box)
     {
@@ -86,7 +90,8 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
                            "ZQ7-RS2   1216MHz", "ZQ7-USB   1216MHz", "ZQ7-LAN   1216MHz",
                            "ZQ7-RS2   1252MHz", "ZQ7-USB   1252MHz", "ZQ7-LAN   1252MHz"}));
 
-    QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton),
+                      Qt::LeftButton);
     EXPECT_FALSE(windows.Caution1Form.isVisible());
     EXPECT_TRUE(main.isEnabled());
     EXPECT_TRUE(top.ComboBox5->isEnabled());
@@ -94,7 +99,7 @@ TEST_F(StartupTest, CautionWindowHoldsTheMainWindowUntilOk)
     EXPECT_FALSE(main.pageControl().isVisible());
     EXPECT_EQ(main.size(), QSize(510, 728));
     EXPECT_EQ(main.statusText(StatusPanel::Maker), "Varodyne , INC.   ");
-    EXPECT_EQ(main.findChild<QWidget *>("SpeedButton1")->cursor().pixmap().toImage(),
+    EXPECT_EQ(main.findChild<QWidget *>(ConsolePageNames::SendButton)->cursor().pixmap().toImage(),
               QPixmap(":/cursors/ZQ7_2").toImage());
     EXPECT_EQ(top.Panel4->VrDemoButton3->cursor().pixmap().toImage(),
               QPixmap(":/cursors/ZQ7_4").toImage());
@@ -212,7 +217,7 @@ TEST_F(StartupTest, CautionWindowIgnoresEscAndCloseAndNeverLeavesTheMainWindowDi
     EXPECT_TRUE(caution.isVisible());
     EXPECT_FALSE(windows.MainForm.isEnabled());
 
-    QTest::mouseClick(caution.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(caution.findChild<QPushButton *>(Caution1Names::OkButton), Qt::LeftButton);
     EXPECT_FALSE(caution.isVisible());
     EXPECT_TRUE(windows.MainForm.isEnabled());
 
@@ -314,14 +319,14 @@ TEST_F(StartupTest, OptionsDialogChangesTheProgramsColoursAndStoresThemOnSave)
     windows.MainForm.mainMenu().Option1->trigger();
     EXPECT_TRUE(options.isVisible());
     EXPECT_FALSE(options.isModal());
-    options.findChild<QPushButton *>("SpeedButton3")->click();
+    options.findChild<QPushButton *>(OptionBoxNames::FreqChartResetButton)->click();
     EXPECT_EQ(chart1.series(AirMonitorCharts::Series3).colour, QColor(0xC0, 0xC0, 0xC0));
     const QString before = dir.settingsText();
-    options.findChild<QPushButton *>("SpeedButton2")->click();
+    options.findChild<QPushButton *>(OptionBoxNames::OkButton)->click();
     EXPECT_EQ(dir.settingsText(), before);
 
     windows.MainForm.mainMenu().Option1->trigger();
-    options.findChild<QPushButton *>("SpeedButton1")->click();
+    options.findChild<QPushButton *>(OptionBoxNames::SaveButton)->click();
     EXPECT_TRUE(dir.settingsText().contains("c1Peak=12632256\r\n"));
     EXPECT_TRUE(dir.settingsText().contains("AppIcon=icon.png\r\n"));
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("\n").toStdString();

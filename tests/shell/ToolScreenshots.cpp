@@ -1,9 +1,12 @@
 // Takes the pictures of the tool windows shown in the README: the binary code window after a few
+
+#include "options/OptionBoxNames.h"
 // codes, the conversion window, the COM port dialog, the version box of the built program (its
 // delivered settings, picture and version information) and the options dialog's Air monitor tab.
 // Run it under Xvfb from the build's bin folder. Usage: tool_screenshots <output folder>
 
 #include "console/forms/ConversionForm.h"
+#include "console/forms/ConversionFormNames.h"
 #include "console/forms/HexKeyForm.h"
 #include "link/ModuleLink.h"
 #include "link/PortSettings.h"
@@ -48,7 +51,7 @@ int main(int argc, char **argv)
     ok &= save(hexKey, folder.filePath(QStringLiteral("tool-binary-code.png")));
 
     TConversionForm1 conversion;
-    conversion.findChild<QSpinBox *>(QStringLiteral("AbNumSpin4"))->setValue(2026);
+    conversion.findChild<QSpinBox *>(ConversionFormNames::DecimalField)->setValue(2026);
     ok &= save(conversion, folder.filePath(QStringLiteral("tool-conversion.png")));
 
     PortSettings settings;
@@ -71,7 +74,7 @@ int main(int argc, char **argv)
     TOptionBoxForm options(
         consoleColours, graphColours, [] {},
         settingsFolder.filePath(QStringLiteral("zq7eval.ini")));
-    options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    options.findChild<QTabWidget *>(OptionBoxNames::Pages)->setCurrentIndex(1);
     ok &= save(options, folder.filePath(QStringLiteral("tool-options.png")));
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "console/forms/ConsolePage.h"
 #include "console/forms/ConsolePageNames.h"
+#include "console/forms/ConversionFormNames.h"
 #include "console/forms/HexKeyFormNames.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/forms/MainMenu.h"
@@ -55,14 +56,14 @@ TEST_F(ToolWindowsTest, HexButtonConvertsInItsModalWindowAndSendsNothing)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(QApplication::activeModalWidget(), &form);
 
-    auto *decimal = form.findChild<QSpinBox *>("AbNumSpin4");
+    auto *decimal = form.findChild<QSpinBox *>(ConversionFormNames::DecimalField);
     decimal->setFocus();
     decimal->selectAll();
     QTest::keyClicks(decimal, "10");
-    EXPECT_EQ(form.findChild<QSpinBox *>("AbNumSpin5")->text(), "A");
-    EXPECT_EQ(form.findChild<QLineEdit *>("AdvEdit1")->text(),
+    EXPECT_EQ(form.findChild<QSpinBox *>(ConversionFormNames::HexField)->text(), "A");
+    EXPECT_EQ(form.findChild<QLineEdit *>(ConversionFormNames::BinaryField)->text(),
               " 0000 0000 0000 0000 0000 0000 0000 1010 ");
-    QTest::mouseClick(button(form, "SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(button(form, ConversionFormNames::OkButton), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(receivedUpToMarker(), "@CH\r\n");
 }

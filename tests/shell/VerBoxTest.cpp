@@ -2,6 +2,7 @@
 #include "RecordingUi.h"
 #include "UrlRecorder.h"
 #include "platform/TextEncoding.h"
+#include "shell/forms/Caution1Names.h"
 #include "shell/forms/MainMenu.h"
 #include "shell/forms/ProgramWindows.h"
 
@@ -165,7 +166,8 @@ TEST_F(VerBoxTest, HelpMenuOpensTheHelpFolderAndShowsTheBox)
     ASSERT_TRUE(QDir(dir.path()).mkpath("Help"));
     ProgramWindows windows(programPath());
     windows.show();
-    QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton),
+                      Qt::LeftButton);
     windows.MainForm.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.MainForm));
 

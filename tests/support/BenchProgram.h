@@ -2,6 +2,7 @@
 
 #include "ProgramFolder.h"
 #include "SimulatorSupport.h"
+#include "shell/forms/Caution1Names.h"
 #include "shell/forms/PortGroup.h"
 #include "shell/forms/ProgramWindows.h"
 #include "shell/forms/TopPanel.h"
@@ -28,7 +29,7 @@ public:
         }
         windows = std::make_unique<ProgramWindows>(dir.programPath());
         windows->show();
-        windows->Caution1Form.findChild<QPushButton *>("BitBtn1")->click();
+        windows->Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton)->click();
         TopPanel &top = windows->MainForm.topPanel();
         top.ComboBox5->setCurrentIndex(modelPosition);
         windows->MainForm.ComboBox5Change(modelPosition);

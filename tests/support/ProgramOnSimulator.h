@@ -3,6 +3,7 @@
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "SimulatorSupport.h"
+#include "shell/forms/Caution1Names.h"
 #include "shell/forms/PageControl.h"
 #include "shell/forms/PortGroup.h"
 #include "shell/forms/ProgramWindows.h"
@@ -41,7 +42,7 @@ protected:
 
         windows = std::make_unique<ProgramWindows>(dir.programPath());
         windows->show();
-        QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>("BitBtn1"),
+        QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton),
                           Qt::LeftButton);
     }
 

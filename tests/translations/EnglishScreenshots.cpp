@@ -11,6 +11,8 @@
 #include "airmonitor/FreqScan.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/MeasurementControls.h"
+#include "options/OptionBoxNames.h"
+#include "shell/forms/Caution1Names.h"
 #include "shell/forms/MainMenu.h"
 #include "shell/forms/PageControl.h"
 #include "shell/forms/PortGroup.h"
@@ -67,7 +69,7 @@ private:
     {
         m_windows.show();
         require(QTest::qWaitForWindowExposed(&m_windows.Caution1Form), "no caution window");
-        QTest::mouseClick(m_windows.Caution1Form.findChild<QPushButton *>("BitBtn1"),
+        QTest::mouseClick(m_windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton),
                           Qt::LeftButton);
         QComboBox *models = main().topPanel().ComboBox5;
         const int model = models->findText(QStringLiteral("434MHz"), Qt::MatchEndsWith);
@@ -102,7 +104,7 @@ private:
         main().mainMenu().Option1->trigger();
         TOptionBoxForm &options = m_windows.OptionBoxForm;
         require(QTest::qWaitForWindowExposed(&options), "no options dialog");
-        options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        options.findChild<QTabWidget *>(OptionBoxNames::Pages)->setCurrentIndex(1);
         shoot(options, "english-options.png");
         options.close();
     }

@@ -1,6 +1,7 @@
 #include "ProgramOnSimulator.h"
 #include "ScreenTexts.h"
 #include "TextFit.h"
+#include "shell/forms/Caution1Names.h"
 #include "shell/forms/MainMenu.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ protected:
         windows.reset();
         windows = std::make_unique<ProgramWindows>(dir.programPath());
         windows->show();
-        QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>("BitBtn1"),
+        QTest::mouseClick(windows->Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton),
                           Qt::LeftButton);
     }
 

@@ -9,7 +9,9 @@
 #include "console/forms/ConsolePage.h"
 #include "console/forms/ConsolePageNames.h"
 #include "console/forms/HexKeyFormNames.h"
+#include "link/forms/IPSettingNames.h"
 #include "platform/IniFile.h"
+#include "shell/forms/Caution1Names.h"
 #include "shell/forms/MainMenu.h"
 #include "widgets/SwitchButton.h"
 
@@ -143,7 +145,7 @@ void TranslatedProgram::startUp(const Look &look)
     lookAt(main(), look);
     windows->Caution1Form.show();
     lookAt(windows->Caution1Form, look);
-    QTest::mouseClick(button(windows->Caution1Form, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(button(windows->Caution1Form, Caution1Names::OkButton), Qt::LeftButton);
     const int model = top().ComboBox5->findText(QStringLiteral("434MHz"), Qt::MatchEndsWith);
     ASSERT_GE(model, 0);
     chooseModel(model);
@@ -250,7 +252,7 @@ void TranslatedProgram::addressDialogAndNotice(const Look &look)
 {
     TIPSettingForm1 &dialog = windows->IPSettingForm1;
     lookAt(dialog, look);
-    QTest::mouseClick(button(dialog, "SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(button(dialog, IPSettingNames::OkButton), Qt::LeftButton);
     lookAt(windows->Caution2Form, look);
     windows->Caution2Form.hide();
     dialog.hide();

@@ -1,5 +1,7 @@
 #include "OptionBox.h"
 
+#include "options/OptionBoxNames.h"
+
 #include "platform/IniFile.h"
 #include "platform/ui/Ui.h"
 #include "widgets/BgrColour.h"
@@ -115,13 +117,13 @@ TOptionBoxForm::TOptionBoxForm(ConsoleColours &consoleColours, GraphColours &gra
     setFixedSize(ClientWidth, ClientHeight);
 
     m_pageControl1 = new OwnerDrawnTabs(this);
-    m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
+    m_pageControl1->setObjectName(QLatin1String(OptionBoxNames::Pages));
     m_pageControl1->addTab(buildConsoleTab(), tr("ｺﾝﾄﾛｰﾙｳｨﾝﾄﾞｳ"));
     m_pageControl1->addTab(buildAirMonitorTab(), tr("ｴｱｰﾓﾆﾀ"));
 
-    QPushButton *save = namedButton("SpeedButton1", tr("設定の保存"), this);
+    QPushButton *save = namedButton(OptionBoxNames::SaveButton, tr("設定の保存"), this);
     save->setToolTip(tr("設定値を保存する事ができます。"));
-    QPushButton *ok = namedButton("SpeedButton2", QStringLiteral("OK"), this);
+    QPushButton *ok = namedButton(OptionBoxNames::OkButton, QStringLiteral("OK"), this);
     connect(save, &QPushButton::clicked, this, &TOptionBoxForm::SpeedButton1Click);
     connect(ok, &QPushButton::clicked, this, &TOptionBoxForm::SpeedButton2Click);
     auto *buttons = new QHBoxLayout;
@@ -157,7 +159,7 @@ QWidget *TOptionBoxForm::buildAirMonitorTab()
 {
     auto *tab = new QWidget;
     const RadioGroup imageTypes = makeRadioGroup(
-        "RadioGroup2", tr(" ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｲﾒｰｼﾞﾀｲﾌﾟ "),
+        OptionBoxNames::ClipboardImageType, tr(" ｸﾘｯﾌﾟﾎﾞｰﾄﾞのｲﾒｰｼﾞﾀｲﾌﾟ "),
         {QStringLiteral("EMF"), QStringLiteral("WMF"), QStringLiteral("BMP")}, Qt::Horizontal);
     QGroupBox *imageType = imageTypes.box;
     m_radioGroup2 = imageTypes.buttons;
@@ -191,7 +193,9 @@ QWidget *TOptionBoxForm::buildColourGroup(const QString &title, QList<ColourButt
                 [this, handler, button] { (this->*handler)(button); });
     }
     column->addStretch(1);
-    QPushButton *reset = namedButton(freq ? "SpeedButton3" : "SpeedButton4", tr("初期値"), group);
+    QPushButton *reset = namedButton(freq ? OptionBoxNames::FreqChartResetButton
+                                          : OptionBoxNames::TimeChartResetButton,
+                                     tr("初期値"), group);
     connect(reset, &QPushButton::clicked, this,
             freq ? &TOptionBoxForm::SpeedButton3Click : &TOptionBoxForm::SpeedButton4Click);
     column->addWidget(reset);

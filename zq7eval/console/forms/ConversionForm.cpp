@@ -1,6 +1,7 @@
 #include "console/forms/ConversionForm.h"
 
 #include "console/BinaryText.h"
+#include "console/forms/ConversionFormNames.h"
 #include "widgets/NumberField.h"
 
 #include <QFontDatabase>
@@ -26,14 +27,16 @@ NumberField *makeSpin(const char *name, int base, int digits, const QString &hin
 
 TConversionForm1::TConversionForm1(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ConversionForm1"));
+    setObjectName(QLatin1String(ConversionFormNames::Window));
     setWindowTitle(Caption);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    m_hexField = makeSpin("AbNumSpin5", 16, 7, QStringLiteral("Limit: 0..FFFFFFF(Hex)"));
-    m_decimalField = makeSpin("AbNumSpin4", 10, 9, QStringLiteral("Limit: 0..268435455(Dec.)"));
+    m_hexField =
+        makeSpin(ConversionFormNames::HexField, 16, 7, QStringLiteral("Limit: 0..FFFFFFF(Hex)"));
+    m_decimalField = makeSpin(ConversionFormNames::DecimalField, 10, 9,
+                              QStringLiteral("Limit: 0..268435455(Dec.)"));
     m_binaryField = new QLineEdit(Conversion::BinaryText(0));
-    m_binaryField->setObjectName(QStringLiteral("AdvEdit1"));
+    m_binaryField->setObjectName(QLatin1String(ConversionFormNames::BinaryField));
     m_binaryField->setToolTip(tr("ﾊﾞｲﾅﾘ-表示します。"));
     m_binaryField->setReadOnly(true);
     m_binaryField->setAlignment(Qt::AlignCenter);
@@ -41,7 +44,7 @@ TConversionForm1::TConversionForm1(QWidget *parent) : QDialog(parent)
     m_binaryField->setMinimumWidth(
         m_binaryField->fontMetrics().horizontalAdvance(m_binaryField->text()) + 16);
     auto *ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("SpeedButton1"));
+    ok->setObjectName(QLatin1String(ConversionFormNames::OkButton));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Hex")), 0, 0);

@@ -1,6 +1,7 @@
 #include "link/forms/IPSetting1.h"
 
 #include "link/forms/Caution2.h"
+#include "link/forms/IPSettingNames.h"
 #include "platform/ui/Ui.h"
 
 #include <QGridLayout>
@@ -24,18 +25,18 @@ TIPSettingForm1::TIPSettingForm1(TCaution2Form &notice, Wait wait, QWidget *pare
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_notice(notice), m_wait(std::move(wait))
 {
-    setObjectName(QStringLiteral("IPSettingForm1"));
+    setObjectName(QLatin1String(IPSettingNames::Window));
     setWindowTitle(tr(" TCP/IP ｱﾄﾞﾚｽ設定 "));
     setModal(true);
 
     m_address = new QLineEdit(this);
-    m_address->setObjectName(QStringLiteral("LabeledEdit4"));
+    m_address->setObjectName(QLatin1String(IPSettingNames::AddressField));
     m_address->setToolTip(tr("IPｱﾄﾞﾚｽを入力します。使用ｱﾄﾞﾚｽはﾈｯﾄﾜｰｸ管理者に相談してください｡"));
     auto *example = new QLabel(tr("( 例 : 192.168.0.100 )"), this);
-    example->setObjectName(QStringLiteral("Label1"));
+    example->setObjectName(QLatin1String(IPSettingNames::AddressExample));
 
     m_port = new QSpinBox(this);
-    m_port->setObjectName(QStringLiteral("AbNumEdit1"));
+    m_port->setObjectName(QLatin1String(IPSettingNames::PortField));
     m_port->setRange(0, HighestPort);
     m_port->setReadOnly(true);
     m_port->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -49,10 +50,10 @@ TIPSettingForm1::TIPSettingForm1(TCaution2Form &notice, Wait wait, QWidget *pare
     fields->addWidget(m_port, 3, 0);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *save = addButton("SpeedButton3", tr("設定値保存"));
+    QPushButton *save = addButton(IPSettingNames::SaveButton, tr("設定値保存"));
     save->setToolTip(tr("設定値を保存します。次回立上げ時に採用されます。"));
-    QPushButton *ok = addButton("SpeedButton1", QStringLiteral("OK"));
-    QPushButton *cancel = addButton("SpeedButton2", tr("ｷｬﾝｾﾙ"));
+    QPushButton *ok = addButton(IPSettingNames::OkButton, QStringLiteral("OK"));
+    QPushButton *cancel = addButton(IPSettingNames::CancelButton, tr("ｷｬﾝｾﾙ"));
     ok->setDefault(true);
     buttons->addWidget(save);
     buttons->addStretch(1);

@@ -1,6 +1,7 @@
 #include "shell/forms/Caution1.h"
 
 #include "platform/ui/Ui.h"
+#include "shell/forms/Caution1Names.h"
 
 #include <QHideEvent>
 #include <QLabel>
@@ -31,7 +32,7 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
 
     auto *layout = new QVBoxLayout(this);
     auto *title = centredLabel(tr("注意　！！"), this);
-    title->setObjectName(QStringLiteral("Label1"));
+    title->setObjectName(QLatin1String(Caution1Names::Title));
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
@@ -45,14 +46,14 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
         centredLabel(tr("終了する時は、必ずCOMﾎﾟｰﾄを閉じてから電源を切って下さい。"), this));
 
     m_destination = centredLabel(QString(), this);
-    m_destination->setObjectName(QStringLiteral("Label5"));
+    m_destination->setObjectName(QLatin1String(Caution1Names::Destination));
     QFont underlined = m_destination->font();
     underlined.setUnderline(true);
     m_destination->setFont(underlined);
     layout->addWidget(m_destination);
 
     m_ok = new QPushButton(QStringLiteral("O K"), this);
-    m_ok->setObjectName(QStringLiteral("BitBtn1"));
+    m_ok->setObjectName(QLatin1String(Caution1Names::OkButton));
     m_ok->setDefault(true);
     m_ok->setFixedWidth(100);
     layout->addWidget(m_ok, 0, Qt::AlignHCenter);
