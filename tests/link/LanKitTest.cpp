@@ -60,10 +60,9 @@ protected:
     void whenAddressDialogShows(const std::function<void(TIPSettingForm1 &)> &answer)
     {
         Dialogs::setModalAnswer([answer](QDialog &dialog) {
-            const auto work = answer;
-            Dialogs::setModalAnswer({});
+            dialog.setResult(QDialog::Rejected);
             dialog.show();
-            work(static_cast<TIPSettingForm1 &>(dialog));
+            answer(static_cast<TIPSettingForm1 &>(dialog));
             return dialog.result() == QDialog::Accepted;
         });
     }
