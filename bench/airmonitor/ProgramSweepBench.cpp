@@ -34,7 +34,7 @@ AirMonitorPage &page(BenchProgram &program)
 // Seconds from the click on "スタート" until the last channel of the sweep is drawn.
 double sweepSeconds(BenchProgram &program)
 {
-    FreqScan &scan = program.windows->MainForm.freqScan();
+    FreqScan &scan = program.windows->session.freq();
     SwitchButton *start = page(program).freqControls().AbColBitBtn15;
     QElapsedTimer clock;
     double seconds = 0;
@@ -63,7 +63,7 @@ std::vector<double> sampleIntervalsMs(BenchProgram &program)
     std::vector<long long> times;
     QElapsedTimer clock;
     const auto shown =
-        QObject::connect(&program.windows->MainForm.timeScan(), &TimeScan::sampleNumberShown,
+        QObject::connect(&program.windows->session.time(), &TimeScan::sampleNumberShown,
                          [&](int) { times.push_back(clock.nsecsElapsed()); });
     clock.start();
     controls.AbColBitBtn1->click();

@@ -118,7 +118,7 @@ public:
         openPortAsUser(m_windows);
     }
 
-    ModuleLink &link() { return m_windows.MainForm.link(); }
+    ModuleLink &link() { return m_windows.session.link(); }
     ConsolePage &page() { return *m_windows.MainForm.findChild<ConsolePage *>("TabSheet4"); }
     ConsoleScreen &screen() { return page().screen(); }
 

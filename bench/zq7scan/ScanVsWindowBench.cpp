@@ -79,7 +79,7 @@ std::vector<double> windowSweeps(BenchProgram &program, int sweeps)
     runUntil([&] { return program.link().TxReady() && program.link().TxCount() == 0; });
     program.sim->clearLog();
     int done = 0;
-    const auto counted = QObject::connect(&program.windows->MainForm.freqScan(),
+    const auto counted = QObject::connect(&program.windows->session.freq(),
                                           &FreqScan::sweepCompleted, [&] { ++done; });
     SwitchButton *start = program.windows->MainForm.airMonitorPage().freqControls().AbColBitBtn15;
     start->click();

@@ -109,7 +109,7 @@ TEST_F(GraphFileEndToEndTest, SavedFrequencyGraphLoadsBackAsItWasShown)
     click(qobject_cast<QRadioButton *>(freqControls().RadioGroup6->button(1)));
     freqControls().CheckBox3->setChecked(true);
     freqControls().AbColBitBtn15->setStatus(true);
-    ASSERT_TRUE(runUntil([&] { return main().measurements().LevelData[63] != -140; }));
+    ASSERT_TRUE(runUntil([&] { return session().data().LevelData[63] != -140; }));
     freqControls().AbColBitBtn15->setStatus(false);
     info().Edit3()->setText("屋上 ｱﾝﾃﾅ");
     info().Edit5()->setText("roof");
@@ -200,7 +200,7 @@ TEST_F(GraphFileEndToEndTest, NumberIsTheSelectorPositionNotTheModel)
     load(path);
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("\n").toStdString();
     EXPECT_EQ(top().ComboBox5->currentText(), "ZQ7-RS2    434MHz");
-    EXPECT_EQ(main().plan().CurrentModel.Entry, 13);
+    EXPECT_EQ(session().plan().CurrentModel.Entry, 13);
 }
 
 TEST_F(GraphFileEndToEndTest, DamagedFileShowsItsErrorAndTheProgramGoesOn)
@@ -212,12 +212,12 @@ TEST_F(GraphFileEndToEndTest, DamagedFileShowsItsErrorAndTheProgramGoesOn)
     EXPECT_TRUE(ui.errors[0].contains("[Status] MaxCh: 80"));
     // Loaded up to the refused key: the page and the model of the file, the old channel range.
     EXPECT_EQ(page().PageControl2()->currentIndex(), 0);
-    EXPECT_EQ(main().plan().CurrentModel.MaxCh, 63);
+    EXPECT_EQ(session().plan().CurrentModel.MaxCh, 63);
     expectOnlyLoadedGraphShown();
 
     load(copyOf("handwritten.AMF"));
     EXPECT_EQ(ui.errors.size(), 1);
-    EXPECT_EQ(main().plan().CurrentModel.MaxCh, 20);
+    EXPECT_EQ(session().plan().CurrentModel.MaxCh, 20);
     EXPECT_EQ(points(page().Chart1(), Series1, 2, 3), (QList<double>{-0x5F, -0x64}));
 }
 

@@ -83,7 +83,7 @@ TEST_F(MeasurementEndToEndTest, DestinationSweepFillsAllChannels)
     click(qobject_cast<QRadioButton *>(freqControls().RadioGroup6->button(1)));
     click(freqControls().AbColBitBtn15);
     ASSERT_TRUE(runUntil([&] { return barsShowTheSimulator(0, 63); }, 5000));
-    const MeasurementData &data = main().measurements();
+    const MeasurementData &data = session().data();
     for (int c = 0; c <= 63; ++c)
         EXPECT_EQ(data.LevelData[c], simLevel(c)) << c;
     EXPECT_TRUE(sentLines().contains("> @CA"));
@@ -101,7 +101,7 @@ TEST_F(MeasurementEndToEndTest, TimeDomainOneShotTakesThirtySamples)
     ASSERT_EQ(timeControls().AbNumSpin2->value(), 100);
     sim->clearLog();
     click(timeControls().AbColBitBtn1);
-    EXPECT_EQ(main().timeScan().samplingClock().interval(), 100);
+    EXPECT_EQ(session().time().samplingClock().interval(), 100);
     ASSERT_TRUE(runUntil([&] { return !timeControls().AbColBitBtn1->status(); }, 15000));
     EXPECT_EQ(main().statusText(StatusPanel::SampleNumber), "30");
     for (int k = 1; k <= 30; ++k)
@@ -116,7 +116,7 @@ TEST_F(MeasurementEndToEndTest, LeavingGivesTheModuleBackItsChannelAndEi)
     ASSERT_TRUE(runUntil([&] { return sim->moduleState().channel != 0x21; }));
     main().pageControl().setCurrentIndex(0);
     EXPECT_FALSE(freqControls().AbColBitBtn15->status());
-    EXPECT_FALSE(main().freqScan().running());
+    EXPECT_FALSE(session().freq().running());
     ASSERT_TRUE(runUntil(
         [&] { return sim->moduleState().channel == 0x21 && sim->moduleState().ei == 0x07; }));
 }
@@ -135,9 +135,9 @@ TEST_F(MeasurementEndToEndTest, EveryChangeAroundTheMeasurementStopsIt)
     for (const auto &[name, trigger] : triggers) {
         page().PageControl2()->setCurrentIndex(0);
         freqControls().AbColBitBtn15->setStatus(true);
-        ASSERT_TRUE(main().freqScan().running()) << name;
+        ASSERT_TRUE(session().freq().running()) << name;
         trigger();
-        EXPECT_FALSE(main().freqScan().running()) << name;
+        EXPECT_FALSE(session().freq().running()) << name;
         EXPECT_EQ(freqControls().AbColBitBtn15->text(), "スタート") << name;
     }
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("\n").toStdString();
@@ -147,7 +147,7 @@ TEST_F(MeasurementEndToEndTest, PortButtonStopsTheSweep)
 {
     freqControls().AbColBitBtn15->setStatus(true);
     ports().VrDemoButton3Click();
-    EXPECT_FALSE(main().freqScan().running());
+    EXPECT_FALSE(session().freq().running());
     EXPECT_FALSE(freqControls().AbColBitBtn15->status());
 }
 
@@ -159,7 +159,7 @@ TEST_F(MeasurementEndToEndTest, ChannelTextThatIsNoNumberShowsTheErrorBox)
     click(freqControls().AbColBitBtn15);
     EXPECT_EQ(ui.errors.size(), 2);
     EXPECT_FALSE(freqControls().AbColBitBtn15->status());
-    EXPECT_FALSE(main().freqScan().running());
+    EXPECT_FALSE(session().freq().running());
 
     // The program goes on: a good text measures.
     freqControls().ComboBox2->setCurrentText("2");

@@ -88,6 +88,7 @@ public:
 
 private:
     TMainForm &main() { return m_windows.MainForm; }
+    Session &session() { return m_windows.session; }
     AirMonitorPage &airMonitor() { return main().airMonitorPage(); }
     void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -112,7 +113,7 @@ private:
         models->setCurrentIndex(model);
         emit models->activated(model);
         click(main().topPanel().Panel4->VrDemoButton3);
-        ModuleLink &link = main().link();
+        ModuleLink &link = session().link();
         waitFor([&] { return link.capture().eiCaptured(); }, "opening sequence answered");
         shoot("2-port-open");
     }
@@ -152,7 +153,7 @@ private:
         click(c.AbColBitBtn15);
         // Two complete sweeps, so that bars and peaks differ.
         int sweeps = 0;
-        const auto counted = QObject::connect(&main().freqScan(), &FreqScan::levelShown,
+        const auto counted = QObject::connect(&session().freq(), &FreqScan::levelShown,
                                               [&](int channel, int) { sweeps += channel == 63; });
         waitFor([&] { return sweeps >= 2; }, "two sweeps of this station");
         QObject::disconnect(counted);
@@ -167,7 +168,7 @@ private:
         click(c.AbColBitBtn15);
         int responses = 0;
         const auto counted =
-            QObject::connect(&main().link(), &ModuleLink::scanData, [&] { ++responses; });
+            QObject::connect(&session().link(), &ModuleLink::scanData, [&] { ++responses; });
         waitFor([&] { return responses >= 2; }, "two destination responses");
         QObject::disconnect(counted);
         shoot("5-destination-sweep");
@@ -227,7 +228,7 @@ private:
         airMonitor().menu().Savegraphdata2->trigger();
         if (!QFileInfo::exists(saved))
             throw std::runtime_error("the graph file was not saved");
-        const MeasurementData levels = main().measurements();
+        const MeasurementData levels = session().data();
 
         showSubPage(1);
         Dialogs::setOpenFileAnswer([&](const Dialogs::FileRequest &) { return saved; });

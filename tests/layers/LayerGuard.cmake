@@ -4,6 +4,7 @@ set(rows
     "zq7eval/console/ScreenRules.cpp|console/ScreenRules.h|console/forms/ConsolePage.h,platform/ui/Ui.h"
     "zq7eval/link/TxQueue.cpp|link/TxQueue.h|link/forms/ComSetDialog.h,platform/ui/Ui.h,platform/ui/Dialogs.h"
     "zq7eval/shell/Settings.cpp|shell/Settings.h|shell/forms/MainForm.h,platform/ui/Shell.h"
+    "zq7eval/session/Session.cpp|session/Session.h|shell/forms/MainForm.h,airmonitor/forms/AirMonitorPage.h,platform/ui/Ui.h"
     "zq7eval/airmonitor/FreqScan.cpp|airmonitor/FreqScan.h|airmonitor/forms/AirMonitorPage.h,airmonitor/survey/forms/SurveyWindow.h,pictures/ImageSel1.h"
     "zq7eval/boards/BoardFrame.cpp|boards/BoardFrame.h|boards/forms/In8BoardForm.h,widgets/Lamp.h"
     "platform/IniFile.cpp|platform/IniFile.h|platform/ui/Ui.h")

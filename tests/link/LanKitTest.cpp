@@ -154,7 +154,7 @@ TEST_F(LanKitTest, SecondPressClosesThePortAndTheConnection)
     sim->clearLog();
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
 
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
     EXPECT_FALSE(ports().AbLED1->status());
     EXPECT_EQ(serverInput(sim->log()), LineOff);
     EXPECT_TRUE(screenEndsWith(AnswerOff + Disconnected)) << screen().toStdString();
@@ -183,7 +183,7 @@ TEST_F(LanKitTest, CancelOpensNothingAndQueuesNothing)
         [this](TIPSettingForm1 &dialog) { pressInDialog(dialog, IPSettingNames::CancelButton); });
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
 
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
     EXPECT_FALSE(ports().AbLED1->status());
     EXPECT_EQ(link().TxCount(), 0);
     EXPECT_FALSE(link().tcp().isConnected());
@@ -231,7 +231,7 @@ TEST_F(LanKitWithoutAddressTest, EmptyAddressEndsTheProgramWithTheNetworkErrorNo
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     EXPECT_TRUE(ui.ended);
     EXPECT_EQ(notice().firstLine(), ServerConnection::NetworkError());
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
 }
 
 class LanKitRefusedTest : public LanKitTest
@@ -259,7 +259,7 @@ TEST_F(LanKitRefusedTest, RefusedConnectionEndsTheProgramWithTheNetworkErrorNoti
     EXPECT_TRUE(notice().isVisible());
     EXPECT_EQ(notice().firstLine(), " ﾈｯﾄﾜｰｸｴﾗｰが発生しました!! ");
     EXPECT_EQ(notice().secondLine(), " ｱﾌﾟﾘｹｰｼｮﾝを終了します｡ ");
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
     EXPECT_EQ(sim->received(), "");
 }
 

@@ -46,7 +46,7 @@ protected:
     {
         auto fake = std::make_unique<FakeModemLines>();
         FakeModemLines &lines = *fake;
-        main().ComPort1().setModemLines(std::move(fake));
+        session().port().setModemLines(std::move(fake));
         return lines;
     }
 
@@ -84,7 +84,7 @@ TEST_F(PortWindowTest, OpeningSendsEachLineAfterTheAnswerAndCapturesChannelAndEi
 TEST_F(PortWindowTest, ModelWithSgCommandSendsTheSgPairFirst)
 {
     chooseModel(0);
-    main().plan().CurrentModel.flgSGcommand = true;
+    session().plan().CurrentModel.flgSGcommand = true;
     openLink();
     EXPECT_EQ(sim->received(), "@SG00\r\n@SG10\r\n@MDCD\r\n@CH\r\n@EI\r\n");
     EXPECT_EQ(conversation(sim->log()).filter("> "),
@@ -130,7 +130,7 @@ TEST_F(PortWindowTest, ClosingTheWindowGivesBackChannelAndEiApart)
     ASSERT_GE(log.size(), 2u);
     const auto apart = log.back().time - log.front().time;
     EXPECT_GE(apart, std::chrono::milliseconds(240));
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
 }
 
 TEST_F(PortWindowTest, ClosingWithoutCapturedValuesSendsNothing)
@@ -149,7 +149,7 @@ TEST_F(PortWindowTest, PortButtonClosesWithTheFullReset)
     openLink();
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
 
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
     EXPECT_FALSE(ports().AbLED1->status());
     EXPECT_EQ(main().statusText(StatusPanel::Port), "");
     EXPECT_FALSE(main().pageControl().isVisible());
@@ -211,14 +211,14 @@ TEST_F(PortWindowTest, PortWithDsrOffIsClosedAgain)
     fakeModemLines().state.dsr = false;
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     EXPECT_EQ(ui.messages, QStringList{PortGroup::DsrOff()});
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
     EXPECT_FALSE(ports().AbLED1->status());
 }
 
 TEST_F(PortWindowTest, PortThatCannotBeOpenedIsReported)
 {
     chooseModel(0);
-    main().ComPort1().settings().port = dir.filePath("missing");
+    session().port().settings().port = dir.filePath("missing");
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     EXPECT_EQ(ui.messages, QStringList{PortGroup::OpenFailed()});
     EXPECT_EQ(ui.beeps, 2); // the caution window's and this one
@@ -253,7 +253,7 @@ TEST_F(PortWindowTest, PortTheUserMayNotOpenNamesTheCauseOnASecondLine)
         return;
     }
     chooseModel(0);
-    const QString link = main().ComPort1().settings().port;
+    const QString link = session().port().settings().port;
     ASSERT_EQ(chmod(QFile::encodeName(QFileInfo(link).canonicalFilePath()).constData(), 0), 0);
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     ASSERT_EQ(ui.messages.size(), 1);
@@ -261,14 +261,14 @@ TEST_F(PortWindowTest, PortTheUserMayNotOpenNamesTheCauseOnASecondLine)
               PortGroup::OpenFailed() + QStringLiteral("\n原因: %1 を開く権限がありません。"
                                                        "ﾃﾞﾊﾞｲｽの読み書きの権限を確認して下さい。")
                                             .arg(link));
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
 }
 
 TEST_F(PortWindowTest, PortHeldByAnotherProgramNamesTheCause)
 {
     chooseModel(0);
     SerialPort other;
-    other.settings().port = main().ComPort1().settings().port;
+    other.settings().port = session().port().settings().port;
     other.open();
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     ASSERT_EQ(ui.messages.size(), 1);
@@ -324,7 +324,7 @@ TEST_F(PortWindowTest, PortButtonWithoutModelShowsTheCautionAgain)
 {
     ports().VrDemoButton3Click();
     EXPECT_TRUE(windows->Caution1Form.isVisible());
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
 }
 
 } // namespace

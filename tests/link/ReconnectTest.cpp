@@ -42,7 +42,7 @@ protected:
     }
     bool someLevelMeasured()
     {
-        const auto &levels = main().measurements().LevelData;
+        const auto &levels = session().data().LevelData;
         return std::any_of(levels.begin(), levels.end(), [](int level) { return level > -140; });
     }
 };
@@ -62,16 +62,16 @@ TEST_F(ReconnectTest, PulledLineKeepsTheSessionAndTheDeviceBackIsOpenedAgain)
 
     sim->stop();
     ASSERT_TRUE(runUntil([&] { return !link().PortOpenOk(); }));
-    const auto levels = main().measurements().LevelData;
+    const auto levels = session().data().LevelData;
     runUntil([] { return false; }, 1500); // the device stays away a while
     EXPECT_FALSE(ui.ended);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
     EXPECT_FALSE(start->status());
     EXPECT_FALSE(ports().AbLED1->status());
-    EXPECT_FALSE(main().ComPort1().isOpen());
+    EXPECT_FALSE(session().port().isOpen());
     EXPECT_TRUE(main().pageControl().isVisible());
     EXPECT_EQ(main().pageControl().currentIndex(), 1);
-    EXPECT_EQ(main().measurements().LevelData, levels);
+    EXPECT_EQ(session().data().LevelData, levels);
     EXPECT_TRUE(screen().contains(PortGroup::LineDroppedNotice()));
 
     sim = startSimulator(dir);
@@ -81,7 +81,7 @@ TEST_F(ReconnectTest, PulledLineKeepsTheSessionAndTheDeviceBackIsOpenedAgain)
     EXPECT_LT(sim->log().front().time - sim->startTime(), 2s);
     EXPECT_TRUE(link().PortOpenOk());
     EXPECT_TRUE(ports().AbLED1->status());
-    EXPECT_EQ(main().measurements().LevelData, levels);
+    EXPECT_EQ(session().data().LevelData, levels);
     EXPECT_TRUE(screen().contains(PortGroup::ReconnectedNotice()));
     EXPECT_FALSE(ui.ended);
 }
@@ -108,7 +108,7 @@ TEST_F(ReconnectItemTest, CheckItemSwitchesTheOptionAndStoresIt)
     chooseModel(0);
     auto fake = std::make_unique<FakeModemLines>();
     FakeModemLines &lines = *fake;
-    main().ComPort1().setModemLines(std::move(fake));
+    session().port().setModemLines(std::move(fake));
     openLink();
     lines.state.dsr = false;
     ASSERT_TRUE(runUntil([&] { return !link().PortOpenOk(); }));

@@ -54,7 +54,7 @@ TEST_F(PortSetupTest, OkAppliesTheChoiceAndLetsTheModelBeChosen)
     chooseBaudRate("38400");
     press("OKBtn");
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(main().ComPort1().settings().baudRate, "38400");
+    EXPECT_EQ(session().port().settings().baudRate, "38400");
     EXPECT_TRUE(top().ComboBox5->isEnabled());
     EXPECT_TRUE(ports().VrDemoButton3->text().endsWith(" ﾎﾟｰﾄ"));
 
@@ -72,7 +72,7 @@ TEST_F(PortSetupTest, CancelKeepsThePortSettingsAndTheModelSelectorLocked)
     chooseBaudRate("38400");
     press("CancelBtn");
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(main().ComPort1().settings().baudRate, "19200");
+    EXPECT_EQ(session().port().settings().baudRate, "19200");
     EXPECT_FALSE(top().ComboBox5->isEnabled());
 }
 

@@ -118,15 +118,15 @@ TEST_F(StartupTest, ChoosingAModelSetsCaptionAndEnablesThePortButtons)
     main.topPanel().ComboBox5->setCurrentIndex(8);
     main.ComboBox5Change(8);
     EXPECT_EQ(main.windowTitle(), "ZQ-7 評価 for ZQ7-LAN    429MHz ( Uses TCP/IP )");
-    EXPECT_EQ(main.plan().LinkKind, "TCP/IP");
+    EXPECT_EQ(windows.session.plan().LinkKind, "TCP/IP");
     EXPECT_TRUE(main.topPanel().Panel4->VrDemoButton3->isEnabled());
     EXPECT_TRUE(main.topPanel().Panel4->VrDemoButton2->isEnabled());
 
     main.ComboBox5Change(21);
     EXPECT_EQ(main.windowTitle(), "ZQ-7 評価 for ZQ7R-USB   434MHz");
-    EXPECT_EQ(main.plan().LinkKind, "Normal");
-    EXPECT_EQ(main.plan().CurrentModel.MinCh, 0);
-    EXPECT_EQ(main.plan().CurrentModel.MaxCh, 63);
+    EXPECT_EQ(windows.session.plan().LinkKind, "Normal");
+    EXPECT_EQ(windows.session.plan().CurrentModel.MinCh, 0);
+    EXPECT_EQ(windows.session.plan().CurrentModel.MaxCh, 63);
 }
 
 TEST_F(StartupTest, SettingsFileIsRewrittenInTheProgramsLayout)

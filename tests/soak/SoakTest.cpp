@@ -107,7 +107,7 @@ public:
 
     void recordWrites()
     {
-        QObject::connect(&main().ComPort1(), &SerialPort::bytesSent,
+        QObject::connect(&session().port(), &SerialPort::bytesSent,
                          [this](const QByteArray &bytes) {
                              m_written += bytes;
                              m_lastWrite.start();

@@ -41,7 +41,7 @@ public:
         return true;
     }
 
-    ModuleLink &link() { return windows->MainForm.link(); }
+    ModuleLink &link() { return windows->session.link(); }
     QPushButton *portButton() { return windows->MainForm.topPanel().Panel4->VrDemoButton3; }
 
     ProgramFolder dir;

@@ -47,9 +47,10 @@ protected:
     }
 
     TMainForm &main() { return windows->MainForm; }
+    Session &session() { return windows->session; }
     TopPanel &top() { return main().topPanel(); }
     PortGroup &ports() { return *top().Panel4; }
-    ModuleLink &link() { return main().link(); }
+    ModuleLink &link() { return session().link(); }
 
     void chooseModel(int position)
     {

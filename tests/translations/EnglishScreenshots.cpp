@@ -56,6 +56,7 @@ public:
 
 private:
     TMainForm &main() { return m_windows.MainForm; }
+    Session &session() { return m_windows.session; }
 
     void shoot(QWidget &window, const char *name)
     {
@@ -77,7 +78,7 @@ private:
         models->setCurrentIndex(model);
         main().ComboBox5Change(model);
         QTest::mouseClick(main().topPanel().Panel4->VrDemoButton3, Qt::LeftButton);
-        require(runUntil([&] { return main().link().capture().eiCaptured(); }, 10000),
+        require(runUntil([&] { return session().link().capture().eiCaptured(); }, 10000),
                 "the opening sequence was not answered");
     }
 
@@ -90,7 +91,7 @@ private:
         FreqControls &controls = main().airMonitorPage().freqControls();
         QTest::mouseClick(controls.CheckBox3, Qt::LeftButton);
         int sweeps = 0;
-        const auto counted = QObject::connect(&main().freqScan(), &FreqScan::levelShown,
+        const auto counted = QObject::connect(&session().freq(), &FreqScan::levelShown,
                                               [&](int channel, int) { sweeps += channel == 63; });
         QTest::mouseClick(controls.AbColBitBtn15, Qt::LeftButton);
         const bool swept = runUntil([&] { return sweeps >= 2; }, 30000);

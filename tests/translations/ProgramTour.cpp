@@ -202,7 +202,7 @@ void TranslatedProgram::sampling(const Look &look)
     TimeControls &controls = main().airMonitorPage().timeControls();
     int samples = 0;
     const auto counted =
-        QObject::connect(&main().timeScan(), &TimeScan::sampleShown, [&samples] { ++samples; });
+        QObject::connect(&session().time(), &TimeScan::sampleShown, [&samples] { ++samples; });
     QTest::mouseClick(controls.AbColBitBtn1, Qt::LeftButton);
     const bool sampled = runUntil([&] { return samples >= 2; });
     QObject::disconnect(counted);

@@ -66,7 +66,7 @@ TEST_F(ScanWindowTest, GraphFileIsTheWindowsSaveOfTheSameSweepAndLoadsThere)
     controls.ComboBox2->setCurrentText("3");
     controls.ComboBox3->setCurrentText("9");
     int sweeps = 0;
-    QObject::connect(&main().freqScan(), &FreqScan::sweepCompleted, [&] { ++sweeps; });
+    QObject::connect(&session().freq(), &FreqScan::sweepCompleted, [&] { ++sweeps; });
     controls.AbColBitBtn15->click();
     ASSERT_TRUE(runUntil([&] { return sweeps >= 2; }));
     controls.AbColBitBtn15->click();

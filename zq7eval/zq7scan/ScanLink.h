@@ -7,9 +7,8 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-class IdleDriver;
+class Session;
 class SignalWatch;
 struct ScanOptions;
 
@@ -21,19 +20,20 @@ enum class WaitEnd
     LinkFailed
 };
 
-// The module link as the command line runs it: the port (and a LAN kit's serial server) opened
-// the way the port button opens them, the idle pump driven by the event loop, and every way the
-// link can fail turned into one message: the port cannot be opened, the line drops, or a line
+// The session's module link as the command line runs it: the port (and a LAN kit's serial
+// server) opened the way the port button opens them, and every way the link can fail turned
+// into one message: the port cannot be opened, the line drops, or a line
 // the module should answer stays unanswered beyond the reply timeout.
 class ScanLink : public QObject
 {
     Q_OBJECT
 
 public:
-    ScanLink(const ScanOptions &options, SignalWatch &signalWatch, QObject *parent = nullptr);
+    ScanLink(const ScanOptions &options, SignalWatch &signalWatch, Session &session,
+             QObject *parent = nullptr);
     ~ScanLink() override;
 
-    ModuleLink &link() { return *m_link; }
+    ModuleLink &link() { return m_link; }
     const QString &failure() const { return m_failure; }
     bool interrupted() const;
 
@@ -56,9 +56,8 @@ private:
 
     const ScanOptions &m_options;
     SignalWatch &m_signals;
-    std::unique_ptr<SerialPort> m_port;
-    std::unique_ptr<ModuleLink> m_link;
-    std::unique_ptr<IdleDriver> m_driver;
+    SerialPort &m_port;
+    ModuleLink &m_link;
     QString m_failure;
     QString m_portName;
 };

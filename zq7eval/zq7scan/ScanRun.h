@@ -3,10 +3,7 @@
 #include "ProgressLine.h"
 #include "ScanLink.h"
 
-#include "airmonitor/FreqScan.h"
-#include "airmonitor/MeasurementData.h"
-#include "airmonitor/TimeScan.h"
-#include "module/CHPlan.h"
+#include "session/Session.h"
 
 struct ScanOptions;
 
@@ -17,19 +14,20 @@ constexpr int Usage = 2;
 constexpr int Interrupted = 130;
 } // namespace ExitCode
 
-// What every command that talks to the module shares: the model, the measurements of the Air
-// monitor core on the link, the progress line, and the way a run ends.
+// What every command that talks to the module shares: the measuring session (the model, the
+// measurements on the link), the progress line, and the way a run ends.
 class ScanRun
 {
 public:
     ScanRun(const ScanOptions &options, SignalWatch &signalWatch);
 
     const ScanOptions &options;
-    CHPlan plan;
-    MeasurementData data;
+    Session session;
+    CHPlan &plan = session.plan();
+    MeasurementData &data = session.data();
     ScanLink link;
-    TimeScan time;
-    FreqScan freq;
+    TimeScan &time = session.time();
+    FreqScan &freq = session.freq();
     ProgressLine progress;
 
     QString frequency(int channel) const { return plan.ChannelFreqText(channel); }

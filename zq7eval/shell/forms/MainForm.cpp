@@ -41,8 +41,9 @@ constexpr int hintDisplayMs = 5000;
 
 } // namespace
 
-TMainForm::TMainForm(const QString &programFilePath, QWidget *parent)
-    : QMainWindow(parent), m_paths(ProgramPaths::forProgram(programFilePath))
+TMainForm::TMainForm(Session &session, const QString &programFilePath, QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_link(session.link()), m_plan(session.plan()),
+      m_paths(ProgramPaths::forProgram(programFilePath))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(InitialCaption());
@@ -53,20 +54,9 @@ TMainForm::TMainForm(const QString &programFilePath, QWidget *parent)
     setMaximumSize(1024, 736);
     move(0, 0);
     setEnabled(false);
-    m_measurements = std::make_unique<MeasurementData>();
-    m_timeScan = new TimeScan(m_link, *m_measurements, this);
-    m_freqScan = new FreqScan(m_link, *m_measurements, m_plan, *m_timeScan, this);
     buildWindow();
     FormCreate();
     connectHandlers();
-}
-
-// The widgets hold the link and the port; they go first, while both still exist.
-TMainForm::~TMainForm()
-{
-    m_port.close();
-    m_link.tcp().close();
-    delete takeCentralWidget();
 }
 
 void TMainForm::buildWindow()
@@ -78,8 +68,8 @@ void TMainForm::buildWindow()
         [this](const QString &line) { m_consolePage->inputLine().setEditText(line); });
     m_consolePage->placeBoardSetupGroup(m_boardSetup);
     m_airMonitorPage = new AirMonitorPage;
-    m_measurementHandlers =
-        new MeasurementHandlers(*m_airMonitorPage, m_link, *m_freqScan, *m_timeScan, this);
+    m_measurementHandlers = new MeasurementHandlers(*m_airMonitorPage, m_link, m_session.freq(),
+                                                    m_session.time(), this);
     m_pageControl = new PageControl(m_consolePage, m_airMonitorPage);
     m_top = new TopPanel(m_link, m_plan, *m_pageControl);
     m_airMonitorPage->shareMenuItems(m_menu->Option1, m_menu->ImageViewer1);
@@ -88,7 +78,7 @@ void TMainForm::buildWindow()
     m_graphInfo->hide();
     m_top->addRightHandWidget(m_graphInfo);
     m_graphFiles = new GraphFileHandlers(
-        *m_measurements, m_plan, m_link, *m_airMonitorPage, *m_graphInfo, *m_measurementHandlers,
+        m_session.data(), m_plan, m_link, *m_airMonitorPage, *m_graphInfo, *m_measurementHandlers,
         {m_top->ComboBox5, m_top->AbColBitBtn11, m_paths.ExeDir}, this);
 
     auto *central = new QWidget;
@@ -129,10 +119,9 @@ void TMainForm::FormCreate()
     readSettings();
     setColor();
     m_link.setCpuPower(m_settings.CPUpower);
-    m_link.setReplyTimeout(m_linkSettings.ReplyTimeout);
-    m_menu->Reconnect1->setChecked(m_linkSettings.Reconnect);
+    m_menu->Reconnect1->setChecked(m_session.linkSettings().Reconnect);
     (m_language == UiLanguage::English ? m_menu->English1 : m_menu->Japanese1)->setChecked(true);
-    ports.setReconnect(m_linkSettings.Reconnect);
+    ports.setReconnect(m_session.linkSettings().Reconnect);
     loadIcon();
     fillModelSelector();
     m_graphInfo->setDateNow();
@@ -166,7 +155,7 @@ void TMainForm::readSettings()
     Ui::guarded([this] {
         IniFile ini(m_paths.SettingsPath);
         m_settings = MainSettings::read(ini);
-        m_linkSettings = LinkSettings::read(ini);
+        m_session.applyLinkSettings(LinkSettings::read(ini));
         m_language = LanguageSetting::read(ini);
         // The name, not the display name: Qt's platforms append a display name to every window
         // title, and the captions must stand alone.
@@ -216,8 +205,8 @@ void TMainForm::connectHandlers()
     connect(ports, &PortGroup::controlGroupEnabled, m_measurementHandlers,
             &MeasurementHandlers::EnableControlGroup);
     // Opening or closing the port stops the sweep.
-    connect(ports, &PortGroup::portButtonPressed, m_freqScan, &FreqScan::stop);
-    connect(ports, &PortGroup::linkOpenChanged, m_freqScan, &FreqScan::stop);
+    connect(ports, &PortGroup::portButtonPressed, &m_session.freq(), &FreqScan::stop);
+    connect(ports, &PortGroup::linkOpenChanged, &m_session.freq(), &FreqScan::stop);
     connect(ports, &PortGroup::lineDropped, m_measurementHandlers,
             &MeasurementHandlers::switchBothOff);
     connect(m_menu->Reconnect1, &QAction::toggled, this, &TMainForm::Reconnect1Toggled);
@@ -380,6 +369,7 @@ void TMainForm::HelpFolder1Click()
 // The choice is kept in the settings file at once, as the menu shows it.
 void TMainForm::Reconnect1Toggled(bool on)
 {
+    m_session.setReconnect(on);
     m_top->Panel4->setReconnect(on);
     Ui::guarded([this, on] { LinkSettings::storeReconnect(m_paths.SettingsPath, on); });
 }

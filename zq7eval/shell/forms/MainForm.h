@@ -1,25 +1,16 @@
 #pragma once
 
 #include "link/ControlGroup.h"
-#include "link/IdleDriver.h"
-#include "link/LinkSettings.h"
-#include "link/ModuleLink.h"
-#include "link/SerialPort.h"
-#include "module/CHPlan.h"
+#include "session/Session.h"
 #include "shell/Language.h"
 #include "shell/Settings.h"
 #include "shell/forms/StatusPanels.h"
 
 #include <QMainWindow>
 
-#include <memory>
-
 class QMenu;
 class AirMonitorPage;
-class FreqScan;
 class MeasurementHandlers;
-class TimeScan;
-struct MeasurementData;
 class BoardSetupGroup;
 class ConsolePage;
 class GraphFileHandlers;
@@ -28,8 +19,9 @@ class MainMenu;
 class PageControl;
 class TopPanel;
 
-// The main window frame: composes the top panel, the two pages and the status bar, owns the
-// program-wide state, and holds the handlers of the menus and of the window's lifecycle.
+// The main window frame: composes the top panel, the two pages and the status bar over the
+// measuring session it is handed, and holds the handlers of the menus and of the window's
+// lifecycle.
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
@@ -41,9 +33,9 @@ public:
     static QString InitialCaption() { return tr("     ZQ-7　8接点ボード　評価プログラム"); }
     static QString ModelPrompt() { return tr("ﾓﾃﾞﾙ名を選んで下さい。"); }
 
-    // Runs the creation step with the settings file that belongs to `programFilePath`.
-    explicit TMainForm(const QString &programFilePath, QWidget *parent = nullptr);
-    ~TMainForm() override;
+    // Runs the creation step with the settings file that belongs to `programFilePath`; the
+    // session outlives the window.
+    TMainForm(Session &session, const QString &programFilePath, QWidget *parent = nullptr);
 
     const MainSettings &settings() const { return m_settings; }
     // The colour variables the options dialog changes; setColor applies them.
@@ -51,19 +43,13 @@ public:
     GraphColours &graphColours() { return m_settings.graphColours; }
     void setColor();
     const ProgramPaths &paths() const { return m_paths; }
-    CHPlan &plan() { return m_plan; }
     TopPanel &topPanel() { return *m_top; }
     PageControl &pageControl() { return *m_pageControl; }
     MainMenu &mainMenu() { return *m_menu; }
     AirMonitorPage &airMonitorPage() { return *m_airMonitorPage; }
     GraphInfoPanel &graphInfoPanel() { return *m_graphInfo; }
-    SerialPort &ComPort1() { return m_port; }
-    ModuleLink &link() { return m_link; }
     ConsolePage &consolePage() { return *m_consolePage; }
     BoardSetupGroup &boardSetupGroup() { return *m_boardSetup; }
-    FreqScan &freqScan() { return *m_freqScan; }
-    TimeScan &timeScan() { return *m_timeScan; }
-    const MeasurementData &measurements() const { return *m_measurements; }
 
     QString statusText(StatusPanel panel) const;
     void setStatusText(StatusPanel panel, const QString &text);
@@ -106,17 +92,13 @@ private:
     void enterAirMonitor();
     QMenu *currentPopupMenu() const;
 
+    Session &m_session;
+    // The session's parts the window uses most, named as the handlers name them.
+    ModuleLink &m_link;
+    CHPlan &m_plan;
     ProgramPaths m_paths;
     MainSettings m_settings;
-    LinkSettings m_linkSettings;
     UiLanguage m_language = UiLanguage::Japanese;
-    CHPlan m_plan;
-    SerialPort m_port;
-    ModuleLink m_link{m_port};
-    IdleDriver m_driver{m_link};
-    std::unique_ptr<MeasurementData> m_measurements;
-    TimeScan *m_timeScan = nullptr;
-    FreqScan *m_freqScan = nullptr;
     MeasurementHandlers *m_measurementHandlers = nullptr;
     TopPanel *m_top = nullptr;
     MainMenu *m_menu = nullptr;

@@ -36,16 +36,16 @@ ProgramWindows::ProgramWindows(const QString &programFilePath)
 
 ProgramWindows::ProgramWindows(const QString &programFilePath, const IniFile::SharedReading &)
     : m_language(LanguageSetting::readFile(ProgramPaths::forProgram(programFilePath).SettingsPath)),
-      MainForm(programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
+      MainForm(session, programFilePath), Caution1Form(&MainForm, MainForm.settings().Destination),
       Pictures(&MainForm, pictureSources()),
       OptionBoxForm(
           MainForm.consoleColours(), MainForm.graphColours(), [this] { MainForm.setColor(); },
           MainForm.paths().SettingsPath),
-      IPSettingForm1(Caution2Form, [this](int ms) { MainForm.link().WaitTime(ms); }),
+      IPSettingForm1(Caution2Form, [this](int ms) { session.link().WaitTime(ms); }),
       VerBoxForm(MainForm.paths(), programFilePath),
-      ComSetDlg(MainForm.ComPort1().settings(), MainForm.paths().SettingsPath),
-      SurveyForm(MainForm.freqScan(), MainForm.measurements(), MainForm.plan()),
-      m_serverConnection(MainForm.link(), IPSettingForm1, Caution2Form)
+      ComSetDlg(session.port().settings(), MainForm.paths().SettingsPath),
+      SurveyForm(session.freq(), session.data(), session.plan()),
+      m_serverConnection(session.link(), IPSettingForm1, Caution2Form)
 {
     QObject::connect(&Caution1Form, &TCaution1Form::acknowledged, &MainForm,
                      [this] { MainForm.topPanel().ComboBox5->setEnabled(true); });
@@ -67,7 +67,7 @@ std::function<qint64()> ProgramWindows::boardIdOf(TMainForm &mainForm)
 
 std::unique_ptr<TIn8BoardForm> ProgramWindows::buildInputBoardWindow()
 {
-    auto window = std::make_unique<TIn8BoardForm>(MainForm.link(), boardIdOf(MainForm),
+    auto window = std::make_unique<TIn8BoardForm>(session.link(), boardIdOf(MainForm),
                                                   MainForm.settings().UserIDCheckCode, &MainForm);
     m_earlyBoardReports.handOver(*window);
     return window;

@@ -36,6 +36,8 @@ public:
     // The main window is shown when the event loop starts, with the caution window over it.
     void show();
 
+    // Before every window, which are handed it, and gone after the last of them.
+    Session session;
     TMainForm MainForm;
     TCaution1Form Caution1Form;
     OnDemand<TImageViewForm1> ImageViewForm1{
@@ -47,9 +49,9 @@ public:
     TCaution2Form Caution2Form;
     TIPSettingForm1 IPSettingForm1;
     OnDemand<THexKeyForm1> HexKeyForm1{
-        [this] { return std::make_unique<THexKeyForm1>(MainForm.link()); }};
+        [this] { return std::make_unique<THexKeyForm1>(session.link()); }};
     OnDemand<TOut8BoardForm> Out8BoardForm{[this] {
-        return std::make_unique<TOut8BoardForm>(MainForm.link(), boardIdOf(MainForm),
+        return std::make_unique<TOut8BoardForm>(session.link(), boardIdOf(MainForm),
                                                 MainForm.settings().UserIDCheckCode, &MainForm);
     }};
     OnDemand<TIn8BoardForm> In8BoardForm{[this] { return buildInputBoardWindow(); }};
@@ -75,5 +77,5 @@ private:
     GraphPictures::Sources pictureSources();
 
     ServerConnection m_serverConnection;
-    EarlyBoardReports m_earlyBoardReports{MainForm.link()};
+    EarlyBoardReports m_earlyBoardReports{session.link()};
 };
