@@ -1257,6 +1257,10 @@
         <source>XPort切断されました</source>
         <translation>XPort disconnected</translation>
     </message>
+    <message>
+        <source>XPortからの余分なデータ %1 バイトを破棄しました</source>
+        <translation>Discarded %1 surplus bytes from the XPort</translation>
+    </message>
 </context>
 <context>
     <name>TimeControls</name>
