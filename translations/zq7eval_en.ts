@@ -462,6 +462,10 @@
         <source>%1 に書き込めません。</source>
         <translation>Cannot write to %1.</translation>
     </message>
+    <message>
+        <source>%1 は通常のファイルではありません。</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
 </context>
 <context>
     <name>LineErrors</name>
