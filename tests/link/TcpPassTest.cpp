@@ -2,6 +2,8 @@
 #include "UiWatchdog.h"
 #include "link/TcpLink.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRegularExpression>
@@ -105,6 +107,11 @@ TEST_F(TcpPassTest, WhatAPassLeavesIsDroppedWithOneLineAndNeverTakenAsTheNextAns
     const qint64 droppedAtConnect = droppedIn(lines.last());
     EXPECT_EQ(lines.last(), TcpLink::DroppedLine(droppedAtConnect));
 
+    // The window goes on meanwhile, while the rest of the greeting arrives.
+    const QDeadlineTimer sending(5000);
+    while (server.sent() < Sent && !sending.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(server.sent(), Sent);
     lines.clear();
     tcp.SetLinkLine(true);
     EXPECT_EQ(announced(), 0) << "the greeting is no answer to the packet";
