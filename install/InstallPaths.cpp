@@ -1,6 +1,7 @@
 #include "install/InstallPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,17 +19,26 @@ bool below(const QString &path, const QString &folder)
     return path.size() > prefix.size() && path.startsWith(prefix);
 }
 
+// The desktop by its real path: every folder below it is made a real folder, so that a path
+// built here is the path that is written.
+QString realPath(const QString &folder)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(folder) : real;
+}
+
 } // namespace
 
 InstallPaths InstallPaths::build(const QString &desktop, const QString &programFolder,
                                  const InstInfo &info)
 {
     InstallPaths paths;
-    paths.desktop = QDir::cleanPath(desktop);
+    paths.desktop = realPath(desktop);
     paths.packageFolder = QDir::cleanPath(programFolder);
     paths.destination = join(paths.desktop, info.destinationFolder);
     paths.source = join(paths.packageFolder, info.sourceFolder);
-    paths.installedFolder = join(paths.destination, info.sourceFolder);
+    // The copy is named after the source folder itself, whatever folders lead to it.
+    paths.installedFolder = join(paths.destination, QFileInfo(paths.source).fileName());
     paths.installedSettingsFile = join(paths.installedFolder, info.iniFile);
     return paths;
 }

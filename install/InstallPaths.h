@@ -16,11 +16,11 @@ struct InstallPaths
         QString folder;
     };
 
-    QString desktop;
+    QString desktop;               // its real path
     QString packageFolder;         // the installer's folder
     QString destination;           // desktop + DestinationFolder
     QString source;                // the installer's folder + SourceFolder
-    QString installedFolder;       // where the copy lands: destination + SourceFolder
+    QString installedFolder;       // where the copy lands: destination + the source's own name
     QString installedSettingsFile; // the copied settings file whose write protection goes
 
     static InstallPaths build(const QString &desktop, const QString &programFolder,

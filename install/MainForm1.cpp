@@ -245,7 +245,7 @@ bool TmainForm1::install()
     if (const auto outside = m_paths.outside())
         problem = InstallTexts::outsideFolder(m_variant, outside->path, outside->folder);
     if (problem.isEmpty())
-        problem = FolderCopy::createFolder(m_paths.destination);
+        problem = FolderCopy::createFolder(m_paths.desktop, m_paths.destination);
     if (problem.isEmpty())
         problem = FolderCopy::copyInto(m_paths.source, m_paths.destination);
     if (problem.isEmpty())

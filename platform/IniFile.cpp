@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -44,17 +45,25 @@ struct RawFile
     bool exists = false;
 };
 
+// A device or a pipe is no settings file: reading one may never end (/dev/zero, /dev/full) and
+// replacing one would put a file where the device was.
+void requireRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw IniFileError(
+            QCoreApplication::translate("IniFile", "%1 は通常のファイルではありません。")
+                .arg(path)
+                .toStdString());
+}
+
 RawFile readRaw(const QString &path)
 {
     RawFile raw;
-    QFile file(path);
-    if (!file.exists())
+    const std::optional<QByteArray> bytes = IniFile::fileBytes(path);
+    if (!bytes)
         return raw;
-    if (!file.open(QIODevice::ReadOnly))
-        throw IniFileError(QCoreApplication::translate("IniFile", "%1 を読み込めません。")
-                               .arg(path)
-                               .toStdString());
-    const TextEncoding::Decoded decoded = TextEncoding::decode(file.readAll());
+    const TextEncoding::Decoded decoded = TextEncoding::decode(*bytes);
     raw.lines = splitLines(decoded.text);
     raw.encoding = decoded.encoding;
     raw.exists = true;
@@ -63,6 +72,7 @@ RawFile readRaw(const QString &path)
 
 void writeRaw(const QString &path, const QString &text, TextEncoding::Encoding encoding)
 {
+    requireRegularFile(path);
     // Written through a temporary file so that a failed write never leaves half a settings file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(TextEncoding::encode(text, encoding)) < 0 ||
@@ -83,6 +93,19 @@ QString joinLines(const QStringList &lines)
 IniFile::SharedReading *activeReading = nullptr;
 
 } // namespace
+
+std::optional<QByteArray> IniFile::fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    requireRegularFile(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IniFileError(QCoreApplication::translate("IniFile", "%1 を読み込めません。")
+                               .arg(path)
+                               .toStdString());
+    return file.readAll();
+}
 
 IniFile::SharedReading::SharedReading(const QString &path) : m_outer(activeReading)
 {

@@ -52,6 +52,10 @@ public:
 
     static bool parseInteger(const QString &text, int &value);
 
+    // A file's bytes; nothing for a missing file. Throws IniFileError for a file that cannot be
+    // read and for anything that is not a regular file (a device, a pipe, a folder).
+    static std::optional<QByteArray> fileBytes(const QString &path);
+
     // Single keys straight in the file, leaving every other line as it is (the serial port's
     // own keys are kept this way).
     static QString readKey(const QString &path, const QString &section, const QString &key,

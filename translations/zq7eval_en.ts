@@ -462,6 +462,10 @@
         <source>%1 に書き込めません。</source>
         <translation>Cannot write to %1.</translation>
     </message>
+    <message>
+        <source>%1 は通常のファイルではありません。</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
 </context>
 <context>
     <name>LineErrors</name>
@@ -1256,6 +1260,10 @@
     <message>
         <source>XPort切断されました</source>
         <translation>XPort disconnected</translation>
+    </message>
+    <message>
+        <source>XPortからの余分なデータ %1 バイトを破棄しました</source>
+        <translation>Discarded %1 surplus bytes from the XPort</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -214,13 +218,15 @@ TEST_F(GraphFileTest, OverwritingATimeFileWithFrequencyDataKeepsItsTimeKeys)
     EXPECT_EQ(ini.readString("RSSI Level", "Value", {}).size(), 2 * 40);
 }
 
+// Line ends, empty lines and spaces around "=" are the layout alone: such a file is written back
+// in the program's layout.
 TEST_F(GraphFileTest, LoadingRewritesTheFileInTheProgramsLayout)
 {
     const QString path = tempPath("edited.AMT");
-    writeBytes(path, "; measured on the roof\r\n[Model Name]\r\nNumber = 1\r\nName=Main\r\n"
-                     "[User Text]\r\nText1=\r\nText2=\r\n[Status]\r\n"
-                     "Mode=TimeMode\r\nMinTm=5\r\nMaxTm=12\r\nChannel = 8\r\n[RSSI Level]\r\n"
-                     "Value=5A5B5C5D5E5F6061\r\n");
+    writeBytes(path, "[Model Name]\nNumber = 1\r\nName=Main\r\n"
+                     "[User Text]\r\nText1=\nText2=\r\n\r\n\r\n[Status]\r\n"
+                     "Mode=TimeMode\r\nMinTm =5\r\nMaxTm=12\r\nChannel = 8\r\n[RSSI Level]\r\n"
+                     "Value=  5A5B5C5D5E5F6061");
     ASSERT_EQ(load(path), GraphFile::Kind::Time);
     EXPECT_EQ(data->TimeData[5], -0x5A);
     EXPECT_EQ(data->TimeData[12], -0x61);
@@ -236,14 +242,26 @@ TEST_F(GraphFileTest, LoadingRewritesTheFileInTheProgramsLayout)
 TEST_F(GraphFileTest, FileWhoseWriteBackWouldChangeMoreThanItsLayoutIsLeftUntouched)
 {
     const QByteArray handwritten = bytesOf(fixture("handwritten.AMT"));
+    const auto edited = [&](const char *from, const char *to) {
+        return QByteArray(handwritten).replace(from, to);
+    };
     const struct
     {
         const char *what;
         QByteArray bytes;
     } cases[] = {
         {"a memo in UTF-8", bytesOf(fixture("utf8-memo.AMT"))},
-        {"lower-case digits", QByteArray(handwritten).replace("Value=8C5A61", "Value=8c5a61")},
-        {"a key the program would add", QByteArray(handwritten).replace("Text2=", "Date=")},
+        {"lower-case digits", edited("Value=8C5A61", "Value=8c5a61")},
+        {"a key the program would add", edited("Text2=", "Date=")},
+        {"a comment line", edited("[Status]\r\n", "[Status]\r\n; measured on the roof\r\n")},
+        {"a comment before the first section", "; roof, north side\r\n" + handwritten},
+        {"an item before the first section", "Operator=Sato\r\n" + handwritten},
+        {"a line without \"=\"", edited("[Status]\r\n", "[Status]\r\nroof antenna\r\n")},
+        {"a repeated key", edited("Channel=9\r\n", "Channel=9\r\nChannel=12\r\n")},
+        {"spaces before a memo", edited("Text1=", "Text1=  ")},
+        {"spaces after a memo", edited("\r\nText2=", "  \r\nText2=")},
+        {"spaces after a value", edited("Channel=9", "Channel=9  ")},
+        {"spaces inside a section name", edited("[Status]", "[ Status ]")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,6 +272,53 @@ TEST_F(GraphFileTest, FileWhoseWriteBackWouldChangeMoreThanItsLayoutIsLeftUntouc
         EXPECT_EQ(data->TimeData[1], -0x5A);
         EXPECT_EQ(data->TimeData[30], -0x5D);
         EXPECT_EQ(bytesOf(path), c.bytes);
+    }
+}
+
+// Another program writes the file after it was read and before it would be written back.
+class StepsThatChangeTheFile : public RecordedSteps
+{
+public:
+    explicit StepsThatChangeTheFile(std::function<void()> change) : m_change(std::move(change)) {}
+    void measurementsStopped() override
+    {
+        RecordedSteps::measurementsStopped();
+        m_change();
+    }
+
+private:
+    std::function<void()> m_change;
+};
+
+// A file that would be written back (its line ends are LF) is left with what the other program
+// wrote: a change shows in the file's size or in its modification time.
+TEST_F(GraphFileTest, FileChangedWhileLoadingIsNotWrittenBack)
+{
+    namespace fs = std::filesystem;
+    const QByteArray handwritten = bytesOf(fixture("handwritten.AMT"));
+    const QByteArray read = QByteArray(handwritten).replace("\r\n", "\n");
+    const struct
+    {
+        const char *what;
+        QByteArray written;
+        bool keepTime;
+    } cases[] = {
+        {"same size, later time", QByteArray(read).replace("Channel=9", "Channel=7"), false},
+        {"other size, same time", read + "[Other]\nKey=1\n", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = tempPath("shared.AMT");
+        writeBytes(path, read);
+        const fs::path onDisk(QFile::encodeName(path).toStdString());
+        const fs::file_time_type readTime = fs::last_write_time(onDisk);
+        StepsThatChangeTheFile changing([&] {
+            writeBytes(path, c.written);
+            fs::last_write_time(onDisk, c.keepTime ? readTime : readTime + std::chrono::seconds(2));
+        });
+        ASSERT_EQ(file.load(path, GraphFile::Kind::Freq, changing), GraphFile::Kind::Time);
+        EXPECT_EQ(data->TimeData[30], -0x5D);
+        EXPECT_EQ(bytesOf(path), c.written);
     }
 }
 
@@ -330,6 +395,30 @@ TEST_F(GraphFileTest, BytesLoadIntoTheCoreWithoutWidgetsOrWriteBack)
               GraphFile::Kind::Freq);
     EXPECT_EQ(data->PeakData[8], -0x4B);
     EXPECT_FALSE(QFile::exists("memory.AMF"));
+}
+
+// A device is no graph file: saving into /dev/full, or loading /dev/zero, ends with an error
+// that names it (both read as endless zeros, so reading them first would never end).
+TEST_F(GraphFileTest, DeviceIsRefusedWithAnErrorWhenSavingOrLoading)
+{
+    if (!QFileInfo::exists("/dev/full") || !QFileInfo::exists("/dev/zero"))
+        GTEST_SKIP() << "no /dev/full or /dev/zero";
+    GraphFileTexts texts;
+    texts.Number = 0;
+    texts.MaxTm = 30;
+    const auto error = [](const std::function<void()> &run) {
+        try {
+            run();
+        } catch (const IniFileError &e) {
+            return QString::fromStdString(e.what());
+        }
+        return QStringLiteral("no error");
+    };
+    for (const GraphFile::Kind kind : {GraphFile::Kind::Freq, GraphFile::Kind::Time})
+        EXPECT_EQ(error([&] { file.save("/dev/full", kind, texts); }),
+                  "/dev/full は通常のファイルではありません。");
+    EXPECT_EQ(error([&] { load("/dev/zero"); }), "/dev/zero は通常のファイルではありません。");
+    EXPECT_TRUE(steps.steps.isEmpty()) << "nothing shown changes";
 }
 
 } // namespace

@@ -243,4 +243,99 @@ TEST_F(InstallStepTest, SymbolicLinksAreCopiedAsLinks)
     EXPECT_EQ(readFile(root.filePath("elsewhere/secret.txt")), "not part of the package");
 }
 
+// A link where a folder of the install goes (left by an earlier install, or by anyone) is
+// replaced by a real folder: nothing lands in the folder the link points at.
+TEST_F(InstallStepTest, LinkedFoldersOfTheDestinationAreReplacedNeverWrittenThrough)
+{
+    const char *levels[] = {"Kit", "Kit/Eval", "Kit/Eval/Help"};
+    const QString target = root.filePath("elsewhere");
+    writePicture(picturePath());
+    writeSettings(QStringLiteral("Japan"));
+    writeSource();
+    for (const char *level : levels) {
+        SCOPED_TRACE(level);
+        std::filesystem::remove_all(QFile::encodeName(desktop + "/Kit").toStdString());
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        const QString link = desktop + "/" + level;
+        QDir().mkpath(QFileInfo(link).path());
+        makeLink(target, link);
+        RecordingUi run;
+        install();
+
+        EXPECT_EQ(run.messages, QStringList({" デスクトップにインストールされました "}));
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join('\n').toStdString();
+        EXPECT_TRUE(QDir(target).isEmpty())
+            << QDir(target)
+                   .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                   .join(' ')
+                   .toStdString();
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(readFile(installedFile("Help/使い方.html")), "<p>help</p>");
+        EXPECT_EQ(readFile(installedFile("zq7eval.ini")), readFile(sourceFile("zq7eval.ini")));
+    }
+}
+
+// Making the settings file writable never changes a file outside the copy: a settings file that
+// is a link stays a link to a file whose mode is kept, and one reached through a linked folder
+// stops the install before its mode is touched.
+TEST_F(InstallStepTest, LinkedSettingsFileLeavesTheModeOfItsTargetAlone)
+{
+    const struct
+    {
+        const char *what;
+        const char *iniFile;
+        const char *linkInPackage;
+        const char *linkTarget;
+        const char *message;
+    } cases[] = {
+        {"the settings file is a link", "zq7eval.ini", "zq7eval.ini", "shared/zq7eval.ini",
+         "  Installation Completed !! "},
+        {"its folder is a link", "conf/zq7eval.ini", "conf", "shared",
+         "Failed !! Can not find the folder."},
+    };
+    writePicture(picturePath());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(QFile::encodeName(desktop + "/Kit").toStdString());
+        std::filesystem::remove_all(QFile::encodeName(package + "/Eval").toStdString());
+        writeSource();
+        QDir().mkpath(root.filePath("shared"));
+        const QString shared = root.filePath("shared/zq7eval.ini");
+        writeFile(shared, "shared settings");
+        setMode(shared, 0444);
+        QFile::remove(sourceFile(c.linkInPackage));
+        makeLink(root.filePath(c.linkTarget), sourceFile(c.linkInPackage));
+        writeSettings(QStringLiteral("Europe"), QString(),
+                      {"Kit", "Eval", QString::fromLatin1(c.iniFile)});
+        RecordingUi run;
+        install();
+
+        EXPECT_EQ(run.messages, QStringList({QString::fromLatin1(c.message)}));
+        EXPECT_EQ(modeOf(shared), mode_t(0444));
+        EXPECT_TRUE(QFileInfo(installedFile(c.linkInPackage)).isSymLink());
+    }
+}
+
+// A source folder named with the folders that lead to it is copied under its own name; the
+// folder page, the settings file made writable and the folder opened are all where it landed.
+TEST_F(InstallStepTest, SourceFolderInsideAnotherIsUnprotectedAndOpenedWhereTheCopyLands)
+{
+    writePicture(picturePath());
+    writeSettings(QStringLiteral("Japan"), QString(), {"Kit", "pkg/Eval", "zq7eval.ini"});
+    QDir().mkpath(package + "/pkg/Eval");
+    writeFile(package + "/pkg/Eval/zq7eval.ini", "settings");
+    setMode(package + "/pkg/Eval/zq7eval.ini", 0444);
+    start();
+    click("AbColBitBtn4");
+    EXPECT_EQ(page().value(1), desktop + "/Kit/Eval");
+    click("AbColBitBtn2");
+
+    EXPECT_EQ(ui.messages, QStringList({" デスクトップにインストールされました "}));
+    EXPECT_EQ(readFile(installedFile("zq7eval.ini")), "settings");
+    EXPECT_EQ(modeOf(installedFile("zq7eval.ini")), mode_t(0644));
+    EXPECT_EQ(opened.paths, QStringList({desktop + "/Kit/Eval"}));
+    EXPECT_FALSE(QFileInfo::exists(desktop + "/Kit/pkg"));
+}
+
 } // namespace

@@ -15,15 +15,17 @@
 #include <thread>
 
 // A serial server on 127.0.0.1 that plays by rules of its own, on a thread of its own: it sends
-// `greeting` to the first client, then one byte every `interval` (none when it is zero) until
-// it is destroyed, and never answers what it receives; it only records it.
+// `greeting` to the first client, then one byte every `interval` (none when it is zero) and, with
+// `flood`, as much of `flood` bytes every 10 ms as the connection takes, until it is destroyed.
+// It never answers what it receives; it only records it.
 class TalkingServer
 {
 public:
     using Milliseconds = std::chrono::milliseconds;
 
-    explicit TalkingServer(QByteArray greeting, Milliseconds interval = Milliseconds(0))
-        : m_greeting(std::move(greeting)), m_interval(interval)
+    explicit TalkingServer(QByteArray greeting, Milliseconds interval = Milliseconds(0),
+                           qsizetype flood = 0)
+        : m_greeting(std::move(greeting)), m_interval(interval), m_flood(flood, '\x55')
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -44,6 +46,8 @@ public:
     }
 
     quint16 port() const { return m_port; }
+    // Bytes sent so far, greeting included.
+    qint64 sent() const { return m_sent; }
     QByteArray received() const
     {
         const std::lock_guard lock(m_mutex);
@@ -56,17 +60,27 @@ private:
         const int client = acceptClient();
         if (client < 0)
             return;
-        ::send(client, m_greeting.constData(), size_t(m_greeting.size()), MSG_NOSIGNAL);
+        sendCounted(client, m_greeting.constData(), m_greeting.size(), MSG_NOSIGNAL);
         auto nextByte = std::chrono::steady_clock::now() + m_interval;
         char counter = 0;
         while (!m_stop && receiveFor(client, Milliseconds(10))) {
             if (m_interval.count() > 0 && std::chrono::steady_clock::now() >= nextByte) {
                 ++counter;
-                ::send(client, &counter, 1, MSG_NOSIGNAL);
+                sendCounted(client, &counter, 1, MSG_NOSIGNAL);
                 nextByte += m_interval;
             }
+            if (!m_flood.isEmpty())
+                sendCounted(client, m_flood.constData(), m_flood.size(),
+                            MSG_NOSIGNAL | MSG_DONTWAIT);
         }
         ::close(client);
+    }
+
+    void sendCounted(int client, const char *bytes, qsizetype size, int flags)
+    {
+        const ssize_t n = ::send(client, bytes, size_t(size), flags);
+        if (n > 0)
+            m_sent += n;
     }
 
     int acceptClient()
@@ -98,6 +112,8 @@ private:
 
     QByteArray m_greeting;
     Milliseconds m_interval;
+    QByteArray m_flood;
+    std::atomic<qint64> m_sent{0};
     int m_listener = -1;
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};

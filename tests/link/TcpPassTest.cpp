@@ -2,10 +2,17 @@
 #include "UiWatchdog.h"
 #include "link/TcpLink.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -15,7 +22,8 @@ using namespace std::chrono_literals;
 const QByteArray LineOn("\x1B\x02\x00\x00\x00\x02\x00\x00\x00", 9);
 
 // The TCP link against servers that do not behave like the serial server: one that never
-// answers a control packet, one that keeps talking, one that sends more than a pass takes.
+// answers a control packet, one that keeps talking, one that sends more than a pass takes, one
+// that never stops sending.
 class TcpPassTest : public testing::Test
 {
 protected:
@@ -78,20 +86,76 @@ TEST_F(TcpPassTest, ServerThatKeepsTalkingNeverHoldsTheWindow)
     EXPECT_LT(watchdog.worstStall(), 100ms);
 }
 
-// 100 KiB at once: the connect pass takes 64 KiB, ten bytes a read; the rest waits in the
-// connection for the next pass, which takes it five bytes a read.
-TEST_F(TcpPassTest, PassTakesAtMost64KiBAndTheRestWaitsForTheNextPass)
+// How many bytes a summary line says were dropped.
+qint64 droppedIn(const QString &line)
+{
+    const QRegularExpressionMatch number = QRegularExpression("\\d+").match(line);
+    return number.hasMatch() ? number.captured().toLongLong() : -1;
+}
+
+// 100 KiB at once: the connect pass lists its first reads and drops the rest, which is never
+// taken as the answer to the next control packet; the console counts every byte of it.
+TEST_F(TcpPassTest, WhatAPassLeavesIsDroppedWithOneLineAndNeverTakenAsTheNextAnswer)
 {
     constexpr int Sent = 100 * 1024;
     TalkingServer server(QByteArray(Sent, '\x07'));
     ASSERT_TRUE(connectTo(server));
-    EXPECT_EQ(announced(), (TcpLink::PassLimitBytes + 9) / 10);
-    EXPECT_EQ(lines.last(), "07  7");
+    ASSERT_EQ(lines.size(), 1 + TcpLink::PassLimitReads + TcpLink::GreetingBytes + 1);
+    EXPECT_EQ(announced(), TcpLink::PassLimitReads);
+    EXPECT_EQ(lines.mid(1 + TcpLink::PassLimitReads, TcpLink::GreetingBytes),
+              QStringList(QList<QString>(TcpLink::GreetingBytes, "07  7")));
+    const qint64 droppedAtConnect = droppedIn(lines.last());
+    EXPECT_EQ(lines.last(), TcpLink::DroppedLine(droppedAtConnect));
 
+    // The window goes on meanwhile, while the rest of the greeting arrives.
+    const QDeadlineTimer sending(5000);
+    while (server.sent() < Sent && !sending.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(server.sent(), Sent);
     lines.clear();
     tcp.SetLinkLine(true);
-    EXPECT_EQ(announced(), (Sent - TcpLink::PassLimitBytes + 4) / 5);
+    EXPECT_EQ(announced(), 0) << "the greeting is no answer to the packet";
+    EXPECT_EQ(lines.mid(0, TcpLink::AnswerBytes),
+              QStringList(QList<QString>(TcpLink::AnswerBytes, "07  7")));
+    const qint64 droppedLater = lines.size() > TcpLink::AnswerBytes ? droppedIn(lines.last()) : 0;
+    EXPECT_LE(lines.size(), TcpLink::AnswerBytes + 1);
+    EXPECT_EQ(droppedAtConnect + droppedLater,
+              Sent - TcpLink::PassLimitReads * TcpLink::GreetingBytes);
     EXPECT_EQ(networkErrors, 0);
+}
+
+// A server that never stops sending: between passes its data is dropped as it comes, without a
+// console line per read, and the socket never holds more than its bound, however much was sent.
+// Each pass still lists its own reads and ends with one line for what it dropped.
+TEST_F(TcpPassTest, FloodingServerIsBoundedAndAnnouncedOncePerPass)
+{
+    TalkingServer server({}, {}, 64 * 1024);
+    ASSERT_TRUE(connectTo(server));
+    EXPECT_EQ(announced(), TcpLink::PassLimitReads);
+    EXPECT_GT(droppedIn(lines.last()), 0) << lines.last().toStdString();
+
+    const auto *socket = tcp.findChild<const QTcpSocket *>();
+    ASSERT_TRUE(socket);
+    qint64 mostBuffered = 0;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout,
+                     [&] { mostBuffered = std::max(mostBuffered, socket->bytesAvailable()); });
+    sample.start(1);
+    lines.clear();
+    const qint64 sentBefore = server.sent();
+    QEventLoop idle;
+    QTimer::singleShot(500, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_GT(server.sent() - sentBefore, 50 * TcpLink::ReadBufferBytes);
+    EXPECT_LE(mostBuffered, TcpLink::ReadBufferBytes);
+    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " lines between passes";
+
+    tcp.SetLinkLine(true);
+    EXPECT_EQ(announced(), TcpLink::PassLimitReads);
+    EXPECT_EQ(lines.count(TcpLink::DroppedLine(droppedIn(lines.last()))), 1);
+    EXPECT_EQ(lines.size(), TcpLink::PassLimitReads + TcpLink::AnswerBytes + 1);
+    EXPECT_EQ(networkErrors, 0);
+    EXPECT_TRUE(tcp.isConnected());
 }
 
 } // namespace

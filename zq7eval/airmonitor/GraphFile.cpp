@@ -1,15 +1,17 @@
 #include "GraphFile.h"
 
 #include "DecimalText.h"
+#include "GraphFileLayout.h"
+#include "GraphFileStamp.h"
 
 #include "module/CHPlan.h"
 #include "platform/IniFile.h"
-#include "platform/TextEncoding.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -96,38 +98,9 @@ template <std::size_t N> QString levelText(const std::array<qint32, N> &levels, 
 
 QByteArray fileBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IniFileError(GraphFile::tr("%1 を読み込めません。").arg(path).toStdString());
-    return file.readAll();
-}
-
-// Bytes that are not Windows-31J (a memo typed in UTF-8 by another tool) do not survive being
-// decoded and encoded again.
-bool decodesExactly(const QByteArray &bytes)
-{
-    const TextEncoding::Decoded decoded = TextEncoding::decode(bytes);
-    return TextEncoding::encode(decoded.text, decoded.encoding) == bytes;
-}
-
-// Writing only replaces values or adds keys, so the same keys with the same values mean that the
-// file would change in its layout alone.
-bool sameItems(const IniFile &before, const IniFile &after)
-{
-    const QStringList sections = after.sectionNames();
-    if (sections.size() != before.sectionNames().size())
-        return false;
-    for (const QString &section : sections) {
-        const QStringList keys = after.keys(section);
-        if (keys.size() != before.keys(section).size())
-            return false;
-        for (const QString &key : keys) {
-            if (after.readString(section, key, QString()) !=
-                before.readString(section, key, QString()))
-                return false;
-        }
-    }
-    return true;
+    if (std::optional<QByteArray> bytes = IniFile::fileBytes(path))
+        return *std::move(bytes);
+    throw IniFileError(GraphFile::tr("%1 を読み込めません。").arg(path).toStdString());
 }
 
 void writeHeader(IniFile &ini, const GraphFileTexts &texts, const QString &mode)
@@ -184,17 +157,20 @@ void GraphFile::writeTime(IniFile &ini, const GraphFileTexts &texts) const
     ini.writeString(RssiLevel, QStringLiteral("Value"), levelText(m_data.TimeData, m_minTm, maxTm));
 }
 
-// The file is written back in the program's layout only when that keeps every value it holds;
-// otherwise it stays as it is, so that opening a file never alters it.
+// The file is written back in the program's layout only when that changes nothing but the
+// layout, and only when nobody has changed it since it was read: opening a file never loses a
+// line of it, nor what another program (zq7scan on the same file) wrote meanwhile.
 GraphFile::Kind GraphFile::load(const QString &path, Kind shown, GraphLoadSteps &steps)
 {
+    const std::optional<GraphFileStamp> read = GraphFileStamp::of(path);
     const QByteArray bytes = fileBytes(path);
     const IniFile ini(path, bytes);
     const Kind kind = loadFrom(ini, shown, steps);
     // Read again rather than copied: a copy of an IniFile shares what the writes change.
     IniFile rewritten(path, bytes);
     write(rewritten, kind, steps.shownTexts());
-    if (decodesExactly(bytes) && sameItems(ini, rewritten))
+    if (GraphFileLayout::onlyLayoutDiffers(bytes, rewritten) && read &&
+        GraphFileStamp::of(path) == read)
         rewritten.updateFile();
     return kind;
 }

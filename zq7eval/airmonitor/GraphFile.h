@@ -42,15 +42,17 @@ public:
     void resetMinTm() { m_minTm = 0; }
 
     // Writes the graph of `kind` into the file at `path`; an existing file keeps its other
-    // sections and keys in place. Throws IniFileError when the file cannot be written.
+    // sections and keys in place. Throws IniFileError when the file cannot be written or is no
+    // regular file.
     void save(const QString &path, Kind kind, const GraphFileTexts &texts) const;
     // The keys of `kind` written into `ini`, in the file's order.
     void write(IniFile &ini, Kind kind, const GraphFileTexts &texts) const;
 
     // Loads the file at `path` over the shown graph of kind `shown` and writes it back in the
-    // program's layout when that changes nothing but the layout. Returns the kind of graph now in
-    // force. Throws GraphFileError at the first bad key (what was set before it stays set) and
-    // IniFileError for a file that cannot be read or written.
+    // program's layout when that changes nothing but the layout and the file is still as it was
+    // read. Returns the kind of graph now in force. Throws GraphFileError at the first bad key
+    // (what was set before it stays set) and IniFileError for a file that cannot be read or
+    // written.
     Kind load(const QString &path, Kind shown, GraphLoadSteps &steps);
     // The same from a file's bytes, without the write-back; `name` names the file in errors.
     Kind loadBytes(const QString &name, const QByteArray &bytes, Kind shown, GraphLoadSteps &steps);

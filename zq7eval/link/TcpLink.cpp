@@ -10,7 +10,9 @@
 
 TcpLink::TcpLink(QObject *parent) : QObject(parent), TcpClient1(this), m_reply(GreetingBytes, '\0')
 {
+    TcpClient1.setReadBufferSize(ReadBufferBytes);
     connect(&TcpClient1, &QTcpSocket::disconnected, this, &TcpLink::TcpClient1Disconnect);
+    connect(&TcpClient1, &QTcpSocket::readyRead, this, &TcpLink::dropBetweenPasses);
 }
 
 // A connection still up goes down with the socket, without a line for a console that may
@@ -33,6 +35,7 @@ bool TcpLink::connectToServer(const QString &address, const QString &port)
         return false;
     }
     m_closedHere = false;
+    m_dropped = 0;
     TcpClient1.connectToHost(host, quint16(portNumber));
     if (!TcpClient1.waitForConnected(ConnectTimeoutMs)) {
         TcpClient1.abort();
@@ -50,12 +53,22 @@ bool TcpLink::isConnected() const
 
 void TcpLink::SetLinkLine(bool on)
 {
+    if (m_reading) {
+        if (!send(controlPacket(on)))
+            TcpClient1Error();
+        return;
+    }
+    const QScopedValueRollback reading(m_reading, true);
+    // Whatever is waiting came before the packet, so it cannot be the packet's answer.
+    dropWaiting();
     if (!send(controlPacket(on))) {
         TcpClient1Error();
         return;
     }
-    if (!m_reading && readWhileArriving(AnswerBytes))
+    if (readWhileArriving(AnswerBytes)) {
         listReply(AnswerBytes);
+        announceDropped();
+    }
 }
 
 void TcpLink::close()
@@ -86,8 +99,10 @@ QString TcpLink::listingLine(quint8 byte)
 void TcpLink::TcpClient1Connect()
 {
     emit consoleLine(ConnectedLine());
-    if (readWhileArriving(GreetingBytes))
+    if (readWhileArriving(GreetingBytes)) {
         listReply(GreetingBytes);
+        announceDropped();
+    }
 }
 
 void TcpLink::TcpClient1Disconnect()
@@ -116,22 +131,21 @@ bool TcpLink::send(const QByteArray &bytes)
     return true;
 }
 
-// A pass ends when no data comes within ReadWaitMs, when its time or byte budget is spent, or
-// when the connection goes; bytes that come later stay in the socket for the next pass.
+// A pass ends when no data comes within ReadWaitMs, when its time or its reads are spent, or
+// when the connection goes; what is still waiting then is dropped, never kept for the next pass.
 bool TcpLink::readWhileArriving(int maxBytes)
 {
     const QScopedValueRollback reading(m_reading, true);
     const QDeadlineTimer pass(PassLimitMs);
-    int taken = 0;
-    while (taken < PassLimitBytes && !pass.hasExpired()) {
+    for (int reads = 0; reads < PassLimitReads && !pass.hasExpired(); ++reads) {
         const int wait = int(std::min<qint64>(ReadWaitMs, pass.remainingTime()));
         if (!waitForData(wait))
             break;
-        const QByteArray bytes = TcpClient1.read(std::min(maxBytes, PassLimitBytes - taken));
-        taken += int(bytes.size());
+        const QByteArray bytes = TcpClient1.read(maxBytes);
         m_reply.replace(0, bytes.size(), bytes);
         TcpClient1Receive();
     }
+    dropWaiting();
     return endOfPass();
 }
 
@@ -166,4 +180,30 @@ void TcpLink::listReply(int count)
 {
     for (int i = 0; i < count; ++i)
         emit consoleLine(listingLine(quint8(m_reply[i])));
+}
+
+// Between passes nobody waits for the server: what it sends is dropped as it comes, so that
+// neither the socket nor the system's buffer behind it fills up.
+void TcpLink::dropBetweenPasses()
+{
+    if (!m_reading)
+        m_dropped += TcpClient1.skip(TcpClient1.bytesAvailable());
+}
+
+// Drops what can be read at once: the socket's buffer and what the system holds behind it.
+void TcpLink::dropWaiting()
+{
+    qint64 dropped = 0;
+    do
+        dropped += TcpClient1.skip(TcpClient1.bytesAvailable());
+    while (dropped < DropLimitBytes && isConnected() && TcpClient1.waitForReadyRead(0));
+    m_dropped += dropped;
+}
+
+void TcpLink::announceDropped()
+{
+    if (m_dropped == 0)
+        return;
+    emit consoleLine(DroppedLine(m_dropped));
+    m_dropped = 0;
 }
