@@ -51,7 +51,7 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
     m_destination->setFont(underlined);
     layout->addWidget(m_destination);
 
-    m_ok = new QPushButton(QStringLiteral("O K"), this);
+    m_ok = new QPushButton(tr("O K"), this);
     m_ok->setObjectName(QStringLiteral("BitBtn1"));
     m_ok->setDefault(true);
     m_ok->setFixedWidth(100);
@@ -66,7 +66,7 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
 void TCaution1Form::FormCreate(const QString &destination)
 {
     Ui::beep();
-    m_destination->setText(QStringLiteral(" Place of destination : ") + destination);
+    m_destination->setText(tr(" Place of destination : ") + destination);
 }
 
 void TCaution1Form::showEvent(QShowEvent *event)
