@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>ﾕｰｻﾞｰﾒﾓ消去</source>
-        <translation>Clear memo</translation>
+        <translation>Clear user memo</translation>
     </message>
     <message>
         <source>ﾕｰｻﾞｰﾒﾓを消去します｡</source>
@@ -1466,7 +1466,7 @@
     </message>
     <message>
         <source>ｻﾝﾌﾟﾘﾝｸﾞ時間を設定します｡最小100ms</source>
-        <translation>Time between samples (minimum 100 ms).</translation>
+        <translation>Sample interval: the time between samples (minimum 100 ms).</translation>
     </message>
     <message>
         <source>ｻﾝﾌﾟﾘﾝｸﾞ時間</source>

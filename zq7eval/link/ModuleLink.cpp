@@ -277,7 +277,8 @@ void ModuleLink::DispatchReply(int kind, int value)
         break;
     case ResponseTables::KindIR:
         emit beepRequested();
-        emit screenOutput(ScreenSource::Notice, tr(">Can not transmit the data.") + QStringLiteral("\r\n"));
+        emit screenOutput(ScreenSource::Notice,
+                          tr(">Can not transmit the data.") + QStringLiteral("\r\n"));
         break;
     case ResponseTables::KindER:
         emit lineRefused(m_replyWatch.awaitedLine());

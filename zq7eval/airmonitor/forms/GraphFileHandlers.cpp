@@ -93,8 +93,8 @@ void GraphFileHandlers::Loadgraphdata2Click()
     const std::optional<GraphFile::Kind> kind = shownKind();
     if (!kind)
         return;
-    const QString path = Dialogs::askOpenFile(
-        {QString(), m_parts.ExeDir, QString(), filterText(fileTypeOf(*kind))});
+    const QString path =
+        Dialogs::askOpenFile({QString(), m_parts.ExeDir, QString(), filterText(fileTypeOf(*kind))});
     if (path.isEmpty())
         return;
     Ui::guarded([&] { m_file.load(path, *kind, *this); });

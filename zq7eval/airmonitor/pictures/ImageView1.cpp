@@ -124,8 +124,9 @@ void TImageViewForm1::open()
 
 void TImageViewForm1::ToolButton1Click()
 {
-    const QString path = Dialogs::askOpenFile(
-        {QString(), QCoreApplication::applicationDirPath(), QString(), tr("Imagefiles (*.emf, *.wmf, *.bmp, *.jpg)"), OpenPatterns});
+    const QString path =
+        Dialogs::askOpenFile({QString(), QCoreApplication::applicationDirPath(), QString(),
+                              tr("Imagefiles (*.emf, *.wmf, *.bmp, *.jpg)"), OpenPatterns});
     if (path.isEmpty())
         return;
     show();

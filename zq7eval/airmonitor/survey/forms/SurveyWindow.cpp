@@ -403,14 +403,16 @@ void SurveyWindow::save(const QString &title, const QString &nameEnd, const QStr
 void SurveyWindow::SweepCsvButtonClick()
 {
     const FrequencyText frequency = [this](int channel) { return frequencyText(channel); };
-    save(tr("Survey sweeps save as CSV"), QStringLiteral(".csv"), tr("Channel survey CSV files (*.csv)"),
+    save(tr("Survey sweeps save as CSV"), QStringLiteral(".csv"),
+         tr("Channel survey CSV files (*.csv)"),
          [&](QIODevice &file) { return file.write(sweepsCsv(m_survey, frequency)) >= 0; });
 }
 
 void SurveyWindow::SummaryCsvButtonClick()
 {
     const FrequencyText frequency = [this](int channel) { return frequencyText(channel); };
-    save(tr("Survey summary save as CSV"), QStringLiteral("_summary.csv"), tr("Channel survey CSV files (*.csv)"),
+    save(tr("Survey summary save as CSV"), QStringLiteral("_summary.csv"),
+         tr("Channel survey CSV files (*.csv)"),
          [&](QIODevice &file) { return file.write(summaryCsv(m_survey, frequency)) >= 0; });
 }
 
