@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>ｴｱｰﾓﾆﾀ使用時に、最初に選んでいたﾓﾃﾞﾙに戻します｡</source>
-        <translation>While the Air monitor shows a loaded graph file, returns to the model chosen first.</translation>
+        <translation>In the Air monitor, after a graph file was loaded: returns to the model chosen first, so that measuring can start again.</translation>
     </message>
     <message>
         <source>ｺﾏﾝﾄﾞ ﾓｰﾄﾞ</source>
