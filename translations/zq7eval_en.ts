@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>通信ID（ｼﾘｱﾙﾅﾝﾊﾞｰ下8桁）</source>
-        <translation>Comm. ID (last 8 digits of serial no.)</translation>
+        <translation>ID (last 8 serial digits)</translation>
     </message>
     <message>
         <source>Hex値</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>（シリアルナンバー下８桁）</source>
-        <translation>(last 8 digits of serial no.)</translation>
+        <translation>(last 8 serial digits)</translation>
     </message>
     <message>
         <source>Hex値</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>書込み</source>
-        <translation>Apply</translation>
+        <translation>Apply to graph</translation>
     </message>
     <message>
         <source>設定したﾒﾓをｸﾞﾗﾌ内に書き込みます。</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ｸﾞﾗﾌを画像ﾌｧｲﾙとして保存</source>
-        <translation>Save graph as &amp;image file…</translation>
+        <translation>Save graph as ima&amp;ge file…</translation>
     </message>
     <message>
         <source>ｲﾒｰｼﾞﾋﾞｭｰｱ</source>
@@ -1274,11 +1274,11 @@
     <name>TOptionBoxForm</name>
     <message>
         <source>ｸﾞﾗﾃﾞｰｼｮﾝ終了</source>
-        <translation>Background gradient end</translation>
+        <translation>Gradient end</translation>
     </message>
     <message>
         <source>ｸﾞﾗﾃﾞｰｼｮﾝ開始</source>
-        <translation>Background gradient start</translation>
+        <translation>Gradient start</translation>
     </message>
     <message>
         <source>ﾒｲﾝﾊﾞｰ&#x3000;ﾉｰﾏﾙ</source>

@@ -5,11 +5,20 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace {
 
 QString shown(const QString &text)
 {
     return QString(text).remove(QLatin1Char('&'));
+}
+
+// An item that only draws a line across the menu, as a separator does: nothing to choose.
+bool isDashedLine(const QString &text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('-'); });
 }
 
 // The keys of the items of one menu; `where` names the menu in a finding.
@@ -18,7 +27,7 @@ QStringList clashes(const QList<QAction *> &actions, const QString &where, bool 
     QStringList findings;
     QMap<QChar, QString> taken;
     for (const QAction *action : actions) {
-        if (action->isSeparator() || !action->isVisible())
+        if (action->isSeparator() || isDashedLine(action->text()) || !action->isVisible())
             continue;
         const QChar key = accessKey(action->text());
         if (key.isNull()) {

@@ -1,6 +1,8 @@
 #include "AccessKeys.h"
 #include "ProgramTour.h"
 #include "ScreenTexts.h"
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "console/forms/ConsolePage.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -141,9 +143,10 @@ TEST_F(EnglishWalkTest, EveryMenuItemHasItsOwnAccessKey)
 {
     const QStringList keyless{QStringLiteral("Language1")};
     QStringList findings = accessKeyFindings(*main().menuBar(), keyless);
-    for (const QMenu *menu :
-         {main().consolePage().PopupMenu2(), main().airMonitorPage().PopupMenu1(),
-          windows->ImageViewForm1->PopupMenu1})
+    const QList<const QMenu *> popups{main().consolePage().PopupMenu2(),
+                                      main().airMonitorPage().PopupMenu1(),
+                                      windows->ImageViewForm1->PopupMenu1};
+    for (const QMenu *menu : popups)
         findings << accessKeyFindings(*menu, keyless);
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }

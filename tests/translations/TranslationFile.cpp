@@ -18,7 +18,7 @@ QString finding(const TranslatedText &text, const QString &translation)
 // A translation lupdate keeps for a text the sources no longer hold; the program never shows it.
 bool retired(const QXmlStreamReader &reader)
 {
-    const QStringView type = reader.attributes().value(u"type");
+    const QStringView type = reader.attributes().value(QStringLiteral("type"));
     return type == u"vanished" || type == u"obsolete";
 }
 

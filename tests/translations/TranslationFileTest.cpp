@@ -157,6 +157,7 @@ TEST(AccessKeys, FindAnItemWithoutKeyUnlessItsMenuNeedsNone)
     QMenu settings(QStringLiteral("&Settings"));
     settings.addAction(QStringLiteral("&Options…"));
     settings.addSeparator();
+    settings.addAction(QStringLiteral("-------"));
     QMenu *languages = settings.addMenu(QStringLiteral("&Language"));
     languages->setObjectName(QStringLiteral("Language1"));
     languages->addAction(QString::fromUtf8("日本語"));
