@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>Saved to initial setting file.</source>
-        <translation>Saved to the settings file. They are used from the next start.</translation>
+        <translation>Saved to the settings file.</translation>
     </message>
 </context>
 <context>
