@@ -21,7 +21,15 @@
     </message>
     <message>
         <source>ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ</source>
-        <translation>Sampling point</translation>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>    Filename: </source>
+        <translation>    File name: </translation>
+    </message>
+    <message>
+        <source>User Memo: </source>
+        <translation>User memo: </translation>
     </message>
 </context>
 <context>
@@ -86,7 +94,7 @@
     </message>
     <message>
         <source>ZQ-7  8接点ボード</source>
-        <translation>ZQ-7  8-contact board</translation>
+        <translation>ZQ-7 8-contact board</translation>
     </message>
     <message>
         <source>ZQ-7のシリアルナンバーを入力して下さい｡</source>
@@ -94,7 +102,7 @@
     </message>
     <message>
         <source>（シリアルナンバー下８桁）</source>
-        <translation>(last 8 digits of serial number)</translation>
+        <translation>(last 8 serial digits)</translation>
     </message>
     <message>
         <source>Hex値</source>
@@ -129,7 +137,7 @@
     </message>
     <message>
         <source>ｽｸﾘｰﾝｴﾝﾄﾞ</source>
-        <translation>Screen end</translation>
+        <translation>Go to end</translation>
     </message>
     <message>
         <source>ｷｬﾚｯﾄをｽｸﾘｰﾝの最後に移動します。</source>
@@ -141,7 +149,7 @@
     </message>
     <message>
         <source>ﾎﾞﾀﾝを押している間、ｽｸﾘｰﾝに表示されているｷｬﾗｸﾀｰをｺｰﾄﾞ表示します。</source>
-        <translation>While the button is held down, the screen shows its characters as codes.</translation>
+        <translation>While the button is held down, the screen shows its characters as hex codes.</translation>
     </message>
     <message>
         <source> ｽｸﾘｰﾝ消去 / F7  </source>
@@ -165,7 +173,7 @@
     </message>
     <message>
         <source>  ｲﾝﾌﾟｯﾄﾗｲﾝ消去&#x3000;F8/Shift F8</source>
-        <translation>  Clear input line  F8/Shift F8</translation>
+        <translation>Clear input line / F8, Shift+F8</translation>
     </message>
     <message>
         <source>ｲﾝﾌﾟｯﾄﾗｲﾝを消去します｡全消去はShift+F8ｷｰ</source>
@@ -185,43 +193,43 @@
     </message>
     <message>
         <source>対&#x3000;入力ボード通信</source>
-        <translation>Input board</translation>
+        <translation>Input board…</translation>
     </message>
     <message>
         <source>対&#x3000;出力ボード通信</source>
-        <translation>Output board</translation>
+        <translation>Output board…</translation>
     </message>
     <message>
         <source>ｽｸﾘｰﾝの文字を全て選択</source>
-        <translation>Select all screen text</translation>
+        <translation>Select &amp;all screen text</translation>
     </message>
     <message>
         <source>ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ</source>
-        <translation>Copy to clipboard</translation>
+        <translation>&amp;Copy to clipboard</translation>
     </message>
     <message>
         <source>ｽｸﾘｰﾝ消去</source>
-        <translation>Clear screen</translation>
+        <translation>Clear &amp;screen</translation>
     </message>
     <message>
         <source>ｲﾝﾌﾟｯﾄﾗｲﾝ消去</source>
-        <translation>Clear input line</translation>
+        <translation>Clear &amp;input line</translation>
     </message>
     <message>
         <source>ｲﾝﾌﾟｯﾄﾗｲﾝ全消去</source>
-        <translation>Clear input line and history</translation>
+        <translation>Clear input line and &amp;history</translation>
     </message>
     <message>
         <source>送信</source>
-        <translation>Send</translation>
+        <translation>Sen&amp;d</translation>
     </message>
     <message>
         <source>ﾌｫﾝﾄ設定</source>
-        <translation>Font settings</translation>
+        <translation>&amp;Font…</translation>
     </message>
     <message>
         <source>ｽｸﾘｰﾝｶﾗｰ</source>
-        <translation>Screen colour</translation>
+        <translation>Screen c&amp;olour…</translation>
     </message>
 </context>
 <context>
@@ -242,7 +250,7 @@
     <name>FreqControls</name>
     <message>
         <source> ﾃｽﾄ局 </source>
-        <translation> Test station </translation>
+        <translation> Measuring station </translation>
     </message>
     <message>
         <source>発信局</source>
@@ -262,7 +270,7 @@
     </message>
     <message>
         <source>ﾋﾟｰｸ値表示</source>
-        <translation>Peak hold</translation>
+        <translation>Show peaks</translation>
     </message>
     <message>
         <source>ﾋﾟｰｸ消去</source>
@@ -273,11 +281,15 @@
     <name>FreqScan</name>
     <message>
         <source>ｽﾀｰﾄﾁｬﾝﾈﾙはｴﾝﾄﾞﾁｬﾝﾈﾙよりも小さい番号を入れて下さい｡</source>
-        <translation>Enter a start channel lower than the end channel.</translation>
+        <translation>The start channel must not be above the end channel.</translation>
     </message>
     <message>
         <source>ｴﾝﾄﾞﾁｬﾝﾈﾙはｽﾀｰﾄﾁｬﾝﾈﾙよりも大きい番号を入れて下さい｡</source>
-        <translation>Enter an end channel higher than the start channel.</translation>
+        <translation>The end channel must not be below the start channel.</translation>
+    </message>
+    <message>
+        <source>&gt;Noise level: %1dBm</source>
+        <translation>&gt;Noise level: %1 dBm</translation>
     </message>
 </context>
 <context>
@@ -312,6 +324,17 @@
     </message>
 </context>
 <context>
+    <name>GraphFileHandlers</name>
+    <message>
+        <source>AirMonitor files (*.AMF)</source>
+        <translation>Air monitor files (*.AMF)</translation>
+    </message>
+    <message>
+        <source>AirMonitor files (*.AMT)</source>
+        <translation>Air monitor files (*.AMT)</translation>
+    </message>
+</context>
+<context>
     <name>GraphInfoPanel</name>
     <message>
         <source>ﾃﾞｰﾀ保存のためのﾌｧｲﾙ名を入力して下さい｡</source>
@@ -323,7 +346,7 @@
     </message>
     <message>
         <source>ﾕｰｻﾞｰﾒﾓ</source>
-        <translation>Memo</translation>
+        <translation>User memo</translation>
     </message>
     <message>
         <source>ﾀﾞﾌﾞﾙｸﾘｯｸでﾃﾞｰﾀを消去します｡</source>
@@ -339,7 +362,7 @@
     </message>
     <message>
         <source>ﾕｰｻﾞｰﾒﾓ消去</source>
-        <translation>Clear memo</translation>
+        <translation>Clear user memo</translation>
     </message>
     <message>
         <source>ﾕｰｻﾞｰﾒﾓを消去します｡</source>
@@ -351,97 +374,140 @@
     </message>
     <message>
         <source>ﾌｧｲﾙ名消去</source>
-        <translation>Clear name</translation>
+        <translation>Clear file name</translation>
     </message>
     <message>
         <source>書込み</source>
-        <translation>Write</translation>
+        <translation>Apply to graph</translation>
     </message>
     <message>
         <source>設定したﾒﾓをｸﾞﾗﾌ内に書き込みます。</source>
-        <translation>Writes the memo into the graph.</translation>
+        <translation>Writes the user memo, file name and date into the graph title.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPictures</name>
+    <message>
+        <source>Graph save as EMF</source>
+        <translation>Save graph as EMF</translation>
+    </message>
+    <message>
+        <source>AirMonitor EMF files (*.emf)</source>
+        <translation>Air monitor EMF files (*.emf)</translation>
+    </message>
+    <message>
+        <source>Graph save as WMF</source>
+        <translation>Save graph as WMF</translation>
+    </message>
+    <message>
+        <source>AirMonitor WMF files (*.wmf)</source>
+        <translation>Air monitor WMF files (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Graph save as BMP</source>
+        <translation>Save graph as BMP</translation>
+    </message>
+    <message>
+        <source>AirMonitor BMP files (*.bmp)</source>
+        <translation>Air monitor BMP files (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Graph save as JPEG</source>
+        <translation>Save graph as JPEG</translation>
+    </message>
+    <message>
+        <source>AirMonitor JPEG files (*.jpg)</source>
+        <translation>Air monitor JPEG files (*.jpg)</translation>
     </message>
 </context>
 <context>
     <name>GraphPopupMenu</name>
     <message>
         <source>ｵﾌﾟｼｮﾝ</source>
-        <translation>Options</translation>
+        <translation>&amp;Options…</translation>
     </message>
     <message>
         <source>ｸﾞﾗﾌを画像ﾌｧｲﾙとして保存</source>
-        <translation>Save graph as image file</translation>
+        <translation>Save graph as ima&amp;ge file…</translation>
     </message>
     <message>
         <source>ｲﾒｰｼﾞﾋﾞｭｰｱ</source>
-        <translation>Image viewer</translation>
+        <translation>Image &amp;viewer…</translation>
     </message>
     <message>
         <source>ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ</source>
-        <translation>Copy to clipboard</translation>
+        <translation>&amp;Copy to clipboard</translation>
     </message>
     <message>
         <source>ｸﾞﾗﾌﾃﾞｰﾀ保存</source>
-        <translation>Save graph data</translation>
+        <translation>&amp;Save graph data…</translation>
     </message>
     <message>
         <source>ｸﾞﾗﾌﾃﾞｰﾀ読込</source>
-        <translation>Load graph data</translation>
+        <translation>&amp;Load graph data…</translation>
     </message>
     <message>
         <source>ｸﾞﾗﾌ印刷</source>
-        <translation>Print graph</translation>
+        <translation>&amp;Print graph…</translation>
     </message>
     <message>
         <source>ｽﾞｰﾑｱｳﾄ</source>
-        <translation>Zoom out</translation>
+        <translation>Zoom o&amp;ut</translation>
     </message>
     <message>
         <source>ｽﾞｰﾑｲﾝ</source>
-        <translation>Zoom in</translation>
+        <translation>&amp;Zoom in</translation>
     </message>
     <message>
         <source>ｽﾞｰﾑ取消</source>
-        <translation>Undo zoom</translation>
+        <translation>&amp;Reset zoom</translation>
     </message>
     <message>
         <source>ｸﾞﾗﾌ外観</source>
-        <translation>Graph view</translation>
+        <translation>Graph vie&amp;w</translation>
     </message>
     <message>
         <source>ﾉｰﾏﾙ</source>
-        <translation>Normal</translation>
+        <translation>&amp;2D</translation>
     </message>
     <message>
         <source>ﾊﾞｰｽﾀｲﾙ</source>
-        <translation>Bar style</translation>
+        <translation>Progress &amp;bar style</translation>
     </message>
     <message>
         <source>ﾎﾟｲﾝﾄ</source>
-        <translation>Point</translation>
+        <translation>&amp;Point</translation>
     </message>
     <message>
         <source>ｾﾝﾀｰﾗｲﾝ表示</source>
-        <translation>Show centre line</translation>
+        <translation>Show ce&amp;ntre line</translation>
     </message>
     <message>
         <source>ｱﾅﾗｲｽﾞﾗｲﾝ表示</source>
-        <translation>Show analysis lines</translation>
+        <translation>Show &amp;marker lines</translation>
     </message>
     <message>
         <source>ﾜﾝｽﾃｯﾌﾟ</source>
-        <translation>One step</translation>
+        <translation>Single s&amp;tep</translation>
     </message>
     <message>
         <source>ﾁｬﾝﾈﾙ調査</source>
-        <translation>Channel survey</translation>
+        <translation>C&amp;hannel survey…</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>&amp;3D</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>&amp;LED</translation>
     </message>
 </context>
 <context>
     <name>HexKeyRules</name>
     <message>
         <source>%1列目のHEX &quot;%2&quot; は16進数ではありません。</source>
-        <translation>The code &quot;%2&quot; in column %1 is not a hexadecimal number.</translation>
+        <translation>The HEX value &quot;%2&quot; in column %1 is not a hexadecimal number.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; は有効な数値ではありません。</source>
@@ -449,7 +515,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; は1バイトの文字ではありません。</source>
-        <translation>&quot;%1&quot; is not a one-byte character.</translation>
+        <translation>&quot;%1&quot; is not a single-byte character.</translation>
     </message>
 </context>
 <context>
@@ -506,47 +572,47 @@
     <name>MainMenu</name>
     <message>
         <source>ﾌｧｲﾙ</source>
-        <translation>File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>ｲﾒｰｼﾞﾋﾞｭｰｱ</source>
-        <translation>Image viewer</translation>
+        <translation>&amp;Image viewer…</translation>
     </message>
     <message>
         <source>閉じる</source>
-        <translation>Close</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>ｾｯﾃｨﾝｸﾞ</source>
-        <translation>Settings</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>COMﾎﾟｰﾄ</source>
-        <translation>COM port</translation>
+        <translation>&amp;COM port settings…</translation>
     </message>
     <message>
         <source>ﾎﾟｰﾄ自動再接続</source>
-        <translation>Reconnect port automatically</translation>
+        <translation>&amp;Reconnect port automatically</translation>
     </message>
     <message>
         <source>ｵﾌﾟｼｮﾝ</source>
-        <translation>Options</translation>
+        <translation>&amp;Options…</translation>
     </message>
     <message>
         <source>ﾍﾙﾌﾟ</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く</source>
-        <translation>Open Help folder</translation>
+        <translation>Open &amp;Help folder</translation>
     </message>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ</source>
-        <translation>Version</translation>
+        <translation>&amp;About…</translation>
     </message>
     <message>
         <source>言語</source>
-        <translation>Language</translation>
+        <translation>&amp;Language</translation>
     </message>
 </context>
 <context>
@@ -568,14 +634,14 @@
     <name>MeasurementHandlers</name>
     <message>
         <source>ｺﾏﾝﾄﾞﾓｰﾄﾞに切り替えて下さい</source>
-        <translation>Switch to command mode.</translation>
+        <translation>Switch the module to command mode first.</translation>
     </message>
 </context>
 <context>
     <name>ModuleLink</name>
     <message>
         <source>受信中にｴﾗｰが発生しました。ﾌﾟﾛｸﾞﾗﾑを終了します。</source>
-        <translation>An error occurred during reception. The program ends.</translation>
+        <translation>A receive error occurred. The program will now close.</translation>
     </message>
     <message>
         <source>COMﾎﾟｰﾄが閉じているので、次のｺﾏﾝﾄﾞは送信しませんでした: %1</source>
@@ -583,11 +649,15 @@
     </message>
     <message>
         <source>このﾎﾟｰﾄは制御線の状態を報告しません。DSR と CTS はｵﾝとみなします。</source>
-        <translation>This port does not report its control lines. DSR and CTS are taken as on.</translation>
+        <translation>This port does not report its modem control lines; DSR and CTS are assumed to be on.</translation>
     </message>
     <message>
         <source>%1 の応答がありません。次のｺﾏﾝﾄﾞへ進みます。</source>
-        <translation>No reply to %1. Going on to the next command.</translation>
+        <translation>No reply to %1; continuing with the next command.</translation>
+    </message>
+    <message>
+        <source>&gt;Can not transmit the data.</source>
+        <translation>&gt;Cannot transmit the data.</translation>
     </message>
 </context>
 <context>
@@ -609,11 +679,11 @@
     <name>PageControl</name>
     <message>
         <source>ｺﾝﾄﾛｰﾙ&amp;&amp;ﾃｽﾄ  </source>
-        <translation>Control &amp;&amp; Test  </translation>
+        <translation>Control &amp;&amp; test</translation>
     </message>
     <message>
         <source> ｴｱｰﾓﾆﾀ  </source>
-        <translation> Air monitor  </translation>
+        <translation>Air monitor</translation>
     </message>
 </context>
 <context>
@@ -635,7 +705,7 @@
     </message>
     <message>
         <source>ｾｯﾄ</source>
-        <translation>Set</translation>
+        <translation>Setup…</translation>
     </message>
     <message>
         <source>COMﾎﾟｰﾄを開く事が出来ません。ﾊﾟﾗﾒｰﾀをﾁｪｯｸして下さい。</source>
@@ -647,15 +717,15 @@
     </message>
     <message>
         <source>ｴﾗｰが発生したのでﾌﾟﾛｸﾞﾗﾑを終了します。接続を確認して下さい。</source>
-        <translation>An error occurred, so the program ends. Check the connection.</translation>
+        <translation>An error occurred. The program will now close. Check the connection.</translation>
     </message>
     <message>
         <source>COMﾎﾟｰﾄの接続が切れました。ﾎﾟｰﾄを閉じ、ﾃﾞﾊﾞｲｽが戻るのを待ちます。</source>
-        <translation>The COM port connection was lost. The port is closed until the device returns.</translation>
+        <translation>COM port connection lost. Port closed; waiting for the device to return.</translation>
     </message>
     <message>
         <source>ﾃﾞﾊﾞｲｽが戻ったのでCOMﾎﾟｰﾄを開き直しました。</source>
-        <translation>The device is back, so the COM port was opened again.</translation>
+        <translation>Device is back; COM port reopened.</translation>
     </message>
     <message>
         <source>%1 ﾎﾟｰﾄ</source>
@@ -666,22 +736,37 @@
     <name>ReadVersionData</name>
     <message>
         <source>指定されたリソースの種類がイメージ ファイルに見つかりません。</source>
-        <translation>The specified resource type cannot be found in the image file.</translation>
+        <translation>The version information (resource type) was not found in the program file.</translation>
     </message>
     <message>
         <source>指定されたリソース名がイメージ ファイルに見つかりません。</source>
-        <translation>The specified resource name cannot be found in the image file.</translation>
+        <translation>The version information (resource name) was not found in the program file.</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseParser</name>
+    <message>
+        <source>Response &gt; %1</source>
+        <translation>Response: %1</translation>
+    </message>
+    <message>
+        <source>Value &gt; %1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message>
+        <source>Value &gt; $%1h ( %2 )</source>
+        <translation>Value: %1h (%2)</translation>
     </message>
 </context>
 <context>
     <name>ServerConnection</name>
     <message>
         <source> ﾈｯﾄﾜｰｸｴﾗｰが発生しました!! </source>
-        <translation> A network error occurred!! </translation>
+        <translation> A network error occurred. </translation>
     </message>
     <message>
         <source> ｱﾌﾟﾘｹｰｼｮﾝを終了します｡ </source>
-        <translation> The application ends. </translation>
+        <translation> The program will now close. </translation>
     </message>
 </context>
 <context>
@@ -720,7 +805,7 @@
     </message>
     <message>
         <source>※①~⑤に設定値入れ、ボタンを押してからコマンド送信して下さい。</source>
-        <translation>* Enter the values in ① to ⑤, press their buttons, then press Send command.</translation>
+        <translation>For each of ① to ⑤: enter the value, press its button, then press Send command.</translation>
     </message>
 </context>
 <context>
@@ -747,7 +832,7 @@
     </message>
     <message>
         <source>受信ﾚﾍﾞﾙ[dBm]</source>
-        <translation>Receive level [dBm]</translation>
+        <translation>Received level [dBm]</translation>
     </message>
     <message>
         <source>最大値(灰)  90%値(橙)  平均値(青)</source>
@@ -763,14 +848,14 @@
     </message>
     <message>
         <source>ｽｲｰﾌﾟ数: %1   測定局: %2</source>
-        <translation>Sweeps: %1   Station: %2</translation>
+        <translation>Sweeps: %1   Measuring station: %2</translation>
     </message>
 </context>
 <context>
     <name>SurveyRecorder</name>
     <message>
         <source>目的局</source>
-        <translation>Destination station</translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>発信局</source>
@@ -809,7 +894,7 @@
     </message>
     <message>
         <source>ﾃｽﾄ局</source>
-        <translation>Test station</translation>
+        <translation>Measuring station</translation>
     </message>
     <message>
         <source>閾値</source>
@@ -832,7 +917,7 @@
     <message>
         <source>占有率
 [%]</source>
-        <translation>Occupied
+        <translation>Occupancy
 [%]</translation>
     </message>
     <message>
@@ -879,14 +964,34 @@
     </message>
     <message>
         <source>調査のﾃﾞｰﾀ(ｽｲｰﾌﾟ%1回分)を全て消去します。よろしいですか？</source>
-        <translation>All survey data (sweeps taken: %1) will be deleted. Are you sure?</translation>
+        <translation>Delete all survey data (%1 sweeps)?</translation>
+    </message>
+    <message>
+        <source>Survey sweeps save as CSV</source>
+        <translation>Save survey sweeps as CSV</translation>
+    </message>
+    <message>
+        <source>Channel survey CSV files (*.csv)</source>
+        <translation>Channel survey CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Survey summary save as CSV</source>
+        <translation>Save survey summary as CSV</translation>
+    </message>
+    <message>
+        <source>Survey graphs save as PNG</source>
+        <translation>Save survey graphs as PNG</translation>
+    </message>
+    <message>
+        <source>Channel survey PNG files (*.png)</source>
+        <translation>Channel survey PNG files (*.png)</translation>
     </message>
 </context>
 <context>
     <name>TCaution1Form</name>
     <message>
         <source>注意&#x3000;！！</source>
-        <translation>Caution !!</translation>
+        <translation>Caution!</translation>
     </message>
     <message>
         <source>開始する時は必ずｹｰﾌﾞﾙを接続し、機器の電源を入れて下さい。</source>
@@ -898,7 +1003,58 @@
     </message>
     <message>
         <source>終了する時は、必ずCOMﾎﾟｰﾄを閉じてから電源を切って下さい。</source>
-        <translation>Before you finish, close the COM port, then switch the power off.</translation>
+        <translation>When you finish, always close the COM port before switching the power off.</translation>
+    </message>
+    <message>
+        <source>O K</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Place of destination : </source>
+        <translation>Region: </translation>
+    </message>
+</context>
+<context>
+    <name>TComSetDlg</name>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Flow control</source>
+        <translation>Flow control</translation>
+    </message>
+    <message>
+        <source>COM port setup dialog</source>
+        <translation>COM port settings</translation>
+    </message>
+    <message>
+        <source>Edit enable</source>
+        <translation>Allow changes</translation>
+    </message>
+    <message>
+        <source>Save parameter</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Saved to initial setting file.</source>
+        <translation>Saved to the settings file.</translation>
     </message>
 </context>
 <context>
@@ -916,7 +1072,7 @@
     </message>
     <message>
         <source>バイナリーコード送信フォーム</source>
-        <translation>Binary code send window</translation>
+        <translation>Send hex data</translation>
     </message>
     <message>
         <source>文字</source>
@@ -944,11 +1100,11 @@
     </message>
     <message>
         <source>セルブランク</source>
-        <translation>Blank cell</translation>
+        <translation>Clear cell</translation>
     </message>
     <message>
         <source>全セルブランク</source>
-        <translation>Blank all cells</translation>
+        <translation>Clear all cells</translation>
     </message>
     <message>
         <source>データ送信</source>
@@ -979,7 +1135,7 @@
     </message>
     <message>
         <source>( 例 : 192.168.0.100 )</source>
-        <translation>( e.g. 192.168.0.100 )</translation>
+        <translation>(e.g. 192.168.0.100)</translation>
     </message>
     <message>
         <source>ﾘﾓｰﾄIPｱﾄﾞﾚｽ</source>
@@ -1001,12 +1157,28 @@
         <source>ｷｬﾝｾﾙ</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source> Just moment </source>
+        <translation> Please wait </translation>
+    </message>
+    <message>
+        <source> Try connect now </source>
+        <translation> Connecting… </translation>
+    </message>
 </context>
 <context>
     <name>TImageSelectForm1</name>
     <message>
         <source> ｲﾒｰｼﾞﾀｲﾌﾟ </source>
         <translation> Image type </translation>
+    </message>
+    <message>
+        <source>  Image type</source>
+        <translation>Image type</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1189,7 @@
     </message>
     <message>
         <source>ﾃﾞｰﾀﾌｫﾙﾀﾞを開く</source>
-        <translation>Open data folder</translation>
+        <translation>Open image…</translation>
     </message>
     <message>
         <source>ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ    Ctrl+C</source>
@@ -1025,14 +1197,22 @@
     </message>
     <message>
         <source>ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ</source>
-        <translation>Copy to clipboard</translation>
+        <translation>&amp;Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Air monitor image viewer</source>
+        <translation>Air monitor image viewer</translation>
+    </message>
+    <message>
+        <source>Imagefiles (*.emf, *.wmf, *.bmp, *.jpg)</source>
+        <translation>Image files (*.emf *.wmf *.bmp *.jpg)</translation>
     </message>
 </context>
 <context>
     <name>TIn8BoardForm</name>
     <message>
         <source>ZQ-7  8接点ボード&#x3000;評価プログラム</source>
-        <translation>ZQ-7  8-contact board evaluation program</translation>
+        <translation>ZQ-7 8-contact board evaluation program</translation>
     </message>
     <message>
         <source>対&#x3000;入力ボード通信</source>
@@ -1087,11 +1267,11 @@
     </message>
     <message>
         <source>     ZQ-7&#x3000;8接点ボード&#x3000;評価プログラム</source>
-        <translation>     ZQ-7 8-contact board evaluation program</translation>
+        <translation>ZQ-7 8-contact board evaluation program</translation>
     </message>
     <message>
         <source>ﾓﾃﾞﾙ名を選んで下さい。</source>
-        <translation>Choose the model name.</translation>
+        <translation>Select a model</translation>
     </message>
 </context>
 <context>
@@ -1106,15 +1286,15 @@
     </message>
     <message>
         <source>ﾒｲﾝﾊﾞｰ&#x3000;ﾉｰﾏﾙ</source>
-        <translation>Main bar, normal</translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>ﾒｲﾝﾊﾞｰ&#x3000;ｵｰﾊﾞｰ</source>
-        <translation>Main bar, over threshold</translation>
+        <translation>Level ≥ threshold</translation>
     </message>
     <message>
         <source>ﾋﾟｰｸﾊﾞｰ&#x3000;ﾉｰﾏﾙ</source>
-        <translation>Peak bar, normal</translation>
+        <translation>Peak bars</translation>
     </message>
     <message>
         <source>閾値線</source>
@@ -1122,11 +1302,11 @@
     </message>
     <message>
         <source>ﾒｲﾝﾊﾞｰ&#x3000;ｱﾅﾗｲｽﾞ線</source>
-        <translation>Main bar, analysis line</translation>
+        <translation>Level marker line</translation>
     </message>
     <message>
         <source>ﾋﾟｰｸﾊﾞｰ&#x3000;ｱﾅﾗｲｽﾞ線</source>
-        <translation>Peak bar, analysis line</translation>
+        <translation>Peak marker line</translation>
     </message>
     <message>
         <source>ｾﾝﾀｰ線</source>
@@ -1134,15 +1314,15 @@
     </message>
     <message>
         <source>ﾎﾟｲﾝﾄ</source>
-        <translation>Point</translation>
+        <translation>Point markers</translation>
     </message>
     <message>
         <source>境界線</source>
-        <translation>Boundary line</translation>
+        <translation>Area outline</translation>
     </message>
     <message>
         <source>ｺﾝﾄﾛｰﾙｳｨﾝﾄﾞｳ</source>
-        <translation>Control window</translation>
+        <translation>Control &amp;&amp; test</translation>
     </message>
     <message>
         <source>ｴｱｰﾓﾆﾀ</source>
@@ -1174,22 +1354,26 @@
     </message>
     <message>
         <source> ｸﾞﾗﾌの色 &lt;周波数領域測定&gt; </source>
-        <translation> Colours &lt;frequency domain&gt; </translation>
+        <translation> Graph colours (frequency domain) </translation>
     </message>
     <message>
         <source> ｸﾞﾗﾌの色 &lt;時間領域測定&gt; </source>
-        <translation> Colours &lt;time domain&gt; </translation>
+        <translation> Graph colours (time domain) </translation>
     </message>
     <message>
         <source>初期値</source>
-        <translation>Defaults</translation>
+        <translation>Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
     <name>TOut8BoardForm</name>
     <message>
         <source>ZQ-7  8接点ボード  評価プログラム</source>
-        <translation>ZQ-7  8-contact board evaluation program</translation>
+        <translation>ZQ-7 8-contact board evaluation program</translation>
     </message>
     <message>
         <source>対&#x3000;出力ボード通信</source>
@@ -1240,11 +1424,15 @@
     <name>TVerBoxForm</name>
     <message>
         <source>画像ファイル &quot;%1&quot; を読み込めません。</source>
-        <translation>Cannot read the picture file &quot;%1&quot;.</translation>
+        <translation>Cannot read the image file &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>クリックするとホームページを開きます。</source>
-        <translation>Click to open the home page.</translation>
+        <translation>Click to open the website.</translation>
+    </message>
+    <message>
+        <source> Version Box</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
@@ -1274,11 +1462,11 @@
     </message>
     <message>
         <source>測定ﾁｬﾝﾈﾙ</source>
-        <translation>Measuring channel</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ数を最小10、最大5000</source>
-        <translation>Number of sampling points: 10 to 5000</translation>
+        <translation>Number of samples: 10 to 5000</translation>
     </message>
     <message>
         <source>ｻﾝﾌﾟﾘﾝｸﾞ数</source>
@@ -1286,11 +1474,11 @@
     </message>
     <message>
         <source>ｻﾝﾌﾟﾘﾝｸﾞ時間を設定します｡最小100ms</source>
-        <translation>Sets the sampling time, at least 100 ms.</translation>
+        <translation>Sample interval: the time between samples (minimum 100 ms).</translation>
     </message>
     <message>
         <source>ｻﾝﾌﾟﾘﾝｸﾞ時間</source>
-        <translation>Sampling time</translation>
+        <translation>Sample interval</translation>
     </message>
     <message>
         <source> 測定ﾓｰﾄﾞ </source>
@@ -1302,23 +1490,23 @@
     </message>
     <message>
         <source>ﾜﾝｼｮｯﾄ</source>
-        <translation>One shot</translation>
+        <translation>Single shot</translation>
     </message>
     <message>
         <source>ﾜﾝｽﾃｯﾌﾟ</source>
-        <translation>One step</translation>
+        <translation>Single step</translation>
     </message>
     <message>
         <source>ﾜﾝｽﾃｯﾌﾟ / F9</source>
-        <translation>One step / F9</translation>
+        <translation>Single step / F9</translation>
     </message>
     <message>
         <source>ﾎﾟｲﾝﾄ</source>
-        <translation>Points</translation>
+        <translation>Point markers</translation>
     </message>
     <message>
         <source>ｴﾘｱﾗｲﾝ</source>
-        <translation>Area lines</translation>
+        <translation>Area outline</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1525,7 @@
     </message>
     <message>
         <source>ｴｱｰﾓﾆﾀ使用時に、最初に選んでいたﾓﾃﾞﾙに戻します｡</source>
-        <translation>After the Air monitor, goes back to the model chosen first.</translation>
+        <translation>In the Air monitor, after a graph file was loaded: returns to the model chosen first, so that measuring can start again.</translation>
     </message>
     <message>
         <source>ｺﾏﾝﾄﾞ ﾓｰﾄﾞ</source>
@@ -1367,7 +1555,15 @@
     <name>WireLogItem</name>
     <message>
         <source>通信ﾛｸﾞ記録</source>
-        <translation>Record wire log</translation>
+        <translation>&amp;Log serial traffic to file</translation>
+    </message>
+    <message>
+        <source>Wire log save as</source>
+        <translation>Save serial traffic log as</translation>
+    </message>
+    <message>
+        <source>Wire log files (*.txt)</source>
+        <translation>Serial traffic logs (*.txt)</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,11 @@
+#include "AccessKeys.h"
 #include "ProgramTour.h"
 #include "ScreenTexts.h"
+#include "airmonitor/forms/AirMonitorPage.h"
+#include "console/forms/ConsolePage.h"
+
+#include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +22,43 @@ const DataText dataTexts[] = {
     // still finds the way back.
     {"Japanese1 (QAction)", "日本語"},
 };
+
+// The program's own English texts as they read before they went through the translation: none
+// of them may be left on an English screen. `whole`: the text must be the whole of a shown text
+// (spaces included), so that "Options" does not count as "Option".
+struct UntranslatedEnglish
+{
+    const char *text;
+    bool whole;
+};
+const UntranslatedEnglish untranslatedEnglish[] = {
+    {"Baudrate", false},
+    {"Edit enable", false},
+    {"Save parameter", false},
+    {"Saved to initial setting file.", false},
+    {"COM port setup dialog", false},
+    {"O K", true},
+    {"Place of destination", false},
+    {"Option", true},
+    {" Version Box", true},
+    {"  Image type", true},
+    {"Ok", true},
+    {"Just moment", false},
+    {"Try connect now", false},
+    {"Can not transmit", false},
+    {"Value > ", false},
+    {"Filename:", false},
+    {"User Memo", false},
+};
+
+bool untranslated(const QString &shown)
+{
+    return std::any_of(std::begin(untranslatedEnglish), std::end(untranslatedEnglish),
+                       [&](const UntranslatedEnglish &english) {
+                           const QString text = QString::fromUtf8(english.text);
+                           return english.whole ? shown == text : shown.contains(text);
+                       });
+}
 
 class EnglishWalkTest : public TranslatedProgram
 {
@@ -61,8 +104,9 @@ protected:
 };
 
 // Every window, page, menu, pop-up menu, chart and the message boxes met on the way, as an
-// English user sees them.
-TEST_F(EnglishWalkTest, NoJapaneseOutsideData)
+// English user sees them: no Japanese outside data, and none of the program's own English texts
+// as they read before they went through the translation.
+TEST_F(EnglishWalkTest, NoJapaneseOutsideDataNorUntranslatedEnglish)
 {
     tour([this](QWidget &window) { record(screenTexts(window)); });
     recordMessages();
@@ -80,6 +124,31 @@ TEST_F(EnglishWalkTest, NoJapaneseOutsideData)
     EXPECT_TRUE(findings.isEmpty())
         << findings.size() << " of " << seen.size() << " texts are Japanese in English:\n"
         << findings.join(QLatin1Char('\n')).toStdString();
+
+    QStringList english;
+    for (const ScreenText &shown : seen) {
+        if (untranslated(shown.text))
+            english << shown.place() + QStringLiteral(" [") + shown.kind + QStringLiteral("]: ") +
+                           shown.text;
+    }
+    EXPECT_TRUE(english.isEmpty())
+        << english.size() << " texts did not go through the translation:\n"
+        << english.join(QLatin1Char('\n')).toStdString();
+}
+
+// The main menu, the console's and the chart's pop-up menus and the image viewer's: every title
+// and item has an access key of its own within its menu. The language choices name each language
+// in its own words, so they have none.
+TEST_F(EnglishWalkTest, EveryMenuItemHasItsOwnAccessKey)
+{
+    const QStringList keyless{QStringLiteral("Language1")};
+    QStringList findings = accessKeyFindings(*main().menuBar(), keyless);
+    const QList<const QMenu *> popups{main().consolePage().PopupMenu2(),
+                                      main().airMonitorPage().PopupMenu1(),
+                                      windows->ImageViewForm1->PopupMenu1};
+    for (const QMenu *menu : popups)
+        findings << accessKeyFindings(*menu, keyless);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "ScreenTexts.h"
 #include "StringLiterals.h"
+#include "TranslationFile.h"
 
 #include <QDirIterator>
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -38,19 +38,9 @@ bool isData(const QString &file, const QString &literal)
 // The source texts of the English translation.
 QStringList translationSources(QString *error)
 {
-    QFile file(sourceTree + QStringLiteral("translations/zq7eval_en.ts"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return {};
-    }
     QStringList sources;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"source")
-            sources << xml.readElementText();
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
+    for (const TranslatedText &text : programTranslations(error))
+        sources << text.source;
     return sources;
 }
 

@@ -120,7 +120,7 @@ void FreqScan::OnLevelReply(int value)
     const int level = -value;
     const MonitorMode mode = m_link.monitorMode();
     if (mode == MonitorMode::MonitorOff)
-        m_link.showNotice(QStringLiteral(">Noise level: %1dBm\r\n").arg(level));
+        m_link.showNotice(tr(">Noise level: %1dBm").arg(level) + QStringLiteral("\r\n"));
     if (m_running && mode == MonitorMode::MonitorFreq)
         storeLevel(level);
     if (m_timeScan.running() && mode == MonitorMode::MonitorTime)

@@ -11,12 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString CannotTransmit = QStringLiteral(">Can not transmit the data.\r\n");
-
-} // namespace
-
 ModuleLink::ModuleLink(SerialPort &port, QObject *parent) : QObject(parent), m_port(port)
 {
     connect(&m_port, &SerialPort::dataReceived, this, &ModuleLink::ComPort1RxChar);
@@ -283,7 +277,8 @@ void ModuleLink::DispatchReply(int kind, int value)
         break;
     case ResponseTables::KindIR:
         emit beepRequested();
-        emit screenOutput(ScreenSource::Notice, CannotTransmit);
+        emit screenOutput(ScreenSource::Notice,
+                          tr(">Can not transmit the data.") + QStringLiteral("\r\n"));
         break;
     case ResponseTables::KindER:
         emit lineRefused(m_replyWatch.awaitedLine());

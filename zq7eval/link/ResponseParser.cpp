@@ -2,7 +2,7 @@
 
 #include "module/ResponseTables.h"
 
-#include <QStringBuilder>
+#include <QCoreApplication>
 
 #include <stdexcept>
 
@@ -80,7 +80,7 @@ void ResponseParser::step(ReceiveRing &ring, ParserEvents &events)
 
 int ResponseParser::ClassifyResponse(const QString &code, ParserEvents &events) const
 {
-    events.showResponse(u"Response > " % code);
+    events.showResponse(QCoreApplication::translate("ResponseParser", "Response > %1").arg(code));
     return ResponseTables::kindOf(code);
 }
 
@@ -90,11 +90,12 @@ int ResponseParser::DecodeValue(const QString &code, const QString &text, int n,
     const QString digits = text.size() == n ? text : text.left(n);
     const int row = ResponseTables::wordRowOf(code);
     if (row != 0) {
-        events.showValue(u"Value > " % digits);
+        events.showValue(QCoreApplication::translate("ResponseParser", "Value > %1").arg(digits));
         return row < 0 ? ResponseTables::NoWord : ResponseTables::LookupWord(row, digits);
     }
     const int value = hexValue(digits);
-    events.showValue(u"Value > $" % digits % u"h ( " % QString::number(value) % u" )");
+    events.showValue(QCoreApplication::translate("ResponseParser", "Value > $%1h ( %2 )")
+                         .arg(digits, QString::number(value)));
     return value;
 }
 

@@ -32,12 +32,12 @@ QString titleLine2Empty()
 
 QStringList setupTitleLines()
 {
-    return {titleLine0Empty(), QStringLiteral("User Memo: "), titleLine2Empty()};
+    return {titleLine0Empty(), memoLine(QString()), titleLine2Empty()};
 }
 
 QStringList startupTitleLines()
 {
-    return {titleLine0Empty(), QStringLiteral("User Memo:"), titleLine2Empty()};
+    return {titleLine0Empty(), memoLine(QString()).trimmed(), titleLine2Empty()};
 }
 
 namespace {
@@ -58,7 +58,8 @@ QString titleLine0(const QString &modelName, const QString &fileName, const QStr
 
 QString loadedTitleLine0(const QString &modelName, const QString &fileName, const QString &date)
 {
-    return titleLine0With(QStringLiteral("    Filename: "), modelName, fileName, date);
+    return titleLine0With(QCoreApplication::translate("AirMonitorCharts", "    Filename: "),
+                          modelName, fileName, date);
 }
 
 QString loadedFreqLine2()
@@ -68,7 +69,7 @@ QString loadedFreqLine2()
 
 QString memoLine(const QString &memo)
 {
-    return QStringLiteral("User Memo: ") + memo;
+    return QCoreApplication::translate("AirMonitorCharts", "User Memo: ") + memo;
 }
 
 QString markerLine(const QString &freqText, const QString &levelText)

@@ -13,6 +13,7 @@
 #include "widgets/SwitchButton.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -33,8 +34,13 @@ struct FileType
 FileType fileTypeOf(GraphFile::Kind kind)
 {
     if (kind == GraphFile::Kind::Freq)
-        return {".AMF", "AirMonitor files (*.AMF)"};
-    return {".AMT", "AirMonitor files (*.AMT)"};
+        return {".AMF", QT_TRANSLATE_NOOP("GraphFileHandlers", "AirMonitor files (*.AMF)")};
+    return {".AMT", QT_TRANSLATE_NOOP("GraphFileHandlers", "AirMonitor files (*.AMT)")};
+}
+
+QString filterText(const FileType &type)
+{
+    return QCoreApplication::translate("GraphFileHandlers", type.filter);
 }
 
 } // namespace
@@ -76,7 +82,7 @@ void GraphFileHandlers::Savegraphdata2Click()
     const FileType type = fileTypeOf(*kind);
     const QString path = Dialogs::askSaveFile({QString(), m_parts.ExeDir,
                                                m_info.Edit5()->text() + QLatin1String(type.suffix),
-                                               QString::fromLatin1(type.filter)});
+                                               filterText(type)});
     if (path.isEmpty())
         return;
     Ui::guarded([&] { m_file.save(path, *kind, shownTexts()); });
@@ -87,8 +93,8 @@ void GraphFileHandlers::Loadgraphdata2Click()
     const std::optional<GraphFile::Kind> kind = shownKind();
     if (!kind)
         return;
-    const QString path = Dialogs::askOpenFile(
-        {QString(), m_parts.ExeDir, QString(), QString::fromLatin1(fileTypeOf(*kind).filter)});
+    const QString path =
+        Dialogs::askOpenFile({QString(), m_parts.ExeDir, QString(), filterText(fileTypeOf(*kind))});
     if (path.isEmpty())
         return;
     Ui::guarded([&] { m_file.load(path, *kind, *this); });

@@ -63,10 +63,10 @@ GraphPopupMenu::GraphPopupMenu(QWidget *parent) : PopupMenu1(new QMenu(parent))
     Zoom1 = addItem(m, "Zoom1", tr("ｽﾞｰﾑ取消"), Qt::Key_F12);
     m->addSeparator();
     View1 = addSubMenu(m, "View1", tr("ｸﾞﾗﾌ外観"));
-    N3D1 = addItem(View1, "N3D1", QStringLiteral("3D"), Qt::Key_F3);
+    N3D1 = addItem(View1, "N3D1", tr("3D"), Qt::Key_F3);
     Normal1 = addItem(View1, "Normal1", tr("ﾉｰﾏﾙ"), Qt::Key_F4);
     BarStyle1 = addSubMenu(m, "BarStyle1", tr("ﾊﾞｰｽﾀｲﾙ"));
-    LED1 = addCheckItem(BarStyle1, "LED1", QStringLiteral("LED"), Qt::Key_F5, true);
+    LED1 = addCheckItem(BarStyle1, "LED1", tr("LED"), Qt::Key_F5, true);
     Point1 = addCheckItem(BarStyle1, "Point1", tr("ﾎﾟｲﾝﾄ"), Qt::Key_F6, false);
     // One bar style is always chosen: choosing the chosen one again keeps it.
     auto *barStyles = new QActionGroup(PopupMenu1);

@@ -113,7 +113,7 @@ TOptionBoxForm::TOptionBoxForm(ConsoleColours &consoleColours, GraphColours &gra
       m_settingsPath(std::move(settingsPath))
 {
     setObjectName(QStringLiteral("OptionBoxForm"));
-    setWindowTitle(QStringLiteral("Option"));
+    setWindowTitle(tr("Option"));
     setFixedSize(ClientWidth, ClientHeight);
 
     m_pageControl1 = new OwnerDrawnTabs(this);

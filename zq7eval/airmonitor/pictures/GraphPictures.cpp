@@ -25,10 +25,14 @@ struct SaveChoice
 };
 
 constexpr std::array<SaveChoice, 4> SaveChoices{{
-    {"Graph save as EMF", ".emf", "AirMonitor EMF files (*.emf)"},
-    {"Graph save as WMF", ".wmf", "AirMonitor WMF files (*.wmf)"},
-    {"Graph save as BMP", ".bmp", "AirMonitor BMP files (*.bmp)"},
-    {"Graph save as JPEG", ".jpg", "AirMonitor JPEG files (*.jpg)"},
+    {QT_TRANSLATE_NOOP("GraphPictures", "Graph save as EMF"), ".emf",
+     QT_TRANSLATE_NOOP("GraphPictures", "AirMonitor EMF files (*.emf)")},
+    {QT_TRANSLATE_NOOP("GraphPictures", "Graph save as WMF"), ".wmf",
+     QT_TRANSLATE_NOOP("GraphPictures", "AirMonitor WMF files (*.wmf)")},
+    {QT_TRANSLATE_NOOP("GraphPictures", "Graph save as BMP"), ".bmp",
+     QT_TRANSLATE_NOOP("GraphPictures", "AirMonitor BMP files (*.bmp)")},
+    {QT_TRANSLATE_NOOP("GraphPictures", "Graph save as JPEG"), ".jpg",
+     QT_TRANSLATE_NOOP("GraphPictures", "AirMonitor JPEG files (*.jpg)")},
 }};
 
 MetafileDrawing drawingOf(const ChartView &chart)
@@ -58,8 +62,8 @@ void GraphPictures::Saveimagefile2Click()
     const TImageSelectForm1::ImageType type = m_imageSelect->ask();
     const SaveChoice &choice = SaveChoices[type];
     const QString path = Dialogs::askSaveFile(
-        {QString::fromLatin1(choice.title), QCoreApplication::applicationDirPath(),
-         m_sources.fileName() + QLatin1String(choice.suffix), QString::fromLatin1(choice.filter)});
+        {tr(choice.title), QCoreApplication::applicationDirPath(),
+         m_sources.fileName() + QLatin1String(choice.suffix), tr(choice.filter)});
     if (path.isEmpty())
         return;
     Ui::guarded([&] { save(*chart, type, path); });

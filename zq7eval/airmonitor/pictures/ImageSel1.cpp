@@ -13,7 +13,7 @@ TImageSelectForm1::TImageSelectForm1(const QWidget *owner)
       m_owner(owner)
 {
     setObjectName(QStringLiteral("TImageSelectForm1"));
-    setWindowTitle(QStringLiteral("  Image type"));
+    setWindowTitle(tr("  Image type"));
     // Item 0, checked at the start, is Emf.
     const RadioGroup types = makeRadioGroup("RadioGroup1", tr(" ｲﾒｰｼﾞﾀｲﾌﾟ "),
                                             {QStringLiteral("EMF"), QStringLiteral("WMF"),
@@ -21,7 +21,7 @@ TImageSelectForm1::TImageSelectForm1(const QWidget *owner)
                                             Qt::Horizontal);
     RadioGroup1 = types.box;
     m_items = types.buttons;
-    SpeedButton1 = new QPushButton(QStringLiteral("Ok"), this);
+    SpeedButton1 = new QPushButton(tr("Ok"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setDefault(true);
     connect(SpeedButton1, &QPushButton::clicked, this, &TImageSelectForm1::SpeedButton1Click);

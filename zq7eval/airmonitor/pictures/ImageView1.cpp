@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString ViewerCaption = QStringLiteral("Air monitor image viewer");
-const QString OpenFilter = QStringLiteral("Imagefiles (*.emf, *.wmf, *.bmp, *.jpg)");
 const QString OpenPatterns = QStringLiteral("*.emf *.wmf *.bmp *.jpg");
 
 QToolButton *toolButton(QToolBar *bar, const char *name, const QString &hint,
@@ -85,7 +83,7 @@ TImageViewForm1::TImageViewForm1(const QWidget *owner)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), m_owner(owner)
 {
     setObjectName(QStringLiteral("TImageViewForm1"));
-    setWindowTitle(ViewerCaption);
+    setWindowTitle(tr("Air monitor image viewer"));
     setMinimumSize(446, 262);
 
     auto *bar = new QToolBar(this);
@@ -126,8 +124,9 @@ void TImageViewForm1::open()
 
 void TImageViewForm1::ToolButton1Click()
 {
-    const QString path = Dialogs::askOpenFile(
-        {QString(), QCoreApplication::applicationDirPath(), QString(), OpenFilter, OpenPatterns});
+    const QString path =
+        Dialogs::askOpenFile({QString(), QCoreApplication::applicationDirPath(), QString(),
+                              tr("Imagefiles (*.emf, *.wmf, *.bmp, *.jpg)"), OpenPatterns});
     if (path.isEmpty())
         return;
     show();

@@ -26,11 +26,11 @@ void WireLogItem::WireLog1Toggled(bool checked)
         return;
     }
     const QString path = Dialogs::askSaveFile(
-        {QStringLiteral("Wire log save as"), QCoreApplication::applicationDirPath(),
+        {tr("Wire log save as"), QCoreApplication::applicationDirPath(),
          QStringLiteral("WireLog_") +
              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
              QStringLiteral(".txt"),
-         QStringLiteral("Wire log files (*.txt)")});
+         tr("Wire log files (*.txt)")});
     bool started = false;
     if (!path.isEmpty()) {
         Ui::guarded([&] {

@@ -27,8 +27,10 @@ enum Selector
     FlowControl
 };
 
-const char *const SelectorLabels[] = {"Port",      "Baudrate", "Data bits",
-                                      "Stop bits", "Parity",   "Flow control"};
+const char *const SelectorLabels[] = {
+    QT_TRANSLATE_NOOP("TComSetDlg", "Port"),      QT_TRANSLATE_NOOP("TComSetDlg", "Baudrate"),
+    QT_TRANSLATE_NOOP("TComSetDlg", "Data bits"), QT_TRANSLATE_NOOP("TComSetDlg", "Stop bits"),
+    QT_TRANSLATE_NOOP("TComSetDlg", "Parity"),    QT_TRANSLATE_NOOP("TComSetDlg", "Flow control")};
 
 constexpr QSize ClientSize(427, 216);
 
@@ -68,7 +70,7 @@ TComSetDlg::TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister 
       m_listPorts(std::move(listPorts))
 {
     setObjectName(QStringLiteral("ComSetDlg"));
-    setWindowTitle(Caption);
+    setWindowTitle(tr("COM port setup dialog"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientSize);
@@ -80,13 +82,13 @@ TComSetDlg::TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister 
         // Long port descriptions must not widen the fixed dialog; the list shows them whole.
         m_selectors[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         m_selectors[i]->setMinimumContentsLength(8);
-        selectors->addWidget(new QLabel(QLatin1String(SelectorLabels[i])), i % 3, (i / 3) * 2);
+        selectors->addWidget(new QLabel(tr(SelectorLabels[i])), i % 3, (i / 3) * 2);
         selectors->addWidget(m_selectors[i], i % 3, (i / 3) * 2 + 1);
     }
     selectors->setColumnStretch(1, 1);
     selectors->setColumnStretch(3, 1);
 
-    m_editEnable = new QCheckBox(QStringLiteral("Edit enable"));
+    m_editEnable = new QCheckBox(tr("Edit enable"));
     m_editEnable->setObjectName(QStringLiteral("CheckBox1"));
     connect(m_editEnable, &QCheckBox::toggled, this, &TComSetDlg::CheckBox1Click);
 
@@ -95,7 +97,7 @@ TComSetDlg::TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister 
     ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto *save = new QPushButton(QStringLiteral("Save parameter"));
+    auto *save = new QPushButton(tr("Save parameter"));
     save->setObjectName(QStringLiteral("Button1"));
     save->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] { Ui::guarded([this] { OKBtnClick(); }); });
@@ -156,7 +158,7 @@ void TComSetDlg::Button1Click()
 {
     applySelectors();
     m_port.store(m_settingsPath);
-    Ui::message(Saved);
+    Ui::message(tr("Saved to initial setting file."));
 }
 
 void TComSetDlg::showEvent(QShowEvent *event)

@@ -19,8 +19,6 @@ class TComSetDlg : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString Caption = QStringLiteral("COM port setup dialog");
-    static inline const QString Saved = QStringLiteral("Saved to initial setting file.");
     // A serial port the system knows: its name, its device path, and what it says of itself
     // (empty when it says nothing).
     struct SystemPort

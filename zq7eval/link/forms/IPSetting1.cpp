@@ -98,7 +98,7 @@ void TIPSettingForm1::takeTexts()
 void TIPSettingForm1::SpeedButton1Click()
 {
     takeTexts();
-    m_notice.showNotice(JustMoment, TryConnect);
+    m_notice.showNotice(tr(" Just moment "), tr(" Try connect now "));
     if (m_wait)
         m_wait(NoticeWaitMs);
     accept();

@@ -17,8 +17,6 @@ class TIPSettingForm1 : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString JustMoment = QStringLiteral(" Just moment ");
-    static inline const QString TryConnect = QStringLiteral(" Try connect now ");
     static constexpr int NoticeWaitMs = 250;
 
     // Writes the address and the port to the settings file; throws when it cannot.

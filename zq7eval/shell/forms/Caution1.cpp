@@ -52,7 +52,7 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
     m_destination->setFont(underlined);
     layout->addWidget(m_destination);
 
-    m_ok = new QPushButton(QStringLiteral("O K"), this);
+    m_ok = new QPushButton(tr("O K"), this);
     m_ok->setObjectName(QLatin1String(Caution1Names::OkButton));
     m_ok->setDefault(true);
     m_ok->setFixedWidth(100);
@@ -67,7 +67,7 @@ TCaution1Form::TCaution1Form(QWidget *mainWindow, const QString &destination)
 void TCaution1Form::FormCreate(const QString &destination)
 {
     Ui::beep();
-    m_destination->setText(QStringLiteral(" Place of destination : ") + destination);
+    m_destination->setText(tr(" Place of destination : ") + destination);
 }
 
 void TCaution1Form::showEvent(QShowEvent *event)

@@ -49,7 +49,7 @@ TVerBoxForm::TVerBoxForm(const ProgramPaths &paths, QString programFilePath, QWi
     : QDialog(parent), m_paths(paths), m_programFilePath(std::move(programFilePath))
 {
     setObjectName(QStringLiteral("VerBoxForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(tr(" Version Box"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientSize);

@@ -16,7 +16,6 @@ class TVerBoxForm : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString Caption = QStringLiteral(" Version Box");
     static inline const QString VersionDesignText = QStringLiteral("Version 0.0.0");
     static QString UrlHint() { return tr("クリックするとホームページを開きます。"); }
 

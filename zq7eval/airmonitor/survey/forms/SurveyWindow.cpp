@@ -37,7 +37,6 @@ constexpr int SideMinimumWidth = 380;
 const QSize OpeningSize(1240, 720);
 constexpr int WindowFrameRoom = 40;
 constexpr int DurationRefreshMs = 1000;
-const QString CsvFilter = QStringLiteral("Channel survey CSV files (*.csv)");
 
 // The charts share the height in proportion to their stretch and shrink down to their minimum.
 ChartView *addChart(QBoxLayout *layout, const char *name, int minimumHeight, int stretch)
@@ -404,20 +403,22 @@ void SurveyWindow::save(const QString &title, const QString &nameEnd, const QStr
 void SurveyWindow::SweepCsvButtonClick()
 {
     const FrequencyText frequency = [this](int channel) { return frequencyText(channel); };
-    save(QStringLiteral("Survey sweeps save as CSV"), QStringLiteral(".csv"), CsvFilter,
+    save(tr("Survey sweeps save as CSV"), QStringLiteral(".csv"),
+         tr("Channel survey CSV files (*.csv)"),
          [&](QIODevice &file) { return file.write(sweepsCsv(m_survey, frequency)) >= 0; });
 }
 
 void SurveyWindow::SummaryCsvButtonClick()
 {
     const FrequencyText frequency = [this](int channel) { return frequencyText(channel); };
-    save(QStringLiteral("Survey summary save as CSV"), QStringLiteral("_summary.csv"), CsvFilter,
+    save(tr("Survey summary save as CSV"), QStringLiteral("_summary.csv"),
+         tr("Channel survey CSV files (*.csv)"),
          [&](QIODevice &file) { return file.write(summaryCsv(m_survey, frequency)) >= 0; });
 }
 
 void SurveyWindow::PngButtonClick()
 {
-    save(QStringLiteral("Survey graphs save as PNG"), QStringLiteral(".png"),
-         QStringLiteral("Channel survey PNG files (*.png)"),
+    save(tr("Survey graphs save as PNG"), QStringLiteral(".png"),
+         tr("Channel survey PNG files (*.png)"),
          [&](QIODevice &file) { return graphsImage().save(&file, "PNG"); });
 }
