@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/LinkOpening.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IdleDriver;
 class SignalWatch;
@@ -22,9 +24,10 @@ enum class WaitEnd
 };
 
 // The module link as the command line runs it: the port (and a LAN kit's serial server) opened
-// the way the port button opens them, the idle pump driven by the event loop, and every way the
-// link can fail turned into one message: the port cannot be opened, the line drops, or a line
-// the module should answer stays unanswered beyond the reply timeout.
+// the way the port button opens them (LinkOpening: server, port, settle, DSR), the idle pump
+// driven by the event loop, and every way the link can fail turned into one message: the
+// opening refused, the line drops, or a line the module should answer stays unanswered beyond
+// the reply timeout.
 class ScanLink : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,8 @@ public:
 
     ModuleLink &link() { return *m_link; }
     const QString &failure() const { return m_failure; }
+    // Which check refused the opening, when open() failed there.
+    std::optional<OpenOutcome> openRefused() const { return m_openRefused; }
     bool interrupted() const;
 
     // Opens the link and waits until the module has answered the opening lines; false with
@@ -53,6 +58,7 @@ public:
 
 private:
     void fail(const QString &message);
+    void refuseOpening(const OpenResult &result);
 
     const ScanOptions &m_options;
     SignalWatch &m_signals;
@@ -61,4 +67,5 @@ private:
     std::unique_ptr<IdleDriver> m_driver;
     QString m_failure;
     QString m_portName;
+    std::optional<OpenOutcome> m_openRefused;
 };
