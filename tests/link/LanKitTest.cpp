@@ -128,6 +128,27 @@ TEST_F(LanKitTest, OpeningConnectsListsTheGreetingAndSwitchesTheLineOff)
     EXPECT_FALSE(ui.ended);
 }
 
+// Reading the server's greeting hands the window's events on; a click on the port button that
+// comes meanwhile must not open the link inside the opening.
+TEST_F(LanKitTest, ClickDuringTheGreetingIsNotRunInsideTheOpening)
+{
+    chooseLanKit();
+    whenAddressDialogShows([this](TIPSettingForm1 &dialog) {
+        // After the dialog's notice wait, within the half second the greeting is waited for.
+        const int inGreeting = TIPSettingForm1::NoticeWaitMs + TcpLink::ReadWaitMs / 2;
+        QTimer::singleShot(inGreeting, &main(),
+                           [this] { QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton); });
+        pressInDialog(dialog, "SpeedButton1");
+    });
+    openLink();
+    ASSERT_TRUE(runUntil([&] { return link().TxCount() == 0 && link().TxReady(); }));
+
+    EXPECT_EQ(sim->received(), "@MDCD\r\n@CH\r\n@EI\r\n");
+    EXPECT_EQ(serverInput(sim->log()), LineOff + LineOff);
+    EXPECT_TRUE(main().ComPort1().isOpen());
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
+}
+
 TEST_F(LanKitTest, DataModeAnswerSwitchesTheLineOnAndTheCommandModeButtonOff)
 {
     openLanKit();

@@ -1,6 +1,6 @@
 #include "LinkTestSupport.h"
 #include "ProgramOnSimulator.h"
-#include "console/forms/ConsolePageNames.h"
+#include "link/LinkOpening.h"
 #include "module/CHPlan.h"
 #include "shell/forms/MainMenu.h"
 #include "shell/forms/PortGroup.h"
@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,20 @@ TEST_F(PortWindowTest, ReopeningAfterTheSettingsButtonSendsTheOpeningSequence)
 
     QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
     runUntil([&] { return sim->received().endsWith("@EI\r\n"); });
+    EXPECT_EQ(sim->received(), "@MDCD\r\n@CH\r\n@EI\r\n");
+}
+
+// The settle hands the window's events on; a second click that comes meanwhile must not close
+// and reopen the link in the middle of its opening.
+TEST_F(PortWindowTest, ClickDuringTheOpeningIsNotRunInsideIt)
+{
+    chooseModel(0);
+    QTimer::singleShot(LinkOpening::SettleMs / 2,
+                       [&] { QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton); });
+    QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return link().capture().eiCaptured(); }));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
+    EXPECT_TRUE(session().port().isOpen());
     EXPECT_EQ(sim->received(), "@MDCD\r\n@CH\r\n@EI\r\n");
 }
 

@@ -5,10 +5,13 @@
 #include "airmonitor/forms/MeasurementControls.h"
 #include "console/forms/ConsolePageNames.h"
 #include "console/forms/ConsoleScreen.h"
+#include "link/PortSettings.h"
 #include "widgets/Lamp.h"
 #include "widgets/SwitchButton.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -22,12 +25,20 @@ namespace {
 using namespace std::chrono_literals;
 
 const QByteArray OpeningSequence = "@MDCD\r\n@CH\r\n@EI\r\n";
+const QByteArray AirMonitorEntry = "@CH\r\n@EI\r\n@EIFF\r\n";
+const QByteArray ModulesOwnSettings = "@CH0C\r\n@EI05\r\n";
 
-// The program on the simulator with the session kept when the line drops.
+// The program on the simulator with the session kept when the line drops. The module starts on
+// channel 0C and EI 05; a pulled line is the simulator's line going away and coming back while
+// the module keeps its power and its state.
 class ReconnectTest : public ProgramOnSimulator
 {
 protected:
-    ReconnectTest() { extraSettings = "[Link]\r\nReconnect=1\r\n"; }
+    ReconnectTest()
+    {
+        extraSettings = "[Link]\r\nReconnect=1\r\n";
+        moduleChannel = 0x0C;
+    }
 
     QString screen()
     {
@@ -39,6 +50,24 @@ protected:
     {
         QTabBar *tabs = main().pageControl().tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ASSERT_TRUE(runUntil([&] { return sim->moduleState().ei == 0xFF; }));
+    }
+    void pullLine()
+    {
+        sim->stop();
+        ASSERT_TRUE(runUntil([&] { return !link().PortOpenOk(); }));
+    }
+    void plugBack()
+    {
+        sim->clearLog();
+        ASSERT_TRUE(sim->start());
+    }
+    FakeModemLines &fakeModemLines()
+    {
+        auto fake = std::make_unique<FakeModemLines>();
+        FakeModemLines &lines = *fake;
+        session().port().setModemLines(std::move(fake));
+        return lines;
     }
     bool someLevelMeasured()
     {
@@ -48,9 +77,11 @@ protected:
 };
 
 // The simulator's pseudo-terminal goes away in the middle of a sweep, as a pulled adapter does:
-// the program goes on with everything it measured, and when a device appears under the same
-// name it is opened again with the opening sequence.
-TEST_F(ReconnectTest, PulledLineKeepsTheSessionAndTheDeviceBackIsOpenedAgain)
+// the program goes on with everything it measured, and when the device is back under the same
+// name it is opened again with the opening sequence and, the Air monitor being shown, its entry,
+// so the module listens to every EI again. What the module had before the Air monitor is still
+// what closing the program gives back.
+TEST_F(ReconnectTest, PulledLineKeepsTheSessionAndTheModulesOwnSettings)
 {
     chooseModel(5);
     openLink();
@@ -60,8 +91,7 @@ TEST_F(ReconnectTest, PulledLineKeepsTheSessionAndTheDeviceBackIsOpenedAgain)
     ASSERT_TRUE(start->status());
     ASSERT_TRUE(runUntil([&] { return someLevelMeasured(); }));
 
-    sim->stop();
-    ASSERT_TRUE(runUntil([&] { return !link().PortOpenOk(); }));
+    pullLine();
     const auto levels = session().data().LevelData;
     runUntil([] { return false; }, 1500); // the device stays away a while
     EXPECT_FALSE(ui.ended);
@@ -73,17 +103,72 @@ TEST_F(ReconnectTest, PulledLineKeepsTheSessionAndTheDeviceBackIsOpenedAgain)
     EXPECT_EQ(main().pageControl().currentIndex(), 1);
     EXPECT_EQ(session().data().LevelData, levels);
     EXPECT_TRUE(screen().contains(PortGroup::LineDroppedNotice()));
+    EXPECT_FALSE(top().ComboBox5->isEnabled()) << "the model stays while the device is away";
 
-    sim = startSimulator(dir);
-    ASSERT_TRUE(sim);
-    ASSERT_TRUE(runUntil([&] { return sim->received() == OpeningSequence; }, 3000))
+    const auto back = zq7sim::Clock::now();
+    plugBack();
+    ASSERT_TRUE(
+        runUntil([&] { return sim->received() == OpeningSequence + AirMonitorEntry; }, 3000))
         << sim->received().toStdString();
-    EXPECT_LT(sim->log().front().time - sim->startTime(), 2s);
+    EXPECT_LT(sim->log().front().time - back, 2s);
     EXPECT_TRUE(link().PortOpenOk());
     EXPECT_TRUE(ports().AbLED1->status());
+    EXPECT_EQ(main().pageControl().currentIndex(), 1);
     EXPECT_EQ(session().data().LevelData, levels);
     EXPECT_TRUE(screen().contains(PortGroup::ReconnectedNotice()));
     EXPECT_FALSE(ui.ended);
+
+    ASSERT_TRUE(runUntil([&] { return link().TxCount() == 0 && link().TxReady(); }));
+    EXPECT_EQ(sim->moduleState().ei, 0xFF);
+    sim->clearLog();
+    main().close();
+    EXPECT_EQ(sim->received(), ModulesOwnSettings);
+}
+
+// The line drops right after the Air monitor was left, before the module got its own settings
+// back: they go out after the reopened link's opening lines.
+TEST_F(ReconnectTest, SettingsStillToBeGivenBackAtTheDropGoOutAfterTheReopen)
+{
+    chooseModel(5);
+    FakeModemLines &lines = fakeModemLines();
+    openLink();
+    showAirMonitor();
+    ASSERT_TRUE(runUntil([&] { return link().TxCount() == 0 && link().TxReady(); }));
+
+    main().pageControl().setCurrentIndex(0); // queues the giving back
+    lines.state.dsr = false;
+    session().port().pollModemLines(); // the drop is seen before a line can go
+    ASSERT_FALSE(link().PortOpenOk());
+    sim->clearLog();
+    lines.state.dsr = true;
+    ASSERT_TRUE(
+        runUntil([&] { return sim->received() == OpeningSequence + ModulesOwnSettings; }, 3000))
+        << sim->received().toStdString();
+    ASSERT_TRUE(runUntil([&] { return sim->moduleState().ei == 0x05; }));
+    EXPECT_EQ(sim->moduleState().channel, 0x0C);
+}
+
+// The COM port dialog stores a device by its name ("ttyUSB0"), which the port opens in the
+// device folder; the watch must look for it there, not in the working folder.
+class DeviceFolder
+{
+public:
+    explicit DeviceFolder(const QString &folder) { PortSettings::setDeviceFolder(folder); }
+    ~DeviceFolder() { PortSettings::setDeviceFolder(QStringLiteral("/dev/")); }
+};
+
+TEST_F(ReconnectTest, PortNamedWithoutItsFolderIsFoundWhereItOpens)
+{
+    const QFileInfo device(sim->linkPath());
+    const DeviceFolder devices(device.absolutePath());
+    session().port().settings().port = device.fileName();
+    chooseModel(0);
+    openLink();
+
+    pullLine();
+    plugBack();
+    EXPECT_TRUE(runUntil([&] { return sim->received() == OpeningSequence; }, 3000))
+        << sim->received().toStdString();
 }
 
 // DSR going off is a line drop too; the device is tried once a second until DSR is back.
@@ -116,6 +201,7 @@ TEST_F(ReconnectItemTest, CheckItemSwitchesTheOptionAndStoresIt)
     runUntil([] { return false; }, 1500);
     EXPECT_FALSE(ui.ended);
     EXPECT_EQ(sim->received(), "");
+    EXPECT_FALSE(top().ComboBox5->isEnabled());
     lines.state.dsr = true;
     EXPECT_TRUE(runUntil([&] { return sim->received() == OpeningSequence; }, 3000));
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <utility>
+
 namespace {
 
 struct SettingsCase
@@ -66,14 +68,21 @@ TEST(PortSettings, StoredKeysReadBackAndCustomRateOnlyWhenUsed)
     EXPECT_EQ(read.parity, "Odd");
 }
 
-TEST(PortSettings, WindowsPortNamesMapToSerialDevices)
+// The path every user of the port goes by: what opening opens is what a watch looks for.
+TEST(PortSettings, PortNamesMapToTheDeviceTheyOpen)
 {
+    const std::pair<QString, QString> cases[] = {
+        {"COM1", "/dev/ttyS0"},       {"com3", "/dev/ttyS2"},
+        {"ttyUSB0", "/dev/ttyUSB0"},  {"/dev/serial/by-id/x", "/dev/serial/by-id/x"},
+        {"./ttyLocal", "./ttyLocal"}, {"COM0", "/dev/COM0"},
+        {"COMx", "/dev/COMx"},
+    };
     PortSettings settings;
-    EXPECT_EQ(settings.systemPortName(), "/dev/ttyS0");
-    settings.port = "COM3";
-    EXPECT_EQ(settings.systemPortName(), "/dev/ttyS2");
-    settings.port = "ttyUSB0";
-    EXPECT_EQ(settings.systemPortName(), "ttyUSB0");
+    EXPECT_EQ(settings.devicePath(), "/dev/ttyS0");
+    for (const auto &[name, path] : cases) {
+        settings.port = name;
+        EXPECT_EQ(settings.devicePath(), path) << name.toStdString();
+    }
 }
 
 TEST(LineErrorTexts, OneTextPerErrorInTableOrder)

@@ -278,12 +278,40 @@ TEST_F(ScanEndToEndTest, LostReplyEndsWithLinkFailureAfterTheRestore)
     EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
 }
 
-TEST_F(ScanEndToEndTest, PortThatCannotBeOpenedIsALinkFailure)
+TEST_F(ScanEndToEndTest, PortThatCannotBeOpenedIsRefusedWithItsOwnExitCode)
 {
     const ScanResult result =
         runScan({"--port", dir.filePath("ttyMissing"), "sweep", "--csv", "-"});
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 3);
     EXPECT_TRUE(result.err.contains("cannot open the port")) << result.err.data();
+}
+
+// The port opens as the port button opens it: after the settle, a port whose DSR is off has no
+// module on it and is refused before a line goes out, as the window refuses it.
+TEST_F(ScanEndToEndTest, PortWhoseDsrIsOffIsRefusedBeforeAnyLine)
+{
+    struct Case
+    {
+        const char *lines;
+        int exitCode;
+        QByteArray message;
+        QByteArray received;
+    };
+    const Case cases[] = {
+        {"cts", 4, "DSR line stayed off", ""},
+        {"dsr,cts", 0, "", "@MDCD\r\n@CH\r\n@EI\r\n@CH\r\n"},
+    };
+    for (const Case &c : cases) {
+        sim->clearLog();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", MODEM_LINES_SHIM_PATH);
+        environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+        environment.insert("ZQ7_MODEM_LINES", c.lines);
+        const ScanResult result = runScan(link() + QStringList{"send", "@CH"}, 30000, environment);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.lines << ": " << result.err.data();
+        EXPECT_TRUE(result.err.contains(c.message)) << result.err.data();
+        EXPECT_EQ(sim->received(), c.received) << c.lines;
+    }
 }
 
 TEST_F(ScanEndToEndTest, SendOverALanKitPrintsEachReplyDecoded)

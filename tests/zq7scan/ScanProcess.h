@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -19,9 +20,12 @@ inline QString scanProgram()
     return QStringLiteral(ZQ7SCAN_PATH);
 }
 
-inline ScanResult runScan(const QStringList &arguments, int timeoutMs = 30000)
+inline ScanResult
+runScan(const QStringList &arguments, int timeoutMs = 30000,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(scanProgram(), arguments);
     ScanResult result;
     if (!process.waitForFinished(timeoutMs)) {

@@ -183,6 +183,19 @@ void ModuleLink::SetLinkLine(bool on)
 
 void ModuleLink::linkOpened(bool sgCommand)
 {
+    resetForOpening();
+    m_capture.arm();
+    queueInWireOrder(CommandSet::openingSequence(sgCommand));
+}
+
+void ModuleLink::linkReopened(bool sgCommand, const QStringList &then)
+{
+    resetForOpening();
+    queueInWireOrder(CommandSet::openingSequence(sgCommand) + then);
+}
+
+void ModuleLink::resetForOpening()
+{
     m_portOpenOk = true;
     m_halted = false;
     m_port.clearBuffers();
@@ -196,13 +209,11 @@ void ModuleLink::linkOpened(bool sgCommand)
     m_parser.reset();
     m_replyWatch.clear();
     m_consoleOrigin = true;
-    m_capture.arm();
     if (!m_port.reportsModemLines())
         emit screenOutput(
             ScreenSource::Notice,
             tr("このﾎﾟｰﾄは制御線の状態を報告しません。DSR と CTS はｵﾝとみなします。") +
                 QStringLiteral("\r\n"));
-    queueInWireOrder(CommandSet::openingSequence(sgCommand));
 }
 
 void ModuleLink::linkClosed()

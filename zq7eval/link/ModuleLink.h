@@ -99,6 +99,8 @@ public:
     bool hasPendingWork() const;
     // Waits while handling events; the idle pump does not run meanwhile.
     bool WaitTime(int ms);
+    // Inside such a wait, or a read pass of the LAN kit's server that handles events the same way.
+    bool isWaiting() const { return m_waitDepth > 0; }
 
     // The port's data-received event: takes as many of the waiting bytes as the ring holds.
     void ComPort1RxChar(qint64 waiting);
@@ -113,8 +115,12 @@ public:
     // A whole line of the program at the end of the console.
     void showLine(const QString &text) { emit screenOutput(ScreenSource::Line, text); }
 
-    // The port has just been opened and checked: resets the link and queues the opening lines.
+    // The port has just been opened and checked: resets the link, arms the capture of the
+    // module's channel and EI, and queues the opening lines.
     void linkOpened(bool sgCommand);
+    // The port is open again after a dropped line, the session kept: the same resets, but what
+    // the capture holds stays what is given back, and `then` follows the opening lines.
+    void linkReopened(bool sgCommand, const QStringList &then);
     // Closes the port with the full reset of the port button, and the connection to the server.
     void linkClosed();
     // Closes the port for reconfiguration, leaving queue, ring, parser and mode as they are.
@@ -152,6 +158,7 @@ private:
     void answerHandled(bool linkReady) override;
     void recover() override;
 
+    void resetForOpening();
     void onModeAnswer(int value);
     void applyLinkMode(LinkMode mode);
     void pullBacklog();

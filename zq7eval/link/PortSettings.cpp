@@ -6,6 +6,19 @@ namespace {
 
 const QString Section = QStringLiteral("ComPort1");
 
+QString &deviceFolder()
+{
+    static QString folder = QStringLiteral("/dev/");
+    return folder;
+}
+
+// As the serial port library reads a name: a path from the root or from the working folder.
+bool isPath(const QString &name)
+{
+    return name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./")) ||
+           name.startsWith(QLatin1String("../"));
+}
+
 // The list's own spelling of `text`, or `fallback` when the list does not hold it.
 QString canonical(const QStringList &names, const QString &text, const QString &fallback)
 {
@@ -63,13 +76,18 @@ int PortSettings::baudRateValue() const
     return isCustomRate() ? customBaudRate : baudRate.toInt();
 }
 
-QString PortSettings::systemPortName() const
+QString PortSettings::devicePath() const
 {
     if (port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)) {
         bool ok = false;
         const int number = port.mid(3).toInt(&ok);
         if (ok && number > 0)
-            return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+            return deviceFolder() + QStringLiteral("ttyS%1").arg(number - 1);
     }
-    return port;
+    return isPath(port) ? port : deviceFolder() + port;
+}
+
+void PortSettings::setDeviceFolder(const QString &folder)
+{
+    deviceFolder() = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }

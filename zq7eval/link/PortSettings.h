@@ -28,6 +28,11 @@ struct PortSettings
 
     bool isCustomRate() const { return baudRate == QLatin1String("Custom"); }
     int baudRateValue() const;
-    // "COMn" names the n-th serial port of the system; other names are the system's own.
-    QString systemPortName() const;
+    // The device the port opens: "COMn" is the system's n-th serial port, a name without a
+    // folder ("ttyUSB0") lies in the device folder, and a path is taken as it is. Whatever looks
+    // for the device goes by this path too, so it finds what opening would open.
+    QString devicePath() const;
+
+    // The folder of devices named without one: /dev/, unless a test lays out its own.
+    static void setDeviceFolder(const QString &folder);
 };

@@ -55,13 +55,11 @@ void SerialPort::open()
 {
     if (m_port.isOpen())
         return;
-    const QString name = m_settings.systemPortName();
-    m_port.setPortName(name);
-    if (!m_port.open(QIODevice::ReadWrite)) {
-        const QString device = name.startsWith(QLatin1Char('/')) ? name : "/dev/" + name;
+    const QString device = m_settings.devicePath();
+    m_port.setPortName(device);
+    if (!m_port.open(QIODevice::ReadWrite))
         throw SerialPortError(m_port.errorString().toStdString(),
                               openProblemOf(m_port.error(), device), device);
-    }
     try {
         configure();
     } catch (...) {

@@ -15,6 +15,14 @@ void TxQueue::clear()
     m_count = 0;
 }
 
+QStringList TxQueue::unsentLines() const
+{
+    QStringList lines;
+    for (int slot = m_count; slot > 0; --slot)
+        lines << m_slots[slot - 1];
+    return lines;
+}
+
 std::optional<QString> TxQueue::takeLine(bool dataMode)
 {
     if (dataMode)

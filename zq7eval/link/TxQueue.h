@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -22,6 +23,8 @@ public:
     bool CommandOut(int count, const std::array<QString, Slots> &lines);
     // Empties the queue without touching the flags (port opened).
     void clear();
+    // The lines still to go, in the order they go out (without CR LF).
+    QStringList unsentLines() const;
 
     // The transmit step's choice: in the data modes no answer is awaited. When a line may go,
     // both flags drop, the count goes down and the line with CR LF is returned.

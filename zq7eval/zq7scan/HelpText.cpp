@@ -39,9 +39,11 @@ module gets its own channel and EI back ("@CH", 250 ms, "@EI"); a second Ctrl+C 
 
 Exit status:
   0    success
-  1    link failure: the port cannot be opened, the line drops or a reply is lost; the rows
-       measured so far stay written
+  1    link failure: the line drops or a reply is lost; the rows measured so far stay written
   2    bad usage; nothing is sent to the module
+  3    the port cannot be opened; nothing is sent to the module
+  4    the port opened, but its DSR line stayed off (no module on the line); nothing is sent
+  5    the LAN kit's serial server cannot be reached; nothing is sent to the module
   130  interrupted, after the files are complete and the module restored
 
 Examples:

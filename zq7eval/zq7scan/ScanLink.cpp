@@ -4,6 +4,7 @@
 #include "SignalWatch.h"
 
 #include "airmonitor/ModuleSettingsLines.h"
+#include "link/LinkOpening.h"
 #include "link/PortSettings.h"
 #include "session/Session.h"
 
@@ -40,7 +41,7 @@ ScanLink::ScanLink(const ScanOptions &options, SignalWatch &signalWatch, Session
       m_link(session.link())
 {
     m_port.settings() = portSettings(options);
-    m_portName = m_port.settings().systemPortName();
+    m_portName = m_port.settings().devicePath();
     m_link.setReplyTimeout(options.timeoutMs);
     // Connected before the measurements are, so the run has failed before a sweep moves on.
     connect(&m_link, &ModuleLink::replyGivenUp, this, [this] {
@@ -73,20 +74,33 @@ bool ScanLink::interrupted() const
 
 bool ScanLink::open(bool sgCommand)
 {
-    if (!m_options.lanAddress.isEmpty()) {
-        m_link.useTcpControlLine(true);
-        if (!m_link.tcp().connectToServer(m_options.lanAddress, m_options.lanPort))
-            return false;
-    }
-    try {
-        m_port.open();
-    } catch (const SerialPortError &error) {
-        fail(QStringLiteral("cannot open the port %1: %2")
-                 .arg(m_portName, QString::fromStdString(error.what())));
+    LinkOpening::ServerStep connectServer;
+    if (!m_options.lanAddress.isEmpty())
+        connectServer = [this] {
+            return m_link.tcp().connectToServer(m_options.lanAddress, m_options.lanPort);
+        };
+    const OpenResult result = LinkOpening(m_link).open(connectServer);
+    if (!result.opened()) {
+        refuseOpening(result);
         return false;
     }
     m_link.linkOpened(sgCommand);
     return waitForQueue() == WaitEnd::Done;
+}
+
+// A server that failed has usually said so through networkError already, which stays the message.
+void ScanLink::refuseOpening(const OpenResult &result)
+{
+    m_openRefused = result.outcome;
+    if (result.outcome == OpenOutcome::ServerNotConnected)
+        fail(QStringLiteral("the serial server %1:%2 cannot be reached")
+                 .arg(m_options.lanAddress, m_options.lanPort));
+    else if (result.outcome == OpenOutcome::PortFailed)
+        fail(QStringLiteral("cannot open the port %1: %2").arg(m_portName, result.error));
+    else if (result.outcome == OpenOutcome::DsrOff)
+        fail(QStringLiteral("the port %1 opened, but its DSR line stayed off: no module answers "
+                            "on it; check the cable and the module's power")
+                 .arg(m_portName));
 }
 
 bool ScanLink::enterAirMonitor(MonitorMode mode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/LinkOpening.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Session;
 class SignalWatch;
@@ -21,9 +23,9 @@ enum class WaitEnd
 };
 
 // The session's module link as the command line runs it: the port (and a LAN kit's serial
-// server) opened the way the port button opens them, and every way the link can fail turned
-// into one message: the port cannot be opened, the line drops, or a line
-// the module should answer stays unanswered beyond the reply timeout.
+// server) opened the way the port button opens them (LinkOpening: server, port, settle, DSR),
+// and every way the link can fail turned into one message: the opening refused, the line drops,
+// or a line the module should answer stays unanswered beyond the reply timeout.
 class ScanLink : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
 
     ModuleLink &link() { return m_link; }
     const QString &failure() const { return m_failure; }
+    // Which check refused the opening, when open() failed there.
+    std::optional<OpenOutcome> openRefused() const { return m_openRefused; }
     bool interrupted() const;
 
     // Opens the link and waits until the module has answered the opening lines; false with
@@ -53,6 +57,7 @@ public:
 
 private:
     void fail(const QString &message);
+    void refuseOpening(const OpenResult &result);
 
     const ScanOptions &m_options;
     SignalWatch &m_signals;
@@ -60,4 +65,5 @@ private:
     ModuleLink &m_link;
     QString m_failure;
     QString m_portName;
+    std::optional<OpenOutcome> m_openRefused;
 };

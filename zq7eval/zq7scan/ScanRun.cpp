@@ -45,5 +45,22 @@ int ScanRun::setupFailed()
 {
     const bool interrupted = link.interrupted() && link.failure().isEmpty();
     stopAndRestore();
+    if (const auto refused = link.openRefused())
+        return openingRefused(*refused);
     return exitCode(interrupted ? WaitEnd::Interrupted : WaitEnd::LinkFailed);
+}
+
+int ScanRun::openingRefused(OpenOutcome refused)
+{
+    std::fprintf(stderr, "zq7scan: %s\n", qPrintable(link.failure()));
+    switch (refused) {
+    case OpenOutcome::ServerNotConnected:
+        return ExitCode::ServerUnreachable;
+    case OpenOutcome::DsrOff:
+        return ExitCode::DsrOff;
+    case OpenOutcome::PortFailed:
+    case OpenOutcome::Opened:
+        break;
+    }
+    return ExitCode::PortUnavailable;
 }

@@ -11,6 +11,10 @@ namespace ExitCode {
 constexpr int Success = 0;
 constexpr int LinkFailure = 1;
 constexpr int Usage = 2;
+// The opening refused, by the check that refused it; nothing was sent to the module.
+constexpr int PortUnavailable = 3;
+constexpr int DsrOff = 4;
+constexpr int ServerUnreachable = 5;
 constexpr int Interrupted = 130;
 } // namespace ExitCode
 
@@ -39,4 +43,7 @@ public:
     int exitCode(WaitEnd end);
     // The exit code when the link could not be set up.
     int setupFailed();
+
+private:
+    int openingRefused(OpenOutcome refused);
 };

@@ -50,7 +50,7 @@ QString portText(const TComSetDlg::SystemPort &port)
 // The configured name ("COM1") and the system's ("ttyS0") may name the same device.
 bool sameDevice(const TComSetDlg::SystemPort &listed, const PortSettings &port)
 {
-    const QString device = port.systemPortName();
+    const QString device = port.devicePath();
     return listed.name.compare(port.port, Qt::CaseInsensitive) == 0 || listed.name == device ||
            (!listed.location.isEmpty() && listed.location == device);
 }

@@ -380,8 +380,10 @@ void TMainForm::languageChosen(UiLanguage language)
     Ui::message(tr("言語の設定を保存しました。次にﾌﾟﾛｸﾞﾗﾑを起動した時から有効になります。"));
 }
 
+// A watch still looking for a dropped line's device would open it under the restore's waits.
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    m_top->Panel4->stopWatching();
     m_link.restoreModuleSettings();
     event->accept();
 }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -32,7 +33,7 @@ LampButton *signalLamp(const char *name, const QString &caption)
 PortGroup::PortGroup(ModuleLink &link, CHPlan &plan, QComboBox &modelSelector, PageControl &pages,
                      QWidget *parent)
     : QFrame(parent), m_link(link), m_plan(plan), m_modelSelector(modelSelector), m_pages(pages),
-      m_deviceWatch(link.port())
+      m_opening(link), m_deviceWatch(link)
 {
     buildControls();
     SerialPort &port = m_link.port();
@@ -93,69 +94,88 @@ void PortGroup::showPortName()
     VrDemoButton3->setToolTip(port);
 }
 
+// Opening and closing hand the window's events on while they wait (the settle, a LAN kit's
+// server passes), and so does the link in its own waits: a click that arrives meanwhile is not
+// run inside them, or the link would be opened or closed in the middle of opening it.
+bool PortGroup::busy() const
+{
+    return m_busy || m_link.isWaiting();
+}
+
 void PortGroup::VrDemoButton3Click()
 {
+    if (busy())
+        return;
+    const QScopedValueRollback handling(m_busy, true);
     if (m_modelSelector.currentIndex() < 0) {
         emit cautionWanted();
         return;
     }
     emit portButtonPressed();
-    m_deviceWatch.stop(); // the user takes over from the watch
+    stopWatching(); // the user takes over from the watch
     if (m_link.port().isOpen())
         closePort();
     else
         openPort();
 }
 
-bool PortGroup::tryOpen()
-{
-    SerialPort &port = m_link.port();
-    try {
-        port.open();
-        m_link.WaitTime(OpenSettleMs);
-    } catch (const SerialPortError &error) {
-        Ui::warn(error.cause().isEmpty() ? OpenFailed() : OpenFailed() + '\n' + error.cause());
-        return false;
-    } catch (const std::exception &) {
-        Ui::warn(OpenFailed());
-        return false;
-    }
-    if (!port.dsr()) {
-        Ui::warn(DsrOff());
-        port.close();
-        return false;
-    }
-    return true;
-}
-
-// A LAN kit's control line goes through the serial server, which must be connected first.
-bool PortGroup::connectServer()
-{
-    const bool lanKit = m_plan.LinkKind == LinkKindTcp;
-    if (lanKit && !(m_server && m_server->open()))
-        return false;
-    if (m_server)
-        m_server->closeNotice();
-    m_link.useTcpControlLine(lanKit);
-    return true;
-}
-
 void PortGroup::openPort()
 {
-    if (!connectServer() || !tryOpen())
-        return;
-    linkUp();
+    if (showOpenResult(m_opening.open(serverStep())))
+        linkUp();
+}
+
+// A LAN kit's control line goes through the serial server, which is connected first.
+LinkOpening::ServerStep PortGroup::serverStep()
+{
+    if (m_plan.LinkKind != LinkKindTcp)
+        return {};
+    return [this] {
+        if (!(m_server && m_server->open()))
+            return false;
+        m_server->closeNotice();
+        return true;
+    };
+}
+
+bool PortGroup::showOpenResult(const OpenResult &result)
+{
+    switch (result.outcome) {
+    case OpenOutcome::Opened:
+        return true;
+    case OpenOutcome::ServerNotConnected:
+        break;
+    case OpenOutcome::PortFailed:
+        Ui::warn(result.cause.isEmpty() ? OpenFailed() : OpenFailed() + '\n' + result.cause);
+        break;
+    case OpenOutcome::DsrOff:
+        Ui::warn(DsrOff());
+        break;
+    }
+    return false;
 }
 
 // The port is open and DSR is on: the opening steps after the checks.
 void PortGroup::linkUp()
 {
-    const CurrentModelValues &model = m_plan.CurrentModel;
     m_plan.FirstModelPos = m_modelSelector.currentIndex();
+    showLinkLamps();
+    m_pages.showConsole();
+    m_link.linkOpened(m_plan.CurrentModel.flgSGcommand);
+    showLinkOpen();
+}
+
+void PortGroup::showLinkLamps()
+{
     VrPowerButton7->setActive(false);
     AbLED1->setStatus(true);
-    m_pages.showConsole();
-    m_link.linkOpened(model.flgSGcommand);
+}
+
+// The window's part of an opened link after its opening lines are queued, the first time and
+// after a reconnect alike.
+void PortGroup::showLinkOpen()
+{
+    const CurrentModelValues &model = m_plan.CurrentModel;
     EnableControlGroup(ControlGroup::PortButtons, true);
     m_pages.setAirMonitorReachable(model.hasAirMonitor());
     const PortSettings &settings = m_link.port().settings();
@@ -168,28 +188,38 @@ void PortGroup::linkUp()
 
 void PortGroup::closePort()
 {
+    m_modelSelector.setCurrentIndex(m_plan.FirstModelPos);
     closeLink();
+    m_modelSelector.setEnabled(true);
     m_pages.hide();
     emit linkOpenChanged(false);
 }
 
-// The port button's closing steps but hiding the pages.
+// The port button's closing steps that a dropped line shares.
 void PortGroup::closeLink()
 {
-    m_modelSelector.setCurrentIndex(m_plan.FirstModelPos);
     VrPowerButton7->setActive(false);
     m_link.linkClosed();
     emit portStatusChanged(QString());
     AbLED1->setStatus(false);
     EnableControlGroup(ControlGroup::LinkControls, false);
-    m_modelSelector.setEnabled(true);
 }
 
 void PortGroup::setReconnect(bool on)
 {
     m_reconnect = on;
     if (!on)
-        m_deviceWatch.stop();
+        stopWatching();
+}
+
+// The model stays while the device is looked for, so the reopened link is the one that dropped;
+// once the watch ends without it, the closed port's model may be chosen again.
+void PortGroup::stopWatching()
+{
+    if (!m_deviceWatch.isWatching())
+        return;
+    m_deviceWatch.stop();
+    m_modelSelector.setEnabled(true);
 }
 
 // A LAN kit's line runs through the serial server, whose loss ends the program as before.
@@ -203,6 +233,7 @@ bool PortGroup::keepsSession() const
 // is looked for.
 void PortGroup::dropLink()
 {
+    m_drop = {m_pages.airMonitorShown(), m_link.queue().unsentLines()};
     emit lineDropped();
     closeLink();
     m_link.showLine(LineDroppedNotice());
@@ -210,16 +241,28 @@ void PortGroup::dropLink()
     m_deviceWatch.start();
 }
 
+// The session goes on where the drop left it: the page stays, the module's captured values stay
+// the ones given back at the end, and the module is brought back to where the page expects it.
 void PortGroup::deviceBack()
 {
+    if (!keepsSession()) {
+        m_link.port().close();
+        m_modelSelector.setEnabled(true);
+        return;
+    }
     m_link.showLine(ReconnectedNotice());
-    linkUp();
+    showLinkLamps();
+    m_link.linkReopened(m_plan.CurrentModel.flgSGcommand,
+                        linesAfterReopen(m_pages.airMonitorShown(), m_drop, m_link.capture()));
+    showLinkOpen();
 }
 
 // Closes the port for reconfiguration without the full reset of the port button.
 void PortGroup::VrDemoButton2Click()
 {
-    m_deviceWatch.stop();
+    if (busy())
+        return;
+    stopWatching();
     m_link.closeForSettings();
     emit linkOpenChanged(false);
     emit portStatusChanged(QString());

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "airmonitor/ModuleSettingsLines.h"
 #include "link/ControlGroup.h"
 #include "link/DeviceWatch.h"
 #include "link/LineErrors.h"
+#include "link/LinkOpening.h"
 
 #include <QFrame>
 
@@ -43,7 +45,6 @@ public:
     static QString ReconnectedNotice() { return tr("ﾃﾞﾊﾞｲｽが戻ったのでCOMﾎﾟｰﾄを開き直しました。"); }
     // The port button's caption for the port `name` ("COM1 ﾎﾟｰﾄ").
     static QString portCaption(const QString &name) { return tr("%1 ﾎﾟｰﾄ").arg(name); }
-    static constexpr int OpenSettleMs = 200;
     static constexpr int SettingsCustomRate = 9600;
 
     PortGroup(ModuleLink &link, CHPlan &plan, QComboBox &modelSelector, PageControl &pages,
@@ -54,6 +55,8 @@ public:
     // Whether a dropped serial line keeps the session (settings key Reconnect). Switched off
     // while the device is looked for, the port stays closed.
     void setReconnect(bool on);
+    // No more looking for a dropped line's device (the window closes, the user takes over).
+    void stopWatching();
 
     // The port's keys from the settings file (section ComPort1); the port button names the port.
     void loadPortSettings(const QString &settingsPath);
@@ -106,15 +109,18 @@ signals:
 
 private:
     void buildControls();
+    bool busy() const;
     void openPort();
-    bool connectServer();
+    LinkOpening::ServerStep serverStep();
+    bool showOpenResult(const OpenResult &result);
     void closePort();
     void closeLink();
     void linkUp();
+    void showLinkLamps();
+    void showLinkOpen();
     bool keepsSession() const;
     void dropLink();
     void deviceBack();
-    bool tryOpen();
     void onLinkModeChanged(LinkMode mode);
     void showPortName();
 
@@ -123,6 +129,9 @@ private:
     QComboBox &m_modelSelector;
     PageControl &m_pages;
     ServerConnection *m_server = nullptr;
+    LinkOpening m_opening;
     DeviceWatch m_deviceWatch;
+    LineDrop m_drop;
     bool m_reconnect = false;
+    bool m_busy = false; // opening or closing the link
 };
