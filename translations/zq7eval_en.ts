@@ -23,6 +23,10 @@
         <source>ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ</source>
         <translation>Sampling point</translation>
     </message>
+    <message>
+        <source>未測定</source>
+        <translation>not measured</translation>
+    </message>
 </context>
 <context>
     <name>AirMonitorPage</name>
