@@ -50,10 +50,14 @@ public:
     void restoreAndClose();
     // Closes without touching the module's settings.
     void close();
-
-private:
+    // Ends the run with this message; only the first failure is kept.
     void fail(const QString &message);
 
+signals:
+    // The first failure, as it happens: nothing more is to be measured.
+    void failed();
+
+private:
     const ScanOptions &m_options;
     SignalWatch &m_signals;
     std::unique_ptr<SerialPort> m_port;

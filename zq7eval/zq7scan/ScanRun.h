@@ -41,4 +41,8 @@ public:
     int exitCode(WaitEnd end);
     // The exit code when the link could not be set up.
     int setupFailed();
+
+private:
+    void endMeasuring();
+    void channelRefused(int channel);
 };
