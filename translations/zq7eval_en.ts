@@ -31,6 +31,10 @@
         <source>User Memo: </source>
         <translation>User memo: </translation>
     </message>
+    <message>
+        <source>未測定</source>
+        <translation>not measured</translation>
+    </message>
 </context>
 <context>
     <name>AirMonitorPage</name>

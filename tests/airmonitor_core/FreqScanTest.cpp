@@ -46,10 +46,66 @@ TEST_F(FreqScanTest, LostLevelAnswerSkipsTheChannelAndTheSweepCompletes)
     freq.stop();
     EXPECT_EQ(bars, (std::map<int, int>{{0, -140}, {1, -96}}));
     EXPECT_EQ(data.LevelData[0], -140);
+    EXPECT_EQ(data.reading(0), std::nullopt) << "the floor stands in for a lost level";
+    EXPECT_EQ(data.reading(1), -96);
+    EXPECT_EQ(notMeasured, std::set<int>{0});
     EXPECT_EQ(data.PeakData[0], -95);
     EXPECT_EQ(noReplyNotices(), QStringList{ModuleLink::NoReplyNotice.arg("@RA")});
     EXPECT_EQ(sentLines().mid(0, 8), (QStringList{"> @CH00", "> @RA", "> @CH01", "> @RA", "> @CH00",
                                                   "> @RA", "> @CH01", "> @RA"}));
+}
+
+// The second sweep's channel setting "@CH00" is lost while the module is still on channel 2. Its
+// level request must not go out, or channel 2's level would be stored as channel 0's; every
+// channel has a level of its own, so a level stored under the wrong channel shows.
+TEST_F(FreqScanTest, LostChannelSettingSkipsItsLevelRequestAndTheChannel)
+{
+    openLinkOnSimulator();
+    for (int c = 0; c <= 2; ++c)
+        sim->setLevel(c, -91 - c);
+    int sweeps = 0;
+    QObject::connect(&freq, &FreqScan::sweepCompleted, [&] {
+        if (++sweeps == 1)
+            sim->dropNextCommand("CH");
+    });
+    startFreq("0", "2");
+    bars.clear();
+    ASSERT_TRUE(pumpUntil([&] { return sweeps == 2; }, 5000));
+    freq.stop();
+    EXPECT_EQ(sentLines().mid(6, 5),
+              (QStringList{"> @CH00", "> @CH01", "> @RA", "> @CH02", "> @RA"}));
+    EXPECT_EQ(data.reading(0), std::nullopt);
+    EXPECT_EQ(data.reading(1), -92);
+    EXPECT_EQ(data.reading(2), -93);
+    EXPECT_EQ(bars, (std::map<int, int>{{0, -140}, {1, -92}, {2, -93}}));
+    EXPECT_EQ(notMeasured, std::set<int>{0});
+    EXPECT_EQ(data.PeakData[0], -91);
+    EXPECT_EQ(noReplyNotices(), QStringList{ModuleLink::NoReplyNotice.arg("@CH00")});
+}
+
+// A 1216 MHz module (channels 2 to 20) swept with a 434 MHz model refuses "@CH01" with an error
+// answer: the channel is not measured, its level request is not sent, and the sweep goes on.
+TEST_F(FreqScanTest, RefusedChannelIsNotMeasuredAndItsLevelIsNotAsked)
+{
+    zq7sim::Options module1216;
+    module1216.bandMhz = 1216;
+    openLinkOnSimulator(module1216);
+    sim->setLevel(2, -92);
+    sim->setLevel(3, -93);
+    QList<int> refused;
+    QObject::connect(&freq, &FreqScan::channelRefused, [&](int c) { refused << c; });
+    int sweeps = 0;
+    QObject::connect(&freq, &FreqScan::sweepCompleted, [&] { ++sweeps; });
+    startFreq("1", "3");
+    ASSERT_TRUE(pumpUntil([&] { return sweeps == 1; }));
+    freq.stop();
+    EXPECT_EQ(sentLines().mid(0, 5),
+              (QStringList{"> @CH01", "> @CH02", "> @RA", "> @CH03", "> @RA"}));
+    EXPECT_EQ(refused, QList<int>{1});
+    EXPECT_EQ(data.reading(1), std::nullopt);
+    EXPECT_EQ(data.reading(2), -92);
+    EXPECT_EQ(data.reading(3), -93);
+    EXPECT_EQ(notMeasured, std::set<int>{1});
 }
 
 TEST_F(FreqScanTest, BarsChangeTogetherWhenTheSweepIsComplete)

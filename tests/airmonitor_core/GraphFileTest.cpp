@@ -186,6 +186,24 @@ TEST_F(GraphFileTest, FrequencyFileSetsTheModelRangeAndLevelsOfItsChannels)
     EXPECT_EQ(data->PeakData[21], -1);
 }
 
+// The file has no way to say "not measured": such a channel is saved as the floor, never as the
+// level an earlier sweep gave it; a level loaded from a file is a reading again.
+TEST_F(GraphFileTest, ChannelNotMeasuredIsSavedAsTheFloorAndALoadedLevelIsAReading)
+{
+    plan.SetModelList(QStringLiteral("USA"));
+    plan.LoadModel(0);
+    data->setLevel(0, -0x5A);
+    data->setLevel(1, -0x5B);
+    data->markNotMeasured(1);
+    file.save(tempPath("gap.AMF"), GraphFile::Kind::Freq, GraphFileTexts());
+    EXPECT_TRUE(bytesOf(tempPath("gap.AMF")).contains("\r\nValue=5A8C8C"));
+
+    data->markNotMeasured(8);
+    plan.SetModelList(QStringLiteral("Japan"));
+    load(fixture("handwritten.AMF"));
+    EXPECT_EQ(data->reading(8), -0x50);
+}
+
 TEST_F(GraphFileTest, TimeFileGivesItsFirstPairToIndexZero)
 {
     ASSERT_EQ(load(fixture("handwritten.AMT")), GraphFile::Kind::Time);

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 // Both measurements on the link's core with a 434 MHz model (channels 0 to 63). What they show
 // is recorded as the chart, the bars and the buttons would hold it. The port opens on the
@@ -28,8 +29,11 @@ protected:
     {
         QObject::connect(&freq, &FreqScan::levelShown, [this](int c, int level) {
             bars[c] = level;
+            notMeasured.erase(c);
             ++barChanges;
         });
+        QObject::connect(&freq, &FreqScan::levelNotMeasured,
+                         [this](int c) { notMeasured.insert(c); });
         QObject::connect(&freq, &FreqScan::peakShown, [this](int c, int l) { peakBars[c] = l; });
         QObject::connect(&freq, &FreqScan::progress, [this](int v) { bar1 = v; });
         QObject::connect(&freq, &FreqScan::progressRange, [this](int lo, int hi) {
@@ -46,9 +50,9 @@ protected:
                          [this](ScreenSource, QString text) { console << text; });
     }
 
-    void openOnSimulator()
+    void openOnSimulator(const zq7sim::Options &options = {})
     {
-        sim = startSimulator(dir);
+        sim = startSimulator(dir, options);
         ASSERT_TRUE(sim);
         port.settings().port = sim->linkPath();
         port.open();
@@ -56,9 +60,9 @@ protected:
 
     // The port opened as the port button opens it, with a short reply timeout so that a lost
     // answer costs a test little time; the opening lines are answered and out of the log.
-    void openLinkOnSimulator()
+    void openLinkOnSimulator(const zq7sim::Options &options = {})
     {
-        openOnSimulator();
+        openOnSimulator(options);
         link.setReplyTimeout(ShortReplyTimeoutMs);
         link.linkOpened(false);
         ASSERT_TRUE(pumpUntil([&] { return link.capture().eiCaptured() && link.TxReady(); }));
@@ -87,6 +91,7 @@ protected:
     void startFreq(const QString &first, const QString &last) { freq.start(first, last); }
 
     std::map<int, int> bars;
+    std::set<int> notMeasured; // bars drawn as channels without a reading
     std::map<int, int> peakBars;
     std::map<int, int> samples;
     int barChanges = 0;

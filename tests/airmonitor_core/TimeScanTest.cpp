@@ -71,6 +71,43 @@ TEST_F(TimeScanTest, LostLevelAnswerIsAskedAgainAndTheSeriesCompletes)
     EXPECT_EQ(noReplyNotices(), QStringList{ModuleLink::NoReplyNotice.arg("@RA")});
 }
 
+// The channel setting of the start is lost while the module is on another channel: it is sent
+// again before the first level request, so no sample is of the channel set before. Every
+// channel has a level of its own.
+TEST_F(TimeScanTest, LostChannelSettingIsSentAgainBeforeTheFirstSample)
+{
+    openLinkOnSimulator();
+    for (int c = 0; c <= 63; ++c)
+        sim->setLevel(c, -60 - c);
+    sim->dropNextCommand("CH");
+    time.setInterval(100);
+    start(TimeScan::Mode::OneShot);
+    ASSERT_TRUE(pumpUntil([&] { return !time.running(); }, 5000));
+    EXPECT_EQ(sentLines().mid(0, 4), (QStringList{"> @RMCD", "> @CH05", "> @CH05", "> @RA"}));
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(samples[k], -65) << k;
+}
+
+// A 1216 MHz module (channels 2 to 20) refuses channel 0: nothing can be sampled, so the
+// measurement stops and no level request goes out.
+TEST_F(TimeScanTest, RefusedChannelStopsTheMeasurementWithoutASample)
+{
+    zq7sim::Options module1216;
+    module1216.bandMhz = 1216;
+    openLinkOnSimulator(module1216);
+    QList<int> refused;
+    QObject::connect(&time, &TimeScan::channelRefused, [&](int c) { refused << c; });
+    time.setMode(TimeScan::Mode::Repeat);
+    time.setInterval(100);
+    time.start("0");
+    ASSERT_TRUE(pumpUntil([&] { return !time.running(); }));
+    pumpUntil([] { return false; }, 300); // the clock would have asked meanwhile
+    EXPECT_EQ(sentLines(), (QStringList{"> @RMCD", "> @CH00"}));
+    EXPECT_EQ(refused, QList<int>{0});
+    EXPECT_FALSE(timeButton);
+    EXPECT_EQ(panel3, 0);
+}
+
 TEST_F(TimeScanTest, RepeatWrapsToPointOne)
 {
     start(TimeScan::Mode::Repeat);

@@ -168,6 +168,34 @@ TEST_F(MeasurementEndToEndTest, ChannelTextThatIsNoNumberShowsTheErrorBox)
     ASSERT_TRUE(runUntil([&] { return barsShowTheSimulator(2, 4); }));
 }
 
+// A 1216 MHz module (channels 2 to 20) measured with a 434 MHz model: the module refuses "@CH01".
+// The channel gets no level request and no bar, and its marker says it was not measured.
+class WrongModelTest : public MeasurementEndToEndTest
+{
+protected:
+    WrongModelTest() { bandMhz = 1216; }
+};
+
+TEST_F(WrongModelTest, RefusedChannelHasNoBarAndItsMarkerSaysNotMeasured)
+{
+    freqControls().ComboBox2->setCurrentText("1");
+    freqControls().ComboBox3->setCurrentText("3");
+    sim->clearLog();
+    click(freqControls().AbColBitBtn15);
+    ASSERT_TRUE(runUntil([&] { return barsShowTheSimulator(2, 3); }));
+    EXPECT_EQ(sentLines().mid(0, 5),
+              (QStringList{"> @CH01", "> @CH02", "> @RA", "> @CH03", "> @RA"}));
+    EXPECT_EQ(bar(1), LevelFloor);
+    EXPECT_EQ(main().measurements().reading(1), std::nullopt);
+
+    page().Series1Click(1);
+    EXPECT_EQ(page().Chart1()->model().titleLines()[2], markerLine("433.225", "未測定"));
+    EXPECT_EQ(page().Chart1()->toolTip(), "433.225  未測定");
+    page().Series1Click(2);
+    EXPECT_EQ(page().Chart1()->model().titleLines()[2],
+              markerLine("433.250", QString::number(simLevel(2))));
+}
+
 TEST_F(MeasurementEndToEndTest, OneStepKeyWorksOnlyOnTheTimePageInOneStepMode)
 {
     page().PageControl2()->setCurrentIndex(1);

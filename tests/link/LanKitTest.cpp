@@ -145,7 +145,7 @@ TEST_F(LanKitTest, ClickDuringTheGreetingIsNotRunInsideTheOpening)
 
     EXPECT_EQ(sim->received(), "@MDCD\r\n@CH\r\n@EI\r\n");
     EXPECT_EQ(serverInput(sim->log()), LineOff + LineOff);
-    EXPECT_TRUE(main().ComPort1().isOpen());
+    EXPECT_TRUE(session().port().isOpen());
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("\n").toStdString();
 }
 

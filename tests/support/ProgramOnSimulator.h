@@ -22,7 +22,8 @@
 // The whole program on a real pseudo-terminal with the simulator as the module, past the caution
 // window. A test class sets moduleChannel / moduleEi in its constructor to start the module on
 // other values, extraSettings to add sections to the settings file, serverPort to run the
-// LAN kits' serial server too, and burstChannels for channels with regular bursts.
+// LAN kits' serial server too, burstChannels for channels with regular bursts, and bandMhz for
+// a module of another band than the 434 MHz one.
 class ProgramOnSimulator : public testing::Test
 {
 protected:
@@ -31,6 +32,7 @@ protected:
         zq7sim::Options options;
         options.tcpPort = serverPort;
         options.burstChannels = burstChannels;
+        options.bandMhz = bandMhz;
         sim = startSimulator(dir, options);
         ASSERT_TRUE(sim);
         zq7sim::ModuleState state;
@@ -85,6 +87,7 @@ protected:
     QByteArray extraSettings;
     std::optional<int> serverPort; // the serial server's port, when a test class wants it
     std::set<int> burstChannels;   // channels the simulator's noise gives regular bursts
+    int bandMhz = 434;
     RecordingUi ui;
     ProgramFolder dir;
     std::unique_ptr<zq7sim::Simulator> sim;

@@ -278,6 +278,52 @@ TEST_F(ScanEndToEndTest, LostReplyEndsWithLinkFailureAfterTheRestore)
     EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
 }
 
+// A sweep of one channel: every level request is the sweep's last. A lost one ends the run, and
+// neither the CSV nor the graph file gets the sweep it would have completed: every row is a
+// level the module gave, and the graph holds the last whole sweep.
+TEST_F(ScanEndToEndTest, LostLevelOfTheLastChannelWritesNoSweepAfterTheFailure)
+{
+    sim->setLevel(0, -90);
+    const QString csv = dir.filePath("rows.csv");
+    const QString amf = dir.filePath("sweep.AMF");
+    QProcess process;
+    process.start(scanProgram(),
+                  link() + QStringList{"--timeout", "300", "sweep", "--start", "0", "--end", "0",
+                                       "--count", "100000", "--csv", csv, "--amf", amf});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(sim->waitUntil([&] { return sim->commandCount() > 20; }));
+    sim->dropNextCommand("RA");
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("no reply from the module"));
+
+    const QList<QByteArray> rows = bytesOf(csv).trimmed().split('\n').mid(1);
+    const qsizetype answered = conversation(sim->log()).filter("< *RA=").size();
+    EXPECT_EQ(rows.size(), answered);
+    for (const QByteArray &row : rows)
+        EXPECT_TRUE(row.endsWith(",0,433.200,-90")) << row.data();
+    EXPECT_TRUE(bytesOf(amf).contains("\r\nValue=5A8C8C")) << bytesOf(amf).data();
+}
+
+// The module is a 1216 MHz one (channels 2 to 20), the model a 434 MHz one: the module refuses
+// "@CH00". The run ends at once with a message that names the channel and the option to check;
+// no level is asked or written for a channel the module never set.
+TEST_F(ScanEndToEndTest, RefusedChannelEndsTheRunAndNamesTheChannel)
+{
+    sim.reset();
+    zq7sim::Options module1216;
+    module1216.bandMhz = 1216;
+    startModule(module1216);
+    const ScanResult result = runScan(
+        link() + QStringList{"sweep", "--start", "0", "--end", "3", "--count", "2", "--csv", "-"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("refused channel 0 (@CH00); check --model"))
+        << result.err.data();
+    EXPECT_EQ(result.out, "sweep,time,channel,frequency_mhz,level_dbm\n");
+    const QStringList taken = commands(*sim);
+    EXPECT_EQ(taken.mid(6), QStringList({"@CH00", "@CH0A", "@EI05"}));
+}
+
 TEST_F(ScanEndToEndTest, PortThatCannotBeOpenedIsRefusedWithItsOwnExitCode)
 {
     const ScanResult result =

@@ -37,6 +37,7 @@ FreqScan::FreqScan(ModuleLink &link, MeasurementData &data, const CHPlan &plan, 
     connect(&link, &ModuleLink::levelReply, this, &FreqScan::OnLevelReply);
     connect(&link, &ModuleLink::scanData, this, &FreqScan::OnScanData);
     connect(&link, &ModuleLink::replyGivenUp, this, &FreqScan::OnReplyGivenUp);
+    connect(&link, &ModuleLink::lineRefused, this, &FreqScan::OnLineRefused);
 }
 
 void FreqScan::start(const QString &startText, const QString &endText)
@@ -73,7 +74,7 @@ void FreqScan::start(int startChannel, int endChannel)
         if (!MeasurementData::isChannel(c))
             continue;
         m_data.LevelData[c] = MeasurementData::Floor;
-        emit levelShown(c, MeasurementData::Floor);
+        showLevel(c);
     }
     m_data.ScanStart = startChannel;
     m_data.ScanEnd = endChannel;
@@ -132,28 +133,55 @@ void FreqScan::storeLevel(int level)
 {
     const int channel = m_data.ScanChannel;
     if (MeasurementData::isChannel(channel)) {
-        m_data.LevelData[channel] = level;
+        m_data.setLevel(channel, level);
         if (level >= m_data.PeakData[channel])
             m_data.PeakData[channel] = level;
     }
     nextChannel();
 }
 
+bool FreqScan::sweepingThisStation() const
+{
+    return m_running && m_source == Source::ThisStation &&
+           m_link.monitorMode() == MonitorMode::MonitorFreq;
+}
+
+bool FreqScan::isScanChannelLine(const QString &line) const
+{
+    return line == CommandSet::setChannel(m_data.ScanChannel) || line == CommandSet::levelRequest();
+}
+
 void FreqScan::OnReplyGivenUp(const QString &line)
 {
-    if (m_running && m_source == Source::ThisStation &&
-        m_link.monitorMode() == MonitorMode::MonitorFreq && line == CommandSet::levelRequest())
+    if (sweepingThisStation() && isScanChannelLine(line))
         skipChannel();
 }
 
-// A channel whose level never came shows the floor, the bar of a channel not measured, rather
-// than an earlier sweep's level passed off as this sweep's; its peak stays as it was.
+void FreqScan::OnLineRefused(const QString &line)
+{
+    if (!sweepingThisStation() || !isScanChannelLine(line))
+        return;
+    markScanChannelNotMeasured();
+    if (line != CommandSet::levelRequest())
+        emit channelRefused(m_data.ScanChannel);
+    // A listener may end the measurement on the refusal.
+    if (m_running)
+        nextChannel();
+}
+
+// Moving on replaces the queued lines, so a level request behind a lost channel setting never
+// measures the channel set before.
 void FreqScan::skipChannel()
 {
-    const int channel = m_data.ScanChannel;
-    if (MeasurementData::isChannel(channel))
-        m_data.LevelData[channel] = MeasurementData::Floor;
+    markScanChannelNotMeasured();
     nextChannel();
+}
+
+// Not an earlier sweep's level, nor a floor reading it never had; its peak stays as it was.
+void FreqScan::markScanChannelNotMeasured()
+{
+    if (MeasurementData::isChannel(m_data.ScanChannel))
+        m_data.markNotMeasured(m_data.ScanChannel);
 }
 
 void FreqScan::nextChannel()
@@ -203,7 +231,7 @@ void FreqScan::OnScanData(const QByteArray &payload)
         }
         for (int c = 0; c < MeasurementData::Channels; ++c) {
             if (levels[c])
-                m_data.LevelData[c] = *levels[c];
+                m_data.setLevel(c, *levels[c]);
         }
         for (int c = 0; c < MeasurementData::Channels; ++c) {
             if (levels[c] && *levels[c] >= m_data.PeakData[c])
@@ -254,8 +282,15 @@ void FreqScan::redrawLevels()
 {
     for (int c = m_data.ScanStart; c <= m_data.ScanEnd; ++c) {
         if (MeasurementData::isChannel(c))
-            emit levelShown(c, m_data.LevelData[c]);
+            showLevel(c);
     }
+}
+
+void FreqScan::showLevel(int channel)
+{
+    emit levelShown(channel, m_data.LevelData[channel]);
+    if (m_data.LevelMissing[channel])
+        emit levelNotMeasured(channel);
 }
 
 void FreqScan::setPeaksShown(bool shown)

@@ -47,8 +47,11 @@ public:
     void stop();
 
     void OnLevelReply(int value);
-    // A line the link gave up on; a lost level request of this station's sweep moves it on.
+    // A line the link gave up on, or one the module refused: when it is the channel setting or
+    // the level request of this station's sweep, the channel is not measured and the sweep
+    // moves on to the next one.
     void OnReplyGivenUp(const QString &line);
+    void OnLineRefused(const QString &line);
     void OnScanData(const QByteArray &payload);
     // The destination station's periodic request: "@CA", replacing whatever was still queued.
     void requestAllChannels();
@@ -72,6 +75,10 @@ public:
 signals:
     void startSwitched(bool on);
     void levelShown(int channel, int level);
+    // Follows levelShown with the floor for a channel whose last sweep had no reading of it.
+    void levelNotMeasured(int channel);
+    // The module refused to set this channel; the sweep goes on without it unless stopped here.
+    void channelRefused(int channel);
     void peakShown(int channel, int level);
     void progressRange(int min, int max);
     void progress(int value);
@@ -84,7 +91,12 @@ signals:
 private:
     void halt();
     void storeLevel(int level);
+    bool sweepingThisStation() const;
+    // The channel setting or level request of the channel being measured.
+    bool isScanChannelLine(const QString &line) const;
     void skipChannel();
+    void markScanChannelNotMeasured();
+    void showLevel(int channel);
     void nextChannel();
     void requestScanChannel();
     void showRange();

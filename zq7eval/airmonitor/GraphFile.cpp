@@ -258,7 +258,7 @@ void GraphFile::loadLevels(const IniFile &ini, GraphLoadSteps &steps)
     const int minCh = m_plan.CurrentModel.MinCh;
     const int maxCh = m_plan.CurrentModel.MaxCh;
     readLevels(ini, QStringLiteral("Value"), minCh, maxCh, ChannelUnit, [&](int c, int level) {
-        m_data.LevelData[c] = level;
+        m_data.setLevel(c, level);
         steps.levelRead(c, level);
     });
     readLevels(ini, QStringLiteral("PeakValue"), minCh, maxCh, ChannelUnit, [&](int c, int level) {

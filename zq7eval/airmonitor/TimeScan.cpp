@@ -12,6 +12,8 @@ TimeScan::TimeScan(ModuleLink &link, MeasurementData &data, QObject *parent)
     m_timer1.setInterval(FormIntervalMs);
     m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &TimeScan::tick);
+    connect(&link, &ModuleLink::replyGivenUp, this, &TimeScan::OnReplyGivenUp);
+    connect(&link, &ModuleLink::lineRefused, this, &TimeScan::OnLineRefused);
 }
 
 void TimeScan::start(const QString &channelText)
@@ -98,6 +100,27 @@ void TimeScan::sampleStep(int level)
     m_data.SampleIndex = index + 1;
     if (m_data.SampleIndex == m_count + 1)
         finishSeries();
+}
+
+bool TimeScan::isChannelLine(const QString &line) const
+{
+    return m_running && m_link.monitorMode() == MonitorMode::MonitorTime &&
+           line == CommandSet::setChannel(m_data.ScanChannel);
+}
+
+void TimeScan::OnReplyGivenUp(const QString &line)
+{
+    if (isChannelLine(line))
+        m_link.queueInWireOrder({line, CommandSet::levelRequest()});
+}
+
+void TimeScan::OnLineRefused(const QString &line)
+{
+    if (!isChannelLine(line))
+        return;
+    m_link.CommandOut(0); // the level request behind it would sample the channel set before
+    emit channelRefused(m_data.ScanChannel);
+    stop();
 }
 
 // The end of N samples: repeat wraps to the left edge, the single series end the measurement.

@@ -46,6 +46,11 @@ public:
     void takeOneStep();
     // The sample step with a level in dBm, for a level reply on the time-domain page.
     void sampleStep(int level);
+    // A lost channel setting is sent again before the next level request, which would
+    // otherwise sample the channel set before.
+    void OnReplyGivenUp(const QString &line);
+    // A channel the module refuses cannot be sampled: the measurement stops.
+    void OnLineRefused(const QString &line);
 
     void setInterval(int ms);
     void setSampleCount(int count);
@@ -64,12 +69,15 @@ signals:
     void oneStepEnabled(bool enabled);
     void consoleEnabled(bool enabled);
     void chartRedrawWanted();
+    // The module refused to set this channel; the measurement stops after this signal.
+    void channelRefused(int channel);
 
 private:
     void begin(int channel);
     void halt();
     void finishSeries();
     void requestSample();
+    bool isChannelLine(const QString &line) const;
 
     ModuleLink &m_link;
     MeasurementData &m_data;

@@ -25,18 +25,20 @@ QString CsvWriter::timeText(qint64 utcMs)
 
 void CsvWriter::writeRows(qint64 utcMs, int firstChannel, int lastChannel,
                           const std::function<QString(int)> &frequency,
-                          const std::function<int(int)> &level)
+                          const std::function<std::optional<int>(int)> &level)
 {
     if (!m_file.isOpen())
         return;
     const QString time = timeText(utcMs);
-    for (int c = firstChannel; c <= lastChannel; ++c)
+    for (int c = firstChannel; c <= lastChannel; ++c) {
+        const std::optional<int> measured = level(c);
         m_pending += QStringLiteral("%1,%2,%3,%4,%5\n")
                          .arg(m_kind, time)
                          .arg(c)
                          .arg(frequency(c))
-                         .arg(level(c))
+                         .arg(measured ? QString::number(*measured) : QString())
                          .toUtf8();
+    }
     flush();
 }
 

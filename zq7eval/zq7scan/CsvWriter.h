@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include <stdexcept>
 
@@ -23,10 +24,11 @@ public:
     // nothing. Throws OutputError when the file cannot be created.
     CsvWriter(const QString &path, const QString &kind);
 
-    // The rows of channels first to last taken at one time, flushed together.
+    // The rows of channels first to last taken at one time, flushed together; a channel without
+    // a level (not measured) has an empty level field.
     void writeRows(qint64 utcMs, int firstChannel, int lastChannel,
                    const std::function<QString(int)> &frequency,
-                   const std::function<int(int)> &level);
+                   const std::function<std::optional<int>(int)> &level);
 
     // UTC, ISO 8601 with milliseconds.
     static QString timeText(qint64 utcMs);

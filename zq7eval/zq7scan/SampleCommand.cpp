@@ -22,7 +22,7 @@ int runSample(ScanRun &run)
         csv.writeRows(
             measured.toMSecsSinceEpoch(), options.channel, options.channel,
             [&](int c) { return run.frequency(c); },
-            [&](int) { return run.data.TimeData[number]; });
+            [&](int) { return std::optional<int>(run.data.TimeData[number]); });
         run.progress.show(QStringLiteral("sample %1 of %2, channel %3")
                               .arg(number)
                               .arg(options.count)

@@ -142,8 +142,10 @@ WaitEnd ScanLink::waitUntil(const std::function<bool()> &done)
 
 void ScanLink::fail(const QString &message)
 {
-    if (m_failure.isEmpty())
-        m_failure = message;
+    if (!m_failure.isEmpty())
+        return;
+    m_failure = message;
+    emit failed();
 }
 
 void ScanLink::restoreAndClose()

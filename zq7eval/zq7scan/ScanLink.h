@@ -54,11 +54,15 @@ public:
     void restoreAndClose();
     // Closes without touching the module's settings.
     void close();
-
-private:
+    // Ends the run with this message; only the first failure is kept.
     void fail(const QString &message);
     void refuseOpening(const OpenResult &result);
 
+signals:
+    // The first failure, as it happens: nothing more is to be measured.
+    void failed();
+
+private:
     const ScanOptions &m_options;
     SignalWatch &m_signals;
     SerialPort &m_port;

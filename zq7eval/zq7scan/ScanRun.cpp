@@ -2,6 +2,8 @@
 
 #include "ScanOptions.h"
 
+#include "module/CommandSet.h"
+
 #include <cstdio>
 
 ScanRun::ScanRun(const ScanOptions &options, SignalWatch &signalWatch)
@@ -9,6 +11,31 @@ ScanRun::ScanRun(const ScanOptions &options, SignalWatch &signalWatch)
 {
     plan.SetModelList(QStringLiteral("All"));
     plan.LoadModel(options.model);
+    // The link's own failures reach this before the measurements hear of the lost line, so a
+    // sweep is never completed with a gap once the run has failed.
+    QObject::connect(&link, &ScanLink::failed, [this] { endMeasuring(); });
+    QObject::connect(&freq, &FreqScan::channelRefused, [this](int c) { channelRefused(c); });
+    QObject::connect(&time, &TimeScan::channelRefused, [this](int c) { channelRefused(c); });
+}
+
+void ScanRun::endMeasuring()
+{
+    link.link().CommandOut(0);
+    freq.stop();
+    time.stop();
+}
+
+// A channel beyond the module's band: most likely --model names another band than the module's.
+void ScanRun::channelRefused(int channel)
+{
+    link.fail(QStringLiteral("the module refused channel %1 (%2); check --model: %3 is %4, "
+                             "channels %5 to %6")
+                  .arg(channel)
+                  .arg(CommandSet::setChannel(channel))
+                  .arg(options.model)
+                  .arg(plan.CurrentModel.Name.simplified())
+                  .arg(plan.CurrentModel.MinCh)
+                  .arg(plan.CurrentModel.MaxCh));
 }
 
 bool ScanRun::enterAirMonitor(MonitorMode mode)

@@ -46,4 +46,6 @@ public:
 
 private:
     int openingRefused(OpenOutcome refused);
+    void endMeasuring();
+    void channelRefused(int channel);
 };

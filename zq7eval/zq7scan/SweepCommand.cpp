@@ -27,7 +27,8 @@ QString sweepProgress(const ScanOptions &options, int sweep, int channel)
 } // namespace
 
 // Sweeps the channels as the frequency-domain page does, one CSV row per channel per sweep.
-// The sweep that is under way when the time is up is completed, so every sweep written is whole.
+// The sweep that is under way when the time is up is completed, so every sweep written is whole;
+// the graph file holds the last whole sweep, not the levels of one that the run did not finish.
 int runSweep(ScanRun &run)
 {
     const ScanOptions &options = run.options;
@@ -41,13 +42,15 @@ int runSweep(ScanRun &run)
     }
     int done = 0;
     QDateTime measured;
+    MeasurementData lastSweep;
     QElapsedTimer elapsed;
     QObject::connect(&run.freq, &FreqScan::sweepCompleted, [&] {
         ++done;
         measured = QDateTime::currentDateTime();
+        lastSweep = run.data;
         csv.writeRows(
             measured.toMSecsSinceEpoch(), options.startChannel, options.endChannel,
-            [&](int c) { return run.frequency(c); }, [&](int c) { return run.data.LevelData[c]; });
+            [&](int c) { return run.frequency(c); }, [&](int c) { return run.data.reading(c); });
         if (enoughSweeps(options, done, elapsed))
             run.freq.stop();
     });
@@ -59,6 +62,7 @@ int runSweep(ScanRun &run)
     run.freq.start(options.startChannel, options.endChannel);
     const WaitEnd end = run.link.waitUntil([&] { return !run.freq.running(); });
     run.stopAndRestore();
+    run.data = lastSweep;
     const bool saved = done == 0 || saveGraph(run, GraphFile::Kind::Freq, measured);
     const int code = run.exitCode(end);
     return code == ExitCode::Success && !saved ? ExitCode::LinkFailure : code;

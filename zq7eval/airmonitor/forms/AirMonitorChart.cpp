@@ -39,13 +39,32 @@ void AirMonitorChart::recolour(int series)
 void AirMonitorChart::clearValues(int series, int count)
 {
     model().fillValues(series, 0, count - 1, LevelFloor);
+    std::erase_if(m_notMeasured, [series](const auto &point) { return point.first == series; });
+}
+
+void AirMonitorChart::setMeasured(int series, int index, bool measured)
+{
+    if (measured)
+        m_notMeasured.erase({series, index});
+    else
+        m_notMeasured.insert({series, index});
+}
+
+QString AirMonitorChart::markerLevelText(int series) const
+{
+    const auto &points = model().series(series).points;
+    if (m_marker < 0 || m_marker >= points.size())
+        return {};
+    if (m_notMeasured.contains({series, m_marker}))
+        return notMeasuredText();
+    return levelText(points[m_marker].value);
 }
 
 void AirMonitorChart::showMarker(int series, const QString &freqText, bool analysisShown)
 {
     if (analysisShown)
         m_view->update();
-    const QString level = levelText(model().series(series).points.value(m_marker).value);
+    const QString level = markerLevelText(series);
     // The sweep's hint names the frequency too; the time chart's channel is in its selector.
     m_view->setToolTip(m_shape == Shape::Bars ? freqText + QStringLiteral("  ") + level : level);
     model().setTitleLine(2, markerLine(freqText, level));
@@ -54,8 +73,7 @@ void AirMonitorChart::showMarker(int series, const QString &freqText, bool analy
 void AirMonitorChart::writeMemo(const QString &line0, const QString &memo, const QString &freqText,
                                 int series)
 {
-    const auto &points = model().series(series).points;
-    const QString level = m_marker < points.size() ? levelText(points[m_marker].value) : QString();
+    const QString level = markerLevelText(series);
     model().setTitleLines({line0, memoLine(memo), markerLine(freqText, level)});
     m_view->setFocus();
 }

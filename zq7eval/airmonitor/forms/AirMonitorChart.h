@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QString>
 
+#include <set>
+#include <utility>
+
 class LedBar;
 
 // One chart of the Air monitor page on its own sub-page, with the controls beside it and the
@@ -52,6 +55,8 @@ public:
     void showValue(int series, int index, int level);
     void recolour(int series);
     void clearValues(int series, int count);
+    // A point without a reading stands at the floor; the marker texts say it is not measured.
+    void setMeasured(int series, int index, bool measured);
 
     int markerIndex() const { return m_marker; }
     void setMarker(int index) { m_marker = index; }
@@ -69,6 +74,7 @@ public:
 
 private:
     QPoint markerPoint(const ChartMapping &map, int series) const;
+    QString markerLevelText(int series) const;
 
     QWidget *m_sheet = nullptr;
     ChartView *m_view = nullptr;
@@ -77,4 +83,5 @@ private:
     Colours m_colours;
     double m_threshold = -100;
     int m_marker = 0;
+    std::set<std::pair<int, int>> m_notMeasured; // series, point
 };

@@ -83,6 +83,11 @@ QString levelText(double level)
     return QString::number(std::llround(level));
 }
 
+QString notMeasuredText()
+{
+    return QCoreApplication::translate("AirMonitorCharts", "未測定");
+}
+
 namespace {
 
 ChartAxis levelAxis()

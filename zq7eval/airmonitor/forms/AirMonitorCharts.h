@@ -36,6 +36,8 @@ QString memoLine(const QString &memo);
 QString markerLine(const QString &freqText, const QString &levelText);
 // A level as the titles and hints show it: whole dBm.
 QString levelText(double level);
+// What the titles and hints show for a point without a reading.
+QString notMeasuredText();
 
 void configureFreqChart(ChartModel &model);
 void configureTimeChart(ChartModel &model);

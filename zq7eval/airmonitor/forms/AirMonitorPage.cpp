@@ -240,6 +240,12 @@ void AirMonitorPage::setColor(const GraphColours &colours)
 void AirMonitorPage::showLevel(int channel, int level)
 {
     m_freq.showValue(Series1, channel, level);
+    m_freq.setMeasured(Series1, channel, true);
+}
+
+void AirMonitorPage::showLevelNotMeasured(int channel)
+{
+    m_freq.setMeasured(Series1, channel, false);
 }
 
 void AirMonitorPage::showPeak(int channel, int level)

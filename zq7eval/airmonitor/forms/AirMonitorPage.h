@@ -60,6 +60,8 @@ public:
 
     // Drawn values, coloured against the threshold of their chart (at or above: over).
     void showLevel(int channel, int level);
+    // Follows showLevel with the floor: the channel's last sweep had no reading of it.
+    void showLevelNotMeasured(int channel);
     void showPeak(int channel, int level);
     void showSample(int index, int level);
     double freqThreshold() const { return m_freq.threshold(); }

@@ -101,6 +101,7 @@ void MeasurementHandlers::showFreqScan()
 {
     connect(&m_freq, &FreqScan::startSwitched, this, &MeasurementHandlers::freqSwitched);
     connect(&m_freq, &FreqScan::levelShown, &m_page, &AirMonitorPage::showLevel);
+    connect(&m_freq, &FreqScan::levelNotMeasured, &m_page, &AirMonitorPage::showLevelNotMeasured);
     connect(&m_freq, &FreqScan::peakShown, &m_page, &AirMonitorPage::showPeak);
     connect(&m_freq, &FreqScan::progressRange, m_page.AbBar1(), &LedBar::setRange);
     connect(&m_freq, &FreqScan::progress, m_page.AbBar1(), &LedBar::setValue);

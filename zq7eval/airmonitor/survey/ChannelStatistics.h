@@ -36,7 +36,7 @@ private:
 struct ChannelSummary
 {
     int channel = 0;
-    qint64 sweeps = 0;
+    qint64 sweeps = 0;    // the readings: sweeps that measured this channel
     double occupancy = 0; // share, 0 to 1
     double mean = 0;
     int maximum = 0;

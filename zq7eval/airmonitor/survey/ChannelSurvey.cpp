@@ -19,15 +19,16 @@ void ChannelSurvey::begin(const SurveySetup &setup)
     m_lastMs = 0;
 }
 
-void ChannelSurvey::addSweep(qint64 timeMs, int firstChannel, const QList<int> &levels)
+void ChannelSurvey::addSweep(qint64 timeMs, int firstChannel,
+                             const QList<std::optional<int>> &levels)
 {
     std::vector<qint16> tenths(m_statistics.size(), SurveyRow::NoLevel);
     for (qsizetype i = 0; i < levels.size(); ++i) {
         const int column = firstChannel + int(i) - m_setup.firstChannel;
-        if (column < 0 || column >= int(tenths.size()))
+        if (column < 0 || column >= int(tenths.size()) || !levels[i])
             continue;
         const int level =
-            std::clamp(levels[i], ChannelStatistics::Lowest, ChannelStatistics::Highest);
+            std::clamp(*levels[i], ChannelStatistics::Lowest, ChannelStatistics::Highest);
         m_statistics[std::size_t(column)].add(level);
         tenths[std::size_t(column)] = qint16(level * 10);
     }

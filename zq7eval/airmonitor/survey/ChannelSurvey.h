@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // What a survey was taken with.
@@ -34,8 +35,9 @@ public:
     void clear() { begin(m_setup); }
 
     // The levels of channels first, first + 1, ... of one complete sweep; channels outside the
-    // band are ignored, channels of the band not in the sweep count as not measured.
-    void addSweep(qint64 timeMs, int firstChannel, const QList<int> &levels);
+    // band are ignored, channels of the band not in the sweep or without a level count as not
+    // measured: they add nothing to the statistics, whose counts are the readings taken.
+    void addSweep(qint64 timeMs, int firstChannel, const QList<std::optional<int>> &levels);
 
     const SurveySetup &setup() const { return m_setup; }
     const SurveyHistory &history() const { return m_history; }

@@ -52,9 +52,9 @@ void SurveyRecorder::takeSweep(int firstChannel, int lastChannel)
         m_survey.begin(setup);
         emit surveyRestarted();
     }
-    QList<int> levels;
+    QList<std::optional<int>> levels;
     for (int c = first; c <= last; ++c)
-        levels.append(m_data.LevelData[std::size_t(c)]);
+        levels.append(m_data.reading(c));
     m_survey.setSource(sourceText(m_scan.source()));
     m_survey.addSweep(m_clock(), first, levels);
     emit sweepTaken();
