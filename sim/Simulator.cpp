@@ -143,6 +143,18 @@ void Simulator::dropNextCommand(const QByteArray &code)
     engine_->module.dropNextCommand(code);
 }
 
+void Simulator::holdNextAnswer(const HeldAnswer &held)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->module.holdNextAnswer(held);
+}
+
+std::map<int, std::set<int>> Simulator::levelsGiven() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->levelsGiven;
+}
+
 int Simulator::commandCount() const
 {
     std::lock_guard lock(engine_->mutex);
