@@ -79,6 +79,12 @@ void Simulator::setLevel(int channel, int dBm)
     engine_->noise.setOverride(channel, dBm);
 }
 
+void Simulator::setLevels(int channel, const std::vector<int> &dBm)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->noise.setOverrideSequence(channel, std::deque<int>(dBm.begin(), dBm.end()));
+}
+
 void Simulator::clearLevel(int channel)
 {
     std::lock_guard lock(engine_->mutex);

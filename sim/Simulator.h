@@ -83,6 +83,8 @@ public:
 
     // Level of one channel in dBm, fixed until cleared; without it the noise model decides.
     void setLevel(int channel, int dBm);
+    // The channel's next readings one after the other, the last one then fixed until cleared.
+    void setLevels(int channel, const std::vector<int> &dBm);
     void clearLevel(int channel);
     void clearLevels();
 

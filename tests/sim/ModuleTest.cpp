@@ -179,6 +179,11 @@ TEST_F(SimFixture, HeldAnswerComesLateOrAsALateRefusal)
     EXPECT_EQ(sim->moduleState().channel, 0x00);
     EXPECT_EQ(client->ask("@CH05"), "*CH=05\r\n");
     EXPECT_EQ(sim->levelsGiven().at(0), std::set<int>{-77});
+
+    sim->setLevels(5, {-61, -62});
+    EXPECT_EQ(client->ask("@RA"), "*RA=3D\r\n");
+    EXPECT_EQ(client->ask("@RA"), "*RA=3E\r\n");
+    EXPECT_EQ(client->ask("@RA"), "*RA=3E\r\n");
 }
 
 TEST_F(SimFixture, InjectedBytesReachTheClientAsSent)
