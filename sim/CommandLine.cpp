@@ -1,5 +1,7 @@
 #include "sim/CommandLine.h"
 
+#include "sim/FaultText.h"
+
 #include <QFile>
 
 namespace zq7sim {
@@ -39,23 +41,12 @@ bool takeChannels(const QString &text, std::set<int> &channels)
     return true;
 }
 
-// "G,P,L,S": garbage, partial, lower-case and silence chances in thousandths.
-bool takeFaults(const QString &text, LineFaults &out)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    return parts.size() == 4 && takeNumber(parts[0], 0, 1000, out.garbage) &&
-           takeNumber(parts[1], 0, 1000, out.partial) &&
-           takeNumber(parts[2], 0, 1000, out.lowerCase) &&
-           takeNumber(parts[3], 0, 1000, out.silence);
-}
-
 // Applies one option with its value; returns an error text or nothing.
 QString applyOption(const QString &name, const QString &value, CommandLine &line)
 {
     Options &o = line.options;
     int number = 0;
     std::set<int> channels;
-    LineFaults faults;
     if (name == "--link")
         o.linkPath = value;
     else if (name == "--band" && takeNumber(value, 0, 9999, number) && bandForMhz(number))
@@ -72,8 +63,10 @@ QString applyOption(const QString &name, const QString &value, CommandLine &line
         o.checkCode = value.toLatin1().toUpper();
     else if (name == "--bursts" && takeChannels(value, channels))
         o.burstChannels = channels;
-    else if (name == "--faults" && takeFaults(value, faults))
-        o.faults = faults;
+    else if (name == "--faults" && lineFaultsFromText(value.toLatin1()))
+        o.faults = *lineFaultsFromText(value.toLatin1());
+    else if (name == "--late" && heldAnswerFromText(value.toLatin1()))
+        o.heldAnswer = heldAnswerFromText(value.toLatin1());
     else if (name == "--script")
         line.scriptPath = value;
     else if (name == "--ini") {
@@ -93,8 +86,8 @@ const char *usage()
 {
     return "usage: zq7sim --link PATH [--band 429|434|1216|1252] [--baud N] [--seed N]\n"
            "              [--check-code HHHH | --ini SETTINGS_FILE] [--tcp-port N]\n"
-           "              [--board-delay MS] [--bursts CH,CH,...] [--faults G,P,L,S]\n"
-           "              [--script FILE]\n";
+           "              [--board-delay MS] [--bursts CH,CH,...] [--faults G,P,L,S[,T,MS]]\n"
+           "              [--late CODE,MS[,NN]] [--script FILE]\n";
 }
 
 CommandLine parseCommandLine(int argc, char **argv)

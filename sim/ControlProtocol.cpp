@@ -1,5 +1,6 @@
 #include "sim/ControlProtocol.h"
 
+#include "sim/FaultText.h"
 #include "sim/Simulator.h"
 
 #include <QList>
@@ -257,6 +258,22 @@ QByteArray run(Simulator &sim, const Args &args)
         {"drop",
          [](Simulator &s, const Args &a) {
              s.dropCommands(number(arg(a, 1), 10, 0, 1000000));
+             return QByteArray("ok\n");
+         }},
+        {"faults",
+         [](Simulator &s, const Args &a) {
+             const std::optional<LineFaults> faults = lineFaultsFromText(arg(a, 1));
+             if (!faults)
+                 throw BadCommand{"bad faults " + arg(a, 1)};
+             s.setFaults(*faults);
+             return QByteArray("ok\n");
+         }},
+        {"late",
+         [](Simulator &s, const Args &a) {
+             const std::optional<HeldAnswer> held = heldAnswerFromText(arg(a, 1));
+             if (!held)
+                 throw BadCommand{"bad late answer " + arg(a, 1)};
+             s.holdNextAnswer(*held);
              return QByteArray("ok\n");
          }},
         {"greeting",

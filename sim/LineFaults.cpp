@@ -12,6 +12,11 @@ bool LineFaultInjector::chance(int perMille)
     return perMille > 0 && int(m_random() % 1000) < perMille;
 }
 
+std::chrono::milliseconds LineFaultInjector::lateness()
+{
+    return chance(m_faults.late) ? m_faults.lateMs : std::chrono::milliseconds(0);
+}
+
 QByteArray LineFaultInjector::apply(QByteArray answer)
 {
     if (!m_faults.any() || answer.isEmpty())

@@ -125,9 +125,11 @@ void Module::finishFrame()
     frameRemaining_ = -1;
     if (!takeCommand("DT"))
         return;
-    answer("DT", frameDigits_);
-    if (!frame_.isEmpty())
-        host_.frameToBoards(frame_);
+    carryOut("DT", [this] {
+        answer("DT", frameDigits_);
+        if (!frame_.isEmpty())
+            host_.frameToBoards(frame_);
+    });
 }
 
 void Module::endLine()
@@ -146,16 +148,34 @@ void Module::endLine()
         }
         return;
     }
-    if (!takeCommand(line.mid(1, 2)))
+    const QByteArray code = line.mid(1, 2);
+    if (!takeCommand(code))
         return;
-    if (overflow || line.size() < 3 || line[0] != '@') {
-        answerError(errorUnknownCommand);
+    carryOut(code, [&] {
+        if (overflow || line.size() < 3 || line[0] != '@') {
+            answerError(errorUnknownCommand);
+            return;
+        }
+        QByteArray param = line.mid(3);
+        if (param.startsWith(' '))
+            param.remove(0, 1);
+        execute(code, param);
+    });
+}
+
+template <typename CarryOut> void Module::carryOut(const QByteArray &code, CarryOut &&run)
+{
+    if (!held_ || held_->code != code) {
+        run();
         return;
     }
-    QByteArray param = line.mid(3);
-    if (param.startsWith(' '))
-        param.remove(0, 1);
-    execute(line.mid(1, 2), param);
+    const HeldAnswer held = *std::exchange(held_, std::nullopt);
+    replyDelay_ = held.delay;
+    if (held.error)
+        answerError(*held.error);
+    else
+        run();
+    replyDelay_ = std::chrono::milliseconds(0);
 }
 
 // Counts a complete command and tells whether it is to be carried out.
@@ -201,7 +221,7 @@ void Module::execute(const QByteArray &code, const QByteArray &param)
 
 void Module::answer(const QByteArray &code, const QByteArray &value)
 {
-    host_.reply('*' + code + '=' + value + lineEnd);
+    host_.reply('*' + code + '=' + value + lineEnd, replyDelay_);
 }
 
 void Module::answerError(int code)
@@ -276,7 +296,7 @@ void Module::allChannelCommand()
     QByteArray levels;
     for (int channel = band_.minCh; channel <= band_.maxCh; ++channel)
         levels += hex(host_.levelValue(channel), 2);
-    host_.reply("*DR=" + hex(static_cast<int>(levels.size()), 2) + levels + lineEnd);
+    host_.reply("*DR=" + hex(static_cast<int>(levels.size()), 2) + levels + lineEnd, replyDelay_);
 }
 
 } // namespace zq7sim

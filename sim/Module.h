@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -30,13 +31,23 @@ struct ModuleState
     std::uint16_t ui = 0x0000;
 };
 
+// The answer to the next command with this code comes `delay` after it would have; with an
+// error number the command is refused ("*ER=nn") instead and has no effect.
+struct HeldAnswer
+{
+    QByteArray code;
+    std::chrono::milliseconds delay{0};
+    std::optional<int> error;
+};
+
 // What the module needs from its surroundings: the line back to the client, the radio side
 // towards the boards and the measured level of a channel.
 class ModuleHost
 {
 public:
     virtual ~ModuleHost() = default;
-    virtual void reply(const QByteArray &bytes) = 0;
+    // An answer for the line, to go out `delay` after now (0: at once).
+    virtual void reply(const QByteArray &bytes, std::chrono::milliseconds delay) = 0;
     virtual void frameToBoards(const QByteArray &frame) = 0;
     // The level as the module reports it: v means -v dBm.
     virtual int levelValue(int channel) = 0;
@@ -59,6 +70,7 @@ public:
     int pendingDrops() const { return dropCount_; }
     // The next command with this two-letter code ("RA") is taken off the line the same way.
     void dropNextCommand(const QByteArray &code) { dropCode_ = code; }
+    void holdNextAnswer(const HeldAnswer &held) { held_ = held; }
     // Complete commands seen in command mode, the dropped ones included.
     int commandCount() const { return commandCount_; }
 
@@ -69,6 +81,8 @@ private:
     void startFrameIfDataCommand();
     void finishFrame();
     bool takeCommand(const QByteArray &code);
+    // Carries out a taken command, its answers held back when a held answer waits for its code.
+    template <typename CarryOut> void carryOut(const QByteArray &code, CarryOut &&run);
     void execute(const QByteArray &code, const QByteArray &param);
     void answer(const QByteArray &code, const QByteArray &value);
     void answerError(int code);
@@ -89,6 +103,8 @@ private:
     int frameRemaining_ = -1;
     int dropCount_ = 0;
     QByteArray dropCode_;
+    std::optional<HeldAnswer> held_;
+    std::chrono::milliseconds replyDelay_{0};
     int commandCount_ = 0;
 };
 

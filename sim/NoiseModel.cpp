@@ -24,9 +24,23 @@ std::optional<int> NoiseModel::fixedLevel(int channel) const
     return it == overrides_.end() ? std::nullopt : std::optional<int>(it->second);
 }
 
+void NoiseModel::setOverrideSequence(int channel, const std::deque<int> &dBm)
+{
+    if (dBm.empty())
+        return;
+    sequences_[channel] = dBm;
+    overrides_[channel] = dBm.front();
+}
+
 int NoiseModel::read(int channel)
 {
     const std::uint64_t step = step_++;
+    if (auto it = sequences_.find(channel); it != sequences_.end() && it->second.size() > 1) {
+        const int level = it->second.front();
+        it->second.pop_front();
+        overrides_[channel] = it->second.front();
+        return level;
+    }
     if (const std::optional<int> fixed = fixedLevel(channel))
         return *fixed;
     const std::uint32_t ch = static_cast<std::uint32_t>(channel);

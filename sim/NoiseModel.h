@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,9 +19,23 @@ public:
     // The next reading of a channel in dBm (fixed when the channel is overridden).
     int read(int channel);
 
-    void setOverride(int channel, int dBm) { overrides_[channel] = dBm; }
-    void clearOverride(int channel) { overrides_.erase(channel); }
-    void clearOverrides() { overrides_.clear(); }
+    void setOverride(int channel, int dBm)
+    {
+        sequences_.erase(channel);
+        overrides_[channel] = dBm;
+    }
+    // The channel's next readings, one after the other; the last one stays.
+    void setOverrideSequence(int channel, const std::deque<int> &dBm);
+    void clearOverride(int channel)
+    {
+        overrides_.erase(channel);
+        sequences_.erase(channel);
+    }
+    void clearOverrides()
+    {
+        overrides_.clear();
+        sequences_.clear();
+    }
     std::optional<int> fixedLevel(int channel) const;
 
     // These channels carry regular bursts: a strong signal in BurstLength of every BurstPeriod
@@ -39,6 +54,7 @@ private:
     std::uint32_t seed_;
     std::uint64_t step_ = 0;
     std::map<int, int> overrides_;
+    std::map<int, std::deque<int>> sequences_;
     std::set<int> burstChannels_;
     std::map<int, std::uint64_t> burstReadings_;
 };

@@ -79,6 +79,12 @@ void Simulator::setLevel(int channel, int dBm)
     engine_->noise.setOverride(channel, dBm);
 }
 
+void Simulator::setLevels(int channel, const std::vector<int> &dBm)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->noise.setOverrideSequence(channel, std::deque<int>(dBm.begin(), dBm.end()));
+}
+
 void Simulator::clearLevel(int channel)
 {
     std::lock_guard lock(engine_->mutex);
@@ -141,6 +147,18 @@ void Simulator::dropNextCommand(const QByteArray &code)
 {
     std::lock_guard lock(engine_->mutex);
     engine_->module.dropNextCommand(code);
+}
+
+void Simulator::holdNextAnswer(const HeldAnswer &held)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->module.holdNextAnswer(held);
+}
+
+std::map<int, std::set<int>> Simulator::levelsGiven() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->levelsGiven;
 }
 
 int Simulator::commandCount() const

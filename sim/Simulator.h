@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -28,6 +29,7 @@ struct Options
     std::optional<int> tcpPort;    // serial server on 127.0.0.1; 0 takes any free port
     std::chrono::milliseconds boardReplyDelay{30}; // from the "*DT=" answer to the board report
     LineFaults faults;                             // a bad line spoiling answers (none by default)
+    std::optional<HeldAnswer> heldAnswer;          // the first answer of its code comes late
 };
 
 enum class Direction
@@ -81,6 +83,8 @@ public:
 
     // Level of one channel in dBm, fixed until cleared; without it the noise model decides.
     void setLevel(int channel, int dBm);
+    // The channel's next readings one after the other, the last one then fixed until cleared.
+    void setLevels(int channel, const std::vector<int> &dBm);
     void clearLevel(int channel);
     void clearLevels();
 
@@ -97,7 +101,11 @@ public:
     void dropCommands(int n);
     // The next command with this two-letter code ("RA") is taken off the line the same way.
     void dropNextCommand(const QByteArray &code);
+    // The answer to the next command with this code ("RA") comes late, or as an error answer.
+    void holdNextAnswer(const HeldAnswer &held);
     int commandCount() const;
+    // Every level (dBm) the module has answered for each channel, by "@RA", "@RS" or "@CA".
+    std::map<int, std::set<int>> levelsGiven() const;
 
     // Up to ten bytes the serial server sends to each new connection.
     void setGreeting(const QByteArray &bytes);

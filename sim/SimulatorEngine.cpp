@@ -16,6 +16,8 @@ Simulator::Engine::Engine(Options opts)
       faults(options.faults, options.seed), input(options.baud), output(options.baud)
 {
     noise.setBurstChannels(options.burstChannels);
+    if (options.heldAnswer)
+        module.holdNextAnswer(*options.heldAnswer);
 }
 
 Simulator::Engine::~Engine()
@@ -253,9 +255,14 @@ void Simulator::Engine::writeDueOutput(Clock::time_point now)
     }
 }
 
-void Simulator::Engine::reply(const QByteArray &bytes)
+void Simulator::Engine::reply(const QByteArray &bytes, milliseconds delay)
 {
-    send(faults.apply(bytes));
+    const QByteArray answer = faults.apply(bytes);
+    const milliseconds late = delay + faults.lateness();
+    if (late <= milliseconds(0))
+        send(answer);
+    else if (!answer.isEmpty())
+        scheduled.emplace(replyTime.value_or(Clock::now()) + late, answer);
 }
 
 void Simulator::Engine::send(const QByteArray &bytes)
@@ -272,7 +279,9 @@ void Simulator::Engine::frameToBoards(const QByteArray &frame)
 
 int Simulator::Engine::levelValue(int channel)
 {
-    return std::clamp(-noise.read(channel), 0, 255);
+    const int value = std::clamp(-noise.read(channel), 0, 255);
+    levelsGiven[channel].insert(-value);
+    return value;
 }
 
 void Simulator::Engine::serverTraffic(bool incoming, const QByteArray &bytes)

@@ -30,7 +30,7 @@ public:
     bool start(QString *error);
     void stop();
 
-    void reply(const QByteArray &bytes) override;
+    void reply(const QByteArray &bytes, std::chrono::milliseconds delay) override;
     // Bytes for the client exactly as given, past the line's faults.
     void send(const QByteArray &bytes);
     void frameToBoards(const QByteArray &frame) override;
@@ -59,6 +59,7 @@ public:
     SerialServer server;
     std::deque<LogEntry> log;
     std::vector<LineState> lineStates;
+    std::map<int, std::set<int>> levelsGiven; // dBm per channel, every level answered
     LineFaultInjector faults;
 
 private:

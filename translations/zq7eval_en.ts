@@ -1277,6 +1277,10 @@
         <source>ﾓﾃﾞﾙ名を選んで下さい。</source>
         <translation>Select a model</translation>
     </message>
+    <message>
+        <source>設定ﾌｧｲﾙの [Link] ReplyTimeout=%1 は使えません。0 (無制限) か %2 以上の値にして下さい。応答は %3 ms 待ちます。</source>
+        <translation>[Link] ReplyTimeout=%1 in the settings file cannot be used. Set 0 (no limit) or a value of %2 or more. Answers are waited for %3 ms.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionBoxForm</name>

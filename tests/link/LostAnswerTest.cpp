@@ -69,4 +69,27 @@ TEST_F(LostAnswerTest, LostModeAnswerEndsInCommandModeAfterTheCommandModeButton)
     EXPECT_TRUE(runUntil([&] { return sim->sent().endsWith("*CH=0A\r\n"); }));
 }
 
+// A reply timeout too short to be met is refused with a warning at start; the program then
+// waits the default two seconds for an answer.
+class RefusedReplyTimeoutTest : public LostAnswerTest
+{
+protected:
+    RefusedReplyTimeoutTest() { extraSettings = "[Link]\r\nReplyTimeout=50\r\n"; }
+};
+
+TEST_F(RefusedReplyTimeoutTest, TooShortReplyTimeoutIsRefusedAndTheDefaultIsUsed)
+{
+    EXPECT_EQ(ui.messages, QStringList{"設定ﾌｧｲﾙの [Link] ReplyTimeout=50 は使えません。0 "
+                                       "(無制限) か 100 以上の値にして下さい。応答は 2000 ms "
+                                       "待ちます。"});
+    EXPECT_GE(ui.beeps, 1);
+    sim->dropCommands(1);
+    typeLine("@DI");
+    ASSERT_TRUE(runUntil([&] { return sim->received().endsWith("@DI\r\n"); }));
+    runUntil([] { return false; }, 1000);
+    EXPECT_FALSE(screen().contains(ModuleLink::NoReplyNotice.arg("@DI")));
+    EXPECT_TRUE(
+        runUntil([&] { return screen().contains(ModuleLink::NoReplyNotice.arg("@DI")); }, 2000));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <random>
+#include <set>
 
 using namespace zq7sim;
 
@@ -154,6 +155,35 @@ TEST_F(SimFixture, OnlyTheNextCommandWithTheDroppedCodeGoesUnanswered)
     EXPECT_EQ(client->readUntil([](const QByteArray &b) { return b.count("\r\n") >= 2; }),
               "*CH=0A\r\n*CH=0A\r\n");
     EXPECT_TRUE(client->ask("@RA").startsWith("*RA="));
+}
+
+// A held answer comes after the answers to later commands; a held refusal leaves the setting.
+TEST_F(SimFixture, HeldAnswerComesLateOrAsALateRefusal)
+{
+    using namespace std::chrono_literals;
+    zq7sim::Options options;
+    options.heldAnswer = zq7sim::HeldAnswer{"RA", 300ms, std::nullopt};
+    startSim(options);
+    sim->setLevel(0, -77);
+    client->write("@RA\r\n@CH\r\n");
+    EXPECT_EQ(client->readUntil([](const QByteArray &b) { return b.count("\r\n") >= 2; }),
+              "*CH=00\r\n*RA=4D\r\n");
+    const auto log = sim->log();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_GE(log.back().time - log.front().time, 300ms);
+
+    sim->holdNextAnswer({"CH", 200ms, 0x02});
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(client->ask("@CH05"), "*ER=02\r\n");
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, 200ms);
+    EXPECT_EQ(sim->moduleState().channel, 0x00);
+    EXPECT_EQ(client->ask("@CH05"), "*CH=05\r\n");
+    EXPECT_EQ(sim->levelsGiven().at(0), std::set<int>{-77});
+
+    sim->setLevels(5, {-61, -62});
+    EXPECT_EQ(client->ask("@RA"), "*RA=3D\r\n");
+    EXPECT_EQ(client->ask("@RA"), "*RA=3E\r\n");
+    EXPECT_EQ(client->ask("@RA"), "*RA=3E\r\n");
 }
 
 TEST_F(SimFixture, InjectedBytesReachTheClientAsSent)

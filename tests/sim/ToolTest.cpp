@@ -52,6 +52,12 @@ TEST(SimControl, ProtocolLinesDriveTheSimulator)
         {"inject 2A4", "error odd\\snumber\\sof\\shexadecimal\\sdigits\n"},
         {"inject-text *ch=0A\\r\\n", "ok\n"},
         {"drop 2", "ok\n"},
+        {"late RA,2500", "ok\n"},
+        {"late CH,100,02", "ok\n"},
+        {"late ra,100", "error bad\\slate\\sanswer\\sra,100\n"},
+        {"late CH,100,2", "error bad\\slate\\sanswer\\sCH,100,2\n"},
+        {"faults 0,0,0,0,10,2500", "ok\n"},
+        {"faults 0,0,0,0,10", "error bad\\sfaults\\s0,0,0,0,10\n"},
         {"commands", "ok 0\n"},
         {"frobnicate", "error unknown\\scommand\\sfrobnicate\n"},
         {"set", "error missing\\sargument\n"},
@@ -141,19 +147,41 @@ TEST(SimTool, RunsUntilStoppedAndServesControlLines)
     EXPECT_FALSE(QFileInfo(link).isSymLink());
 }
 
-TEST(SimCommandLine, FaultsTakeFourChancesInThousandths)
+static CommandLine parseOption(QByteArray option, QByteArray value)
 {
-    const auto parse = [](QByteArray value) {
-        QByteArray a0 = "zq7sim", a1 = "--link", a2 = "/tmp/x", a3 = "--faults";
-        char *argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), value.data()};
-        return parseCommandLine(5, argv);
-    };
+    QByteArray a0 = "zq7sim", a1 = "--link", a2 = "/tmp/x";
+    char *argv[] = {a0.data(), a1.data(), a2.data(), option.data(), value.data()};
+    return parseCommandLine(5, argv);
+}
+
+TEST(SimCommandLine, FaultsTakeFourChancesInThousandthsAndLateAnswers)
+{
+    const auto parse = [](QByteArray value) { return parseOption("--faults", value); };
     const CommandLine good = parse("10,20,30,1000");
     ASSERT_TRUE(good.error.isEmpty()) << good.error.toStdString();
     EXPECT_EQ(good.options.faults.garbage, 10);
     EXPECT_EQ(good.options.faults.partial, 20);
     EXPECT_EQ(good.options.faults.lowerCase, 30);
     EXPECT_EQ(good.options.faults.silence, 1000);
-    for (const char *bad : {"10,20,30", "1,2,3,1001", "a,b,c,d"})
+    for (const char *bad : {"10,20,30", "1,2,3,1001", "a,b,c,d", "1,2,3,4,5", "1,2,3,4,5,x"})
         EXPECT_FALSE(parse(bad).error.isEmpty()) << bad;
+    const CommandLine late = parse("0,0,0,10,20,2500");
+    ASSERT_TRUE(late.error.isEmpty()) << late.error.toStdString();
+    EXPECT_EQ(late.options.faults.late, 20);
+    EXPECT_EQ(late.options.faults.lateMs, std::chrono::milliseconds(2500));
+}
+
+TEST(SimCommandLine, LateNamesTheCommandItsDelayAndAnError)
+{
+    const CommandLine held = parseOption("--late", "RA,2500");
+    ASSERT_TRUE(held.error.isEmpty()) << held.error.toStdString();
+    ASSERT_TRUE(held.options.heldAnswer);
+    EXPECT_EQ(held.options.heldAnswer->code, "RA");
+    EXPECT_EQ(held.options.heldAnswer->delay, std::chrono::milliseconds(2500));
+    EXPECT_FALSE(held.options.heldAnswer->error);
+    const CommandLine refused = parseOption("--late", "CH,10,02");
+    ASSERT_TRUE(refused.options.heldAnswer);
+    EXPECT_EQ(refused.options.heldAnswer->error, 0x02);
+    for (const char *bad : {"RA", "R,10", "RA,-1", "RA,10,2", "RA,10,GG"})
+        EXPECT_FALSE(parseOption("--late", bad).error.isEmpty()) << bad;
 }

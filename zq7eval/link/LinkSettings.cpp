@@ -12,8 +12,10 @@ LinkSettings LinkSettings::read(const IniFile &ini)
 {
     LinkSettings s;
     const int timeout = ini.readInteger(section, QStringLiteral("ReplyTimeout"), s.ReplyTimeout);
-    if (timeout >= 0)
+    if (timeout == 0 || timeout >= ReplyWatch::MinimumTimeoutMs)
         s.ReplyTimeout = timeout;
+    else
+        s.refusedReplyTimeout = QString::number(timeout);
     s.Reconnect = ini.readInteger(section, QStringLiteral("Reconnect"), 0) != 0;
     return s;
 }

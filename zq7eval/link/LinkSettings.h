@@ -10,8 +10,10 @@ class IniFile;
 // session outlives a dropped serial line.
 struct LinkSettings
 {
-    // Milliseconds; 0 waits for ever. A value below 0 gives the default.
+    // Milliseconds; 0 waits for ever. A value from 1 to 99 (or below 0) is refused: the default
+    // is used and the value as written is kept in refusedReplyTimeout for the program to say so.
     int ReplyTimeout = ReplyWatch::DefaultTimeoutMs;
+    QString refusedReplyTimeout;
     // 1: a dropped line closes the port and the device is looked for again; 0: the program ends.
     bool Reconnect = false;
 

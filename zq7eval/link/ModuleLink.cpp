@@ -20,7 +20,10 @@ ModuleLink::ModuleLink(SerialPort &port, QObject *parent) : QObject(parent), m_p
     // A precise timer never fires early, so the answer is overdue when it wakes the pump.
     m_replyTimer.setSingleShot(true);
     m_replyTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_replyTimer, &QTimer::timeout, this, &ModuleLink::pumpWanted);
+    connect(&m_replyTimer, &QTimer::timeout, this, [this] {
+        m_replyDue = true;
+        emit pumpWanted();
+    });
 }
 
 bool ModuleLink::CommandOut(int count, const QString &s1, const QString &s2, const QString &s3,
@@ -69,9 +72,9 @@ bool ModuleLink::hasPendingWork() const
     // Inside a pass or a wait (a dialog opened by a reply handler) no pass can run now.
     if (m_halted || m_inPump || m_waitDepth > 0)
         return false;
-    const bool lineCanGo =
-        m_queue.TxCount() > 0 && m_queue.TxEmpty() && (m_queue.TxReady() || dataMode());
-    return m_ring.Count() > 0 || lineCanGo || replyOverdue() ||
+    const bool lineCanGo = m_queue.TxCount() > 0 && m_queue.TxEmpty() &&
+                           (dataMode() || (m_queue.TxReady() && !m_replyWatch.holding()));
+    return m_ring.Count() > 0 || lineCanGo || m_replyDue ||
            (m_port.isOpen() && m_port.bytesAvailable() > 0 && !m_ring.isFull());
 }
 
@@ -94,33 +97,77 @@ void ModuleLink::pullBacklog()
         ComPort1RxChar(m_port.bytesAvailable());
 }
 
-bool ModuleLink::replyOverdue() const
-{
-    return m_portOpenOk && !dataMode() && !m_queue.TxReady() && m_replyWatch.expired();
-}
-
-// A line whose answer has not come in time is given up: the queue goes on as though the answer
-// had come, and the parser starts afresh, dropping whatever part of an answer it held.
+// The reply timer ran out. Bytes not yet parsed may be the answer (the program may have been
+// held up longer than the timeout while it arrived), so they get another full time. Otherwise
+// nothing has arrived for the whole time: the awaited line is given up, or a given-up line has
+// stayed quiet long enough for the next line to go.
 void ModuleLink::replyTimeoutStep()
 {
-    if (!replyOverdue())
+    if (!m_replyDue)
         return;
+    m_replyDue = false;
+    if (answerWaiting()) {
+        restartReplyTimer();
+        return;
+    }
+    if (!m_replyWatch.awaiting()) {
+        m_replyWatch.endHold();
+        return;
+    }
+    if (m_portOpenOk && !dataMode() && !m_queue.TxReady()) {
+        giveUpAwaitedLine();
+        return;
+    }
+    // A sender went on without the answer, or the mode changed: nothing is waited for.
+    m_replyWatch.forgetAwaited();
+    restartReplyTimer();
+}
+
+bool ModuleLink::answerWaiting() const
+{
+    return m_ring.Count() > 0 || (m_port.isOpen() && m_port.unreadBytes() > 0);
+}
+
+// The queue goes on as though the answer had come, once the line has stayed quiet a little
+// longer; the parser starts afresh, dropping the part of an answer that stopped coming.
+void ModuleLink::giveUpAwaitedLine()
+{
+    const int kind = m_replyWatch.awaitedKind();
     const QString line = m_replyWatch.giveUp();
     m_parser.reset();
     m_consoleOrigin = false;
     m_queue.setTxReady(true);
+    m_capture.lineLost(kind);
+    restartReplyTimer();
     emit screenOutput(ScreenSource::Line, tr(NoReplySource).arg(line));
     emit replyGivenUp(line);
 }
 
+void ModuleLink::restartReplyTimer()
+{
+    m_replyDue = false;
+    const int ms = m_replyWatch.timerMs();
+    if (ms > 0)
+        m_replyTimer.start(ms);
+    else
+        m_replyTimer.stop();
+}
+
+void ModuleLink::stopReplyWatch()
+{
+    m_replyWatch.clear();
+    m_replyTimer.stop();
+    m_replyDue = false;
+}
+
 bool ModuleLink::lateAnswer(int kind) const
 {
-    return m_replyWatch.isLate(kind, !m_queue.TxReady());
+    return m_replyWatch.ownerOf(kind) == ReplyWatch::Owner::Late;
 }
 
 void ModuleLink::transmitStep()
 {
-    if (m_queue.TxCount() == 0 && !dataMode())
+    if (!dataMode() && (m_queue.TxCount() == 0 || m_replyWatch.holding()))
         return;
     const auto line = m_queue.takeLine(dataMode());
     if (!line)
@@ -137,8 +184,7 @@ void ModuleLink::transmitStep()
     if (dataMode())
         return;
     m_replyWatch.lineSent(*line);
-    if (m_replyWatch.timeoutMs() > 0)
-        m_replyTimer.start(m_replyWatch.timeoutMs());
+    restartReplyTimer();
 }
 
 bool ModuleLink::WaitTime(int ms)
@@ -166,6 +212,9 @@ void ModuleLink::receive(const QByteArray &bytes)
         m_ring.put(quint8(byte));
     if (dataMode() || m_monitorMode == MonitorMode::MonitorOff)
         emit screenOutput(ScreenSource::Received, QString::fromLatin1(bytes));
+    // An answer in progress is never cut: every arrival gives the awaited line its full time.
+    if (m_replyTimer.isActive() || m_replyDue)
+        restartReplyTimer();
     emit pumpWanted();
 }
 
@@ -207,7 +256,7 @@ void ModuleLink::resetForOpening()
     m_queue.setTxReady(true);
     m_queue.setTxEmpty(true);
     m_parser.reset();
-    m_replyWatch.clear();
+    stopReplyWatch();
     m_consoleOrigin = true;
     if (!m_port.reportsModemLines())
         emit screenOutput(
@@ -227,8 +276,7 @@ void ModuleLink::linkClosed()
     m_queue.setTxEmpty(true);
     m_queue.clear();
     m_parser.reset();
-    m_replyWatch.clear();
-    m_replyTimer.stop();
+    stopReplyWatch();
     m_linkMode = LinkMode::CD;
     m_tcp.close();
 }
@@ -236,6 +284,7 @@ void ModuleLink::linkClosed()
 void ModuleLink::closeForSettings()
 {
     m_portOpenOk = false;
+    stopReplyWatch();
     m_port.close();
 }
 
@@ -249,6 +298,7 @@ void ModuleLink::returnToCommandMode()
 void ModuleLink::restoreModuleSettings()
 {
     m_portOpenOk = false;
+    stopReplyWatch();
     if (!m_port.isOpen())
         return;
     if (m_capture.channelCaptured())
@@ -292,7 +342,10 @@ void ModuleLink::DispatchReply(int kind, int value)
                           tr(">Can not transmit the data.") + QStringLiteral("\r\n"));
         break;
     case ResponseTables::KindER:
-        emit lineRefused(m_replyWatch.awaitedLine());
+        if (m_replyWatch.ownerOf(kind) == ReplyWatch::Owner::Awaited) {
+            m_capture.lineLost(m_replyWatch.awaitedKind());
+            emit lineRefused(m_replyWatch.awaitedLine());
+        }
         break;
     case ResponseTables::KindRT:
         WaitTime(200);
@@ -349,9 +402,12 @@ void ModuleLink::OnDataResponse(const QByteArray &payload)
 void ModuleLink::answerHandled(bool linkReady)
 {
     const int kind = m_parser.ResponseKind();
-    const bool late = lateAnswer(kind);
-    m_replyWatch.answered(kind);
-    if (late)
+    const ReplyWatch::Owner owner = m_replyWatch.ownerOf(kind);
+    const bool completes = owner == ReplyWatch::Owner::Awaited && linkReady;
+    m_replyWatch.answered(kind, completes);
+    if (owner == ReplyWatch::Owner::Late || completes)
+        restartReplyTimer(); // a settled line: its deadline goes
+    if (owner == ReplyWatch::Owner::Late)
         return;
     m_consoleOrigin = false;
     if (linkReady)
@@ -364,4 +420,6 @@ void ModuleLink::recover()
     m_ring.ClearRingBuf();
     m_consoleOrigin = false;
     m_queue.setTxReady(true);
+    m_replyWatch.forgetAwaited();
+    restartReplyTimer();
 }

@@ -163,8 +163,11 @@ private:
     void applyLinkMode(LinkMode mode);
     void pullBacklog();
     void updateThrottle();
-    bool replyOverdue() const;
     void replyTimeoutStep();
+    bool answerWaiting() const;
+    void giveUpAwaitedLine();
+    void restartReplyTimer();
+    void stopReplyWatch();
     bool lateAnswer(int kind) const;
     void transmitStep();
     void writeDirect(const QString &line);
@@ -174,7 +177,10 @@ private:
     ResponseParser m_parser;
     TxQueue m_queue;
     ReplyWatch m_replyWatch;
-    QTimer m_replyTimer; // wakes the pump when the awaited answer is due
+    // Runs while an answer is waited for and restarts with every arrival; when it runs out it
+    // only sets m_replyDue and wakes the pump, so no pass ever reads the clock.
+    QTimer m_replyTimer;
+    bool m_replyDue = false;
     SettingsCapture m_capture;
     TcpLink m_tcp;
     bool m_lineViaTcp = false;

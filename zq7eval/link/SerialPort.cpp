@@ -1,5 +1,7 @@
 #include "link/SerialPort.h"
 
+#include <sys/ioctl.h>
+
 namespace {
 
 QSerialPort::StopBits stopBitsOf(const QString &name)
@@ -101,6 +103,14 @@ void SerialPort::close()
         m_port.close();
     if (wasOpen)
         emit closed();
+}
+
+qint64 SerialPort::unreadBytes() const
+{
+    int inDriver = 0;
+    if (m_port.handle() < 0 || ::ioctl(m_port.handle(), FIONREAD, &inDriver) != 0)
+        inDriver = 0;
+    return m_port.bytesAvailable() + inDriver;
 }
 
 QByteArray SerialPort::read(qint64 maxBytes)

@@ -61,6 +61,8 @@ public:
     bool cts() const { return m_lines.cts; }
 
     qint64 bytesAvailable() const { return m_port.bytesAvailable(); }
+    // Received bytes not yet read, the driver's included (those Qt has not yet been told of).
+    qint64 unreadBytes() const;
     QByteArray read(qint64 maxBytes);
     // Each character goes out as one byte, its low 8 bits. Throws SerialPortError when the port
     // is closed or refuses the bytes; returns when they are handed over or the timeout ends.

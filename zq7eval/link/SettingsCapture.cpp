@@ -1,5 +1,7 @@
 #include "link/SettingsCapture.h"
 
+#include "module/ResponseTables.h"
+
 void SettingsCapture::arm()
 {
     m_state = State::Armed;
@@ -30,4 +32,14 @@ void SettingsCapture::step()
         return;
     m_stepPending = false;
     m_state = m_state == State::Armed ? State::ChannelTaken : State::EiTaken;
+}
+
+void SettingsCapture::lineLost(int kind)
+{
+    if (m_stepPending)
+        return;
+    const bool waitedFor = (m_state == State::Armed && kind == ResponseTables::KindCH) ||
+                           (m_state == State::ChannelTaken && kind == ResponseTables::KindEI);
+    if (waitedFor)
+        m_state = State::Idle;
 }

@@ -20,6 +20,9 @@ public:
 
     void channelReply(int value);
     void eiReply(int value);
+    // The line answered with this response kind was given up or refused: a capture waiting for
+    // that answer stops, so a later line's answer is never taken for it. Values taken stay.
+    void lineLost(int kind);
     // The capture step of the idle pump.
     void step();
 

@@ -117,6 +117,7 @@ void TMainForm::FormCreate()
     ports.VrPowerButton7->setActive(false);
     m_airMonitorPage->initialiseCharts();
     readSettings();
+    warnOfRefusedSettings();
     setColor();
     m_link.setCpuPower(m_settings.CPUpower);
     m_menu->Reconnect1->setChecked(m_session.linkSettings().Reconnect);
@@ -162,6 +163,16 @@ void TMainForm::readSettings()
         QGuiApplication::setApplicationName(m_settings.AppTitle);
         ini.updateFile();
     });
+}
+
+void TMainForm::warnOfRefusedSettings()
+{
+    if (!m_linkSettings.refusedReplyTimeout.isEmpty())
+        Ui::warn(tr("設定ﾌｧｲﾙの [Link] ReplyTimeout=%1 は使えません。0 (無制限) か %2 以上の"
+                    "値にして下さい。応答は %3 ms 待ちます。")
+                     .arg(m_linkSettings.refusedReplyTimeout)
+                     .arg(ReplyWatch::MinimumTimeoutMs)
+                     .arg(m_linkSettings.ReplyTimeout));
 }
 
 void TMainForm::setColor()

@@ -82,6 +82,8 @@ private:
     void buildWindow();
     void assignCursors();
     void readSettings();
+    // A setting the program cannot use is named once at start; its default is used instead.
+    void warnOfRefusedSettings();
     void loadIcon();
     void fillModelSelector();
     void connectHandlers();
