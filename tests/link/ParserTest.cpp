@@ -216,11 +216,20 @@ TEST_F(LinkFixture, DcAndPrDataKeptApartAndBounded)
     EXPECT_EQ(events, QStringList{"level 16"});
 }
 
-TEST_F(LinkFixture, CaptureTakesFirstChannelThenFirstEi)
+// Armed, the capture takes the answer to "@CH" and then the answer to "@EI": an EI asked before
+// the channel, and the answers to the lines that set them, are not the module's own values.
+TEST_F(LinkFixture, CaptureTakesTheAnswersToTheChannelQueryThenTheEiQuery)
 {
+    sim->setModuleState({zq7sim::ModuleMode::CD, 0x0A, 0x03});
     link.armCapture();
-    deliver("*EI=07\r\n*CH=0A\r\n*CH=0B\r\n*EI=03\r\n*EI=04\r\n");
-    pumpRing();
+    link.markTxReady();
+    link.queueInWireOrder({"@EI", "@CH", "@CH0B", "@EI", "@EIFF"});
+    ASSERT_TRUE(runUntil([&] {
+        while (!link.IdlePump()) {
+        }
+        return link.TxCount() == 0 && link.TxReady() && link.ring().Count() == 0;
+    }));
+    link.IdlePump();
     EXPECT_EQ(link.capture().SavedChannel(), 0x0A);
     EXPECT_EQ(link.capture().SavedEI(), 0x03);
 }

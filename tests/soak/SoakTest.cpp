@@ -1,14 +1,17 @@
 // The whole program, offscreen, against the simulator on a bad line (garbage bytes, answers cut
-// short, lower-case codes, lost answers) that is also pulled now and then, with the session
-// kept across line drops, worked by random user actions for ZQ7_SOAK_MINUTES (2 unless set;
-// scripts/soak sets it). It must not crash or hang, every byte the program writes must reach the
-// module once and in order across reopenings, every pulled line must be opened again, its memory
-// must stay flat after warm-up, and at the end it must still talk to a module on a good line.
-// The times (worst UI stall, longest wait of a queued line, longest reopening) are printed as
-// figures, which scripts/soak holds against its limits.
+// short, lower-case codes, lost answers, answers after the reply timeout) that is also pulled
+// now and then, with the session kept across line drops, and an event loop that is now and
+// then held up longer than the reply timeout, worked by random user actions for
+// ZQ7_SOAK_MINUTES (2 unless set; scripts/soak sets it). It must not crash or hang, every byte
+// the program writes must reach the module once and in order across reopenings, every stored
+// level must be one the module gave for its channel, no EI may be given back that the module
+// did not have, its memory must stay flat after warm-up, and at the end it must still talk to a
+// module on a good line. The times (worst UI stall, longest wait of a queued line,
+// longest reopening) are printed as figures, which scripts/soak holds against its limits.
 #include "ProcessMemory.h"
 #include "ProgramOnSimulator.h"
 #include "UiWatchdog.h"
+#include "airmonitor/MeasurementData.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphPopupMenu.h"
 #include "airmonitor/forms/MeasurementControls.h"
@@ -18,6 +21,7 @@
 #include "boards/forms/Out8BoardForm.h"
 #include "console/forms/ConsolePage.h"
 #include "console/forms/ConsolePageNames.h"
+#include "link/ReplyWatch.h"
 #include "link/SerialPort.h"
 #include "platform/ui/Dialogs.h"
 #include "widgets/LampButton.h"
@@ -30,13 +34,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,8 +51,15 @@ namespace {
 
 constexpr int BoardIdTyped = 12345678; // 0x614E in frames
 constexpr std::uint16_t BoardId = 0x614E;
-// Each fault spoils this many thousandths of the module's answers.
-constexpr zq7sim::LineFaults BadLine{10, 10, 10, 10};
+// The default reply timeout, and the most a queued line may wait for its turn beyond what a
+// lost answer costs (the timeout and the quiet time after it).
+constexpr int ReplyTimeoutMs = 2000;
+constexpr int QueueWaitSlackMs = 1000;
+constexpr int QueueWaitLimitMs = ReplyTimeoutMs + ReplyWatch::LateAnswerQuietMs + QueueWaitSlackMs;
+// Each fault spoils this many thousandths of the module's answers; late ones come after the
+// timeout.
+constexpr zq7sim::LineFaults BadLine{10, 10, 10,
+                                     10, 10, std::chrono::milliseconds(ReplyTimeoutMs + 300)};
 constexpr double RssGrowthAllowed = 0.10;
 // A pulled line that the program has not opened again by then never will be. How quickly it does
 // is one of the figures scripts/soak holds against its limits; ctest runs this beside other tests
@@ -95,6 +109,7 @@ public:
         idField->selectAll();
         QTest::keyClicks(idField, QString::number(BoardIdTyped));
         sim->clearLog(); // the opening sequence is answered and on the wire
+        m_channelsBefore.insert(moduleChannel);
         recordWrites();
         watchQueue();
     }
@@ -110,15 +125,18 @@ public:
         QObject::connect(&session().port(), &SerialPort::bytesSent,
                          [this](const QByteArray &bytes) {
                              m_written += bytes;
-                             m_lastWrite.start();
+                             m_lastTraffic.start();
                          });
+        QObject::connect(&main().ComPort1(), &SerialPort::bytesRead,
+                         [this](const QByteArray &) { m_lastTraffic.start(); });
     }
 
-    // How long the queue holds a line back: from the later of the last write and the moment
-    // the queue filled, while the port is open. Looked at whenever the event loop runs.
+    // How long the queue holds a line back: from the later of the last byte on the line either
+    // way and the moment the queue filled, while the port is open (every arrival gives an
+    // awaited answer its full time again). Looked at whenever the event loop runs.
     void watchQueue()
     {
-        m_lastWrite.start();
+        m_lastTraffic.start();
         m_queueWatch.setInterval(20);
         QObject::connect(&m_queueWatch, &QTimer::timeout, [this] {
             const bool waiting = link().PortOpenOk() && link().TxCount() > 0;
@@ -128,7 +146,14 @@ public:
             }
             if (!m_queueFilled.isValid())
                 m_queueFilled.start();
-            const qint64 waited = std::min(m_lastWrite.elapsed(), m_queueFilled.elapsed());
+            const qint64 waited = std::min(m_lastTraffic.elapsed(), m_queueFilled.elapsed());
+            if (waited > QueueWaitLimitMs && m_worstQueueWaitMs <= QueueWaitLimitMs)
+                std::printf("soak: a queued line waits %lld ms: mode %d, TxCount %d, ready %d, "
+                            "empty %d, parser %d, ring %d, page %d\n",
+                            static_cast<long long>(waited), int(link().linkMode()),
+                            link().TxCount(), link().TxReady(), link().TxEmpty(),
+                            int(link().parser().ParserState()), link().ring().Count(),
+                            main().pageControl().currentIndex());
             m_worstQueueWaitMs = std::max(m_worstQueueWaitMs, waited);
         });
         m_queueWatch.start();
@@ -152,8 +177,10 @@ public:
 
     void ensurePortOpen()
     {
-        if (!link().PortOpenOk())
+        if (!link().PortOpenOk()) {
+            noteModuleSettings();
             click(ports().VrDemoButton3);
+        }
     }
     void ensureCommandMode()
     {
@@ -181,6 +208,8 @@ public:
     {
         ensurePortOpen();
         ensureCommandMode();
+        if (main().pageControl().currentIndex() != 1)
+            noteModuleSettings();
         showPage(1);
         QTabBar *tabs = airMonitor().PageControl2()->tabBar();
         if (airMonitor().PageControl2()->currentIndex() != subPage)
@@ -205,8 +234,23 @@ public:
         showConsole();
         for (int i = between(1, 4); i > 0; --i) {
             typeLine(QString::fromLatin1(lines[between(0, std::size(lines) - 1)]));
+            maybeStall();
             pause(between(20, 400));
         }
+    }
+
+    // The event loop held up longer than the reply timeout (a busy machine, a write held by
+    // CTS), mostly while a line waits for its answer.
+    void maybeStall()
+    {
+        if (between(0, 4) != 0)
+            return;
+        const int ms = between(ReplyTimeoutMs + 100, ReplyTimeoutMs + 1000);
+        if (m_watchdog)
+            m_watchdog->excuse(std::chrono::milliseconds(ms));
+        QThread::msleep(ms);
+        m_lastTraffic.start(); // a queued line's wait is measured without the stall
+        ++m_stalls;
     }
 
     void dataMode()
@@ -236,9 +280,13 @@ public:
         if (between(0, 3) == 0)
             click(c.CheckBox3);
         click(c.AbColBitBtn15);
-        pause(between(500, 6000));
+        pause(between(300, 3000));
+        maybeStall();
+        pause(between(200, 3000));
         if (c.AbColBitBtn15->status())
             click(c.AbColBitBtn15);
+        if (source == 0)
+            checkLevels(false);
     }
 
     void timeDomain()
@@ -253,9 +301,12 @@ public:
             if (mode == 2 && c.SpeedButton9->isEnabled())
                 click(c.SpeedButton9);
             pause(250);
+            if (elapsed == 0)
+                maybeStall();
         }
         if (c.AbColBitBtn1->status())
             click(c.AbColBitBtn1);
+        checkLevels(true);
     }
 
     // Saves the graph of the shown sub-page and loads the file back. Loading writes the file
@@ -331,6 +382,7 @@ public:
     {
         click(ports().VrDemoButton3);
         pause(between(50, 800));
+        noteModuleSettings();
         click(ports().VrDemoButton3);
     }
 
@@ -350,6 +402,7 @@ public:
     {
         const bool wasOpen = link().PortOpenOk();
         checkWire();
+        noteLevelsGiven();
         sim->stop();
         if (wasOpen)
             EXPECT_TRUE(runUntil([&] { return !link().PortOpenOk(); }, 2000))
@@ -360,6 +413,7 @@ public:
         sim = startSimulator(dir);
         ASSERT_TRUE(sim);
         sim->setModuleState({zq7sim::ModuleMode::CD, quint8(moduleChannel), quint8(moduleEi)});
+        noteModuleSettings();
         setUpBoards();
         sim->setFaults(BadLine);
         if (wasOpen) {
@@ -379,6 +433,70 @@ public:
     // The port layer hands every write to the device before it returns, so the simulator's own
     // wait suffices; the event loop stays still meanwhile, so nothing is written behind the
     // comparison's back.
+    // The module's settings as they are before the program may change them (at an opening and
+    // at the Air monitor's entry): the only channels it may give back.
+    void noteModuleSettings() { m_channelsBefore.insert(sim->moduleState().channel); }
+
+    void noteLevelsGiven()
+    {
+        for (const auto &[channel, levels] : sim->levelsGiven())
+            m_levelsGiven[channel].insert(levels.begin(), levels.end());
+    }
+
+    // Every level stored by a sweep of this station ("@CHnn", "@RA") or a time-domain run is one
+    // the module gave for that channel; the floor is the mark of a channel not measured. (The
+    // destination's "@CA" data is read by count, so an answer cut short on the line takes the
+    // next answer's bytes for levels: that sweep is not checked here.)
+    void checkLevels(bool timeDomain)
+    {
+        noteLevelsGiven();
+        const MeasurementData &data = main().measurements();
+        const auto given = [&](int channel, int level) {
+            return level == MeasurementData::Floor || m_levelsGiven[channel].count(level) > 0;
+        };
+        if (!timeDomain) {
+            for (int c = data.ScanStart; c <= data.ScanEnd && MeasurementData::isChannel(c); ++c)
+                EXPECT_TRUE(given(c, data.LevelData[c]))
+                    << "channel " << c << " holds " << data.LevelData[c] << ", not given for it";
+        } else {
+            for (int i = 1; i < MeasurementData::Samples; ++i)
+                EXPECT_TRUE(given(data.ScanChannel, data.TimeData[i]))
+                    << "sample " << i << " holds " << data.TimeData[i] << ", not given for channel "
+                    << int(data.ScanChannel);
+        }
+        ++m_levelChecks;
+    }
+
+    // Settings the program wrote: every channel given back (the "@CH" right before an EI setting)
+    // one the module had before the program changed it, and "@EIFF" only as the Air monitor's
+    // entry (right after "@EI"). The EI is counted, not asserted: when the console is shown and
+    // the Air monitor entered again before the give-back lines have gone out, the entry's lines
+    // replace them, the module keeps the Air monitor's EI, and the next entry captures it.
+    void checkSettingsWritten(const QByteArray &written)
+    {
+        static const QRegularExpression eiSetting(QStringLiteral("@EI([0-9A-F]{2})\\r\\n"));
+        static const QRegularExpression restore(
+            QStringLiteral("@CH([0-9A-F]{2})\\r\\n@EI[0-9A-F]{2}\\r\\n"));
+        const QString text = QString::fromLatin1(written);
+        for (auto it = eiSetting.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const bool entry =
+                m.captured(1) == "FF" && text.mid(0, m.capturedStart()).endsWith("@EI\r\n");
+            if (!entry && m.captured(1).toInt(nullptr, 16) != moduleEi) {
+                ++m_foreignEiGivenBack;
+                std::printf("soak: EI %s given back after: %s\n", qPrintable(m.captured(1)),
+                            qPrintable(text.mid(std::max<qsizetype>(0, m.capturedStart() - 80), 80)
+                                           .replace("\r\n", "|")));
+            }
+        }
+        for (auto it = restore.globalMatch(text); it.hasNext();) {
+            const int channel = it.next().captured(1).toInt(nullptr, 16);
+            EXPECT_TRUE(m_channelsBefore.count(channel) > 0 || TypedChannels.count(channel) > 0)
+                << "channel " << channel << " given back, which the module never had";
+            ++m_restoresChecked;
+        }
+    }
+
     void checkWire()
     {
         const bool arrived = sim->waitUntil(
@@ -394,6 +512,7 @@ public:
                           << "\nwritten: " << m_written.mid(at, 60).toHex(' ').toStdString()
                           << "\nwire:    " << wire.mid(at, 60).toHex(' ').toStdString();
         }
+        checkSettingsWritten(m_written);
         sim->clearLog();
         m_written.clear();
     }
@@ -442,11 +561,21 @@ public:
         return answered;
     }
 
+    // Channels the soak's console lines set: the user's own settings, fine to give back.
+    inline static const std::set<int> TypedChannels{0x0A, 0x05, 0x3F};
+
     std::mt19937 m_random{std::uint32_t(qEnvironmentVariableIntValue("ZQ7_SOAK_SEED") + 1)};
+    UiWatchdog *m_watchdog = nullptr;
+    std::map<int, std::set<int>> m_levelsGiven;
+    std::set<int> m_channelsBefore;
+    int m_stalls = 0;
+    int m_levelChecks = 0;
+    int m_restoresChecked = 0;
+    int m_foreignEiGivenBack = 0;
     QByteArray m_written;
     int m_graphFilesLoadedBack = 0;
     int m_reopenings = 0;
-    QElapsedTimer m_lastWrite;
+    QElapsedTimer m_lastTraffic;
     QElapsedTimer m_queueFilled;
     QTimer m_queueWatch;
     qint64 m_worstQueueWaitMs = 0;
@@ -490,6 +619,7 @@ TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
     std::map<std::string, int> done;
     sim->setFaults(BadLine);
     UiWatchdog watchdog;
+    m_watchdog = &watchdog;
     QElapsedTimer clock;
     clock.start();
     qint64 nextSample = 0;
@@ -533,10 +663,15 @@ TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
                 "longest wait of a queued line %lld ms\n",
                 m_reopenings, static_cast<long long>(m_worstReopenMs),
                 static_cast<long long>(m_worstQueueWaitMs));
+    std::printf("soak: event loop held up past the reply timeout %d times; stored levels checked "
+                "%d times; channels given back checked %d; EI given back that was not the "
+                "module's own %d\n",
+                m_stalls, m_levelChecks, m_restoresChecked, m_foreignEiGivenBack);
     std::printf("soak: worst UI stall %lld ms over %ld pings; warnings shown %lld\n",
                 static_cast<long long>(watchdog.worstStall().count()), watchdog.pings(),
                 static_cast<long long>(ui.messages.size()));
 
+    m_watchdog = nullptr;
     // The sanitizer's quarantine holds freed memory back on purpose, so memory growth means
     // something only in a normal build.
     if (!builtWithAddressSanitizer()) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +29,9 @@ public:
     }
 
     std::chrono::milliseconds worstStall() const { return std::chrono::milliseconds(m_worstMs); }
+    // The GUI thread is about to be held up on purpose for this long: the first ping that waits
+    // at least as long does not count it.
+    void excuse(std::chrono::milliseconds stall) { m_excusedMs += stall.count(); }
     long pings() const { return m_answered; }
 
 private:
@@ -49,8 +53,14 @@ private:
                     std::abort();
                 }
             }
-            const auto waited =
+            auto waited =
                 std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count();
+            // A ping sent just after the stall began waits a little less than the stall.
+            const long long margin = 5 * PingInterval.count();
+            if (const long long excused = m_excusedMs; excused > 0 && waited + margin >= excused) {
+                waited = std::max(0LL, static_cast<long long>(waited) - excused);
+                m_excusedMs -= excused;
+            }
             if (!m_stop) {
                 ++m_answered;
                 if (waited > m_worstMs)
@@ -62,6 +72,7 @@ private:
 
     std::atomic<bool> m_stop{false};
     std::atomic<long long> m_worstMs{0};
+    std::atomic<long long> m_excusedMs{0};
     std::atomic<long> m_answered{0};
     std::thread m_thread;
 };

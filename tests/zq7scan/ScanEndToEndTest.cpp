@@ -184,6 +184,7 @@ TEST_F(ScanEndToEndTest, BadUsageNamesTheOptionAndSendsNothing)
         {{"sample"}, "--channel"},
         {{"sample", "--channel", "5", "--count", "3"}, "--count"},
         {{"sweep", "--source", "both"}, "--source"},
+        {{"sweep", "--timeout", "50"}, "--timeout"},
         {{"sweep", "--amt", "x.AMT"}, "--amt"},
         {{"sweep", "--csv", "/nonexistent/rows.csv"}, "--csv"},
         {{"scan"}, "COMMAND"},

@@ -181,8 +181,8 @@ void ModuleLink::transmitStep()
     if (m_monitorMode == MonitorMode::MonitorOff)
         emit screenOutput(ScreenSource::Sent, *line);
     m_port.write(*line);
-    if (dataMode())
-        return;
+    // A line written in a data mode is watched too: when the mode goes back to CD before the
+    // next step has marked the link ready, its answer would otherwise be waited for for ever.
     m_replyWatch.lineSent(*line);
     restartReplyTimer();
 }
@@ -318,6 +318,12 @@ void ModuleLink::writeDirect(const QString &line)
     WaitTime(CloseRestorePauseMs);
 }
 
+// The module's own channel and EI are taken only from the answers to their queries.
+bool ModuleLink::answersAwaited(const QString &query) const
+{
+    return m_replyWatch.awaiting() && m_replyWatch.awaitedLine() == query;
+}
+
 // A late answer is shown (the parser has put it in the status bar) and changes nothing else.
 void ModuleLink::DispatchReply(int kind, int value)
 {
@@ -328,10 +334,12 @@ void ModuleLink::DispatchReply(int kind, int value)
         emit rsReply(value);
         break;
     case ResponseTables::KindEI:
-        m_capture.eiReply(value);
+        if (answersAwaited(CommandSet::eiQuery()))
+            m_capture.eiReply(value);
         break;
     case ResponseTables::KindCH:
-        m_capture.channelReply(value);
+        if (answersAwaited(CommandSet::channelQuery()))
+            m_capture.channelReply(value);
         break;
     case ResponseTables::KindMD:
         onModeAnswer(value);
@@ -342,10 +350,8 @@ void ModuleLink::DispatchReply(int kind, int value)
                           tr(">Can not transmit the data.") + QStringLiteral("\r\n"));
         break;
     case ResponseTables::KindER:
-        if (m_replyWatch.ownerOf(kind) == ReplyWatch::Owner::Awaited) {
-            m_capture.lineLost(m_replyWatch.awaitedKind());
+        if (m_replyWatch.ownerOf(kind) == ReplyWatch::Owner::Awaited)
             emit lineRefused(m_replyWatch.awaitedLine());
-        }
         break;
     case ResponseTables::KindRT:
         WaitTime(200);
@@ -404,6 +410,8 @@ void ModuleLink::answerHandled(bool linkReady)
     const int kind = m_parser.ResponseKind();
     const ReplyWatch::Owner owner = m_replyWatch.ownerOf(kind);
     const bool completes = owner == ReplyWatch::Owner::Awaited && linkReady;
+    if (completes && kind != m_replyWatch.awaitedKind())
+        m_capture.lineLost(m_replyWatch.awaitedKind()); // refused, or answered otherwise
     m_replyWatch.answered(kind, completes);
     if (owner == ReplyWatch::Owner::Late || completes)
         restartReplyTimer(); // a settled line: its deadline goes
@@ -420,6 +428,8 @@ void ModuleLink::recover()
     m_ring.ClearRingBuf();
     m_consoleOrigin = false;
     m_queue.setTxReady(true);
+    if (m_replyWatch.awaiting())
+        m_capture.lineLost(m_replyWatch.awaitedKind());
     m_replyWatch.forgetAwaited();
     restartReplyTimer();
 }

@@ -169,6 +169,7 @@ private:
     void restartReplyTimer();
     void stopReplyWatch();
     bool lateAnswer(int kind) const;
+    bool answersAwaited(const QString &query) const;
     void transmitStep();
     void writeDirect(const QString &line);
 

@@ -5,6 +5,7 @@
 // Captures the module's own channel and equipment ID from its answers so they can be given
 // back later. Armed, the first channel answer is taken, then the first EI answer; the idle pump
 // moves to the next state after each taken answer, and later answers wait for the next arming.
+// ModuleLink hands it only the answers to the queries "@CH" and "@EI" themselves.
 class SettingsCapture
 {
 public:

@@ -167,12 +167,12 @@ void TMainForm::readSettings()
 
 void TMainForm::warnOfRefusedSettings()
 {
-    if (!m_linkSettings.refusedReplyTimeout.isEmpty())
+    if (!m_session.linkSettings().refusedReplyTimeout.isEmpty())
         Ui::warn(tr("設定ﾌｧｲﾙの [Link] ReplyTimeout=%1 は使えません。0 (無制限) か %2 以上の"
                     "値にして下さい。応答は %3 ms 待ちます。")
-                     .arg(m_linkSettings.refusedReplyTimeout)
+                     .arg(m_session.linkSettings().refusedReplyTimeout)
                      .arg(ReplyWatch::MinimumTimeoutMs)
-                     .arg(m_linkSettings.ReplyTimeout));
+                     .arg(m_session.linkSettings().ReplyTimeout));
 }
 
 void TMainForm::setColor()
