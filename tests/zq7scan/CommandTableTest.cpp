@@ -14,7 +14,7 @@ TEST(CommandTableTest, HelpShowsEveryCommandAndEveryOptionItTakes)
         EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + command.name + QLatin1Char(' ')))
             << command.name.toStdString();
         for (const QString &option : command.options)
-            EXPECT_TRUE(command.optionsHelp.contains(QStringLiteral("  ") + option))
+            EXPECT_TRUE(command.optionsHelp.contains(option + QLatin1Char(' ')))
                 << command.name.toStdString() << " " << option.toStdString();
         EXPECT_TRUE(help.contains(command.optionsHelp));
         EXPECT_TRUE(scanCommandNames().contains(command.name));
