@@ -27,21 +27,32 @@ QString StatusPanels::text(int panel) const
     return panel >= 0 && panel < int(m_panels.size()) ? m_panels[panel]->text() : QString();
 }
 
-// Replies repeat the same texts many times a second; an unchanged text is left alone.
-void StatusPanels::setText(int panel, const QString &text)
+QString StatusPanels::hint(int panel) const
 {
-    if (panel < 0 || panel >= int(m_panels.size()) || m_panels[panel]->text() == text)
-        return;
-    m_panels[panel]->setText(text);
-    showWholeTextIfCut(m_panels[panel]);
+    return panel >= 0 && panel < int(m_panels.size()) ? m_panels[panel]->toolTip() : QString();
 }
 
-// A panel too narrow for its text (a long port path cuts off the rate) shows it whole as its hint.
-void StatusPanels::showWholeTextIfCut(QLabel *panel)
+// Replies repeat the same texts many times a second; an unchanged text is left alone.
+void StatusPanels::setText(int panel, const QString &text, const QString &whole)
 {
-    const int room = panel->contentsRect().width() - panel->indent();
-    const bool cut = panel->fontMetrics().horizontalAdvance(panel->text()) > room;
-    panel->setToolTip(cut ? panel->text() : QString());
+    if (panel < 0 || panel >= int(m_panels.size()) ||
+        (m_panels[panel]->text() == text && m_wholeTexts[panel] == whole))
+        return;
+    m_panels[panel]->setText(text);
+    m_wholeTexts[panel] = whole;
+    showWholeText(std::size_t(panel));
+}
+
+// The hint shows a shortened text in full, and a text too long for its panel whole.
+void StatusPanels::showWholeText(std::size_t panel)
+{
+    QLabel *label = m_panels[panel];
+    const int room = label->contentsRect().width() - label->indent();
+    const bool cut = label->fontMetrics().horizontalAdvance(label->text()) > room;
+    if (!m_wholeTexts[panel].isEmpty() && m_wholeTexts[panel] != label->text())
+        label->setToolTip(m_wholeTexts[panel]);
+    else
+        label->setToolTip(cut ? label->text() : QString());
 }
 
 void StatusPanels::resizeEvent(QResizeEvent *)
@@ -51,7 +62,7 @@ void StatusPanels::resizeEvent(QResizeEvent *)
         const bool last = i + 1 == m_panels.size();
         const int w = last ? std::max(Widths[i], width() - x) : Widths[i];
         m_panels[i]->setGeometry(x, 0, w - gap, height());
-        showWholeTextIfCut(m_panels[i]);
+        showWholeText(i);
         x += w;
     }
 }

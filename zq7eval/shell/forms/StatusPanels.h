@@ -18,13 +18,16 @@ public:
     explicit StatusPanels(QWidget *parent = nullptr);
 
     QString text(int panel) const;
-    void setText(int panel, const QString &text);
+    // `whole`: the full form of a shortened text, shown as the panel's hint.
+    void setText(int panel, const QString &text, const QString &whole = {});
+    QString hint(int panel) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    static void showWholeTextIfCut(QLabel *panel);
+    void showWholeText(std::size_t panel);
 
     std::array<QLabel *, 5> m_panels{};
+    std::array<QString, 5> m_wholeTexts{};
 };
