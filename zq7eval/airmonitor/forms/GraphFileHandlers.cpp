@@ -13,6 +13,7 @@
 #include "widgets/SwitchButton.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -35,6 +36,16 @@ FileType fileTypeOf(GraphFile::Kind kind)
     if (kind == GraphFile::Kind::Freq)
         return {".AMF", "AirMonitor files (*.AMF)"};
     return {".AMT", "AirMonitor files (*.AMT)"};
+}
+
+// The memo's file name, or one of the date and time when it is empty: a bare ".AMF" would be a
+// hidden file.
+QString proposedBaseName(const QString &memoFileName)
+{
+    if (!memoFileName.trimmed().isEmpty())
+        return memoFileName;
+    return QStringLiteral("AirMonitor_") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm"));
 }
 
 } // namespace
@@ -74,9 +85,10 @@ void GraphFileHandlers::Savegraphdata2Click()
     if (!kind)
         return;
     const FileType type = fileTypeOf(*kind);
-    const QString path = Dialogs::askSaveFile({QString(), m_parts.ExeDir,
-                                               m_info.Edit5()->text() + QLatin1String(type.suffix),
-                                               QString::fromLatin1(type.filter)});
+    const QString path =
+        Dialogs::askSaveFile({QString(), m_parts.ExeDir,
+                              proposedBaseName(m_info.Edit5()->text()) + QLatin1String(type.suffix),
+                              QString::fromLatin1(type.filter)});
     if (path.isEmpty())
         return;
     Ui::guarded([&] { m_file.save(path, *kind, shownTexts()); });
