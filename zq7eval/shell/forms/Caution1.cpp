@@ -1,6 +1,7 @@
 #include "shell/forms/Caution1.h"
 
 #include "platform/ui/Ui.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QHideEvent>
 #include <QLabel>
@@ -78,9 +79,7 @@ void TCaution1Form::showEvent(QShowEvent *event)
 void TCaution1Form::FormShow()
 {
     m_mainWindow->setEnabled(false);
-    // Centred on the main window, wherever that is.
-    const QRect main = m_mainWindow->frameGeometry();
-    move(main.center() - rect().center());
+    centreOnOwner(*this, *m_mainWindow);
     setEnabled(true);
     activateWindow();
     m_ok->setFocus();
