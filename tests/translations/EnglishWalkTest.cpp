@@ -1,6 +1,8 @@
 #include "ProgramTour.h"
 #include "ScreenTexts.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,15 +24,13 @@ class EnglishWalkTest : public TranslatedProgram
 protected:
     EnglishWalkTest() { language = UiLanguage::English; }
 
-    // What is left of a text once the data it quotes is taken out: the port's path, the settings
-    // file's texts (window caption, application title, the version box's lines) and the table
-    // above.
-    QString withoutData(const ScreenText &shown, const QStringList &settings) const
+    // What is left of a text once the data it quotes is taken out: the port's path and the table
+    // above. The settings file's texts as delivered (the window caption, the application title,
+    // the version box's lines) are the program's own words and stay in.
+    QString withoutData(const ScreenText &shown) const
     {
         QString text = shown.text;
         text.remove(dir.path()); // the port's path, in the test's own folder
-        for (const QString &setting : settings)
-            text.remove(setting);
         for (const DataText &data : dataTexts) {
             if (shown.control.contains(QString::fromUtf8(data.control)))
                 text.remove(QString::fromUtf8(data.text));
@@ -55,13 +55,19 @@ protected:
             record({{box, QStringLiteral("Ui::showError"), QStringLiteral("error"), text}});
         for (const QString &text : ui.questions)
             record({{box, QStringLiteral("Ui::question"), QStringLiteral("question"), text}});
+        // Every box, the caution window and the task bar carry the application's name.
+        record({{box, QStringLiteral("QApplication"), QStringLiteral("title"),
+                 QApplication::applicationName()},
+                {box, QStringLiteral("QApplication"), QStringLiteral("display name"),
+                 QApplication::applicationDisplayName()}});
     }
 
     QList<ScreenText> seen;
 };
 
 // Every window, page, menu, pop-up menu, chart and the message boxes met on the way, as an
-// English user sees them.
+// English user sees them: the caption once a model is chosen, the titles of the boxes and the
+// version box included.
 TEST_F(EnglishWalkTest, NoJapaneseOutsideData)
 {
     tour([this](QWidget &window) { record(screenTexts(window)); });
@@ -69,11 +75,9 @@ TEST_F(EnglishWalkTest, NoJapaneseOutsideData)
     ASSERT_FALSE(ui.messages.isEmpty() || ui.questions.isEmpty() || ui.errors.isEmpty())
         << "the tour raised no message box of each kind to read";
 
-    const QStringList settings = settingsTexts();
-    ASSERT_FALSE(settings.isEmpty());
     QStringList findings;
     for (const ScreenText &shown : seen) {
-        if (containsJapanese(withoutData(shown, settings)))
+        if (containsJapanese(withoutData(shown)))
             findings << shown.place() + QStringLiteral(" [") + shown.kind + QStringLiteral("]: ") +
                             QString(shown.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     }

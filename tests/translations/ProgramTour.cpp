@@ -7,7 +7,6 @@
 #include "airmonitor/forms/GraphPopupMenu.h"
 #include "airmonitor/forms/MeasurementControls.h"
 #include "console/forms/ConsolePage.h"
-#include "platform/IniFile.h"
 #include "shell/forms/MainMenu.h"
 #include "widgets/SwitchButton.h"
 
@@ -64,19 +63,6 @@ void settle()
 void TranslatedProgram::addSettings()
 {
     ASSERT_TRUE(writeDeliveredFolder(dir, sim->linkPath(), language));
-}
-
-QStringList TranslatedProgram::settingsTexts() const
-{
-    const IniFile ini(dir.settingsPath());
-    QStringList texts;
-    for (const char *key : {"FormCaption", "AppTitle"})
-        texts << ini.readString(QStringLiteral("Application"), QLatin1String(key), QString());
-    for (int i = 1; i <= 8; ++i)
-        texts << ini.readString(QStringLiteral("HelpResource"),
-                                QStringLiteral("HelpLabel%1").arg(i), QString());
-    texts.removeAll(QString());
-    return texts;
 }
 
 void TranslatedProgram::tour(const Look &look)
