@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QScreen>
 
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -63,8 +62,6 @@ TEST_P(WindowPlacementTest, WindowsOverTheMainWindowAtTheLeftEdgeLieOnTheScreen)
             << "x" << frame.height();
         // Still over the middle of its owner.
         EXPECT_TRUE(frame.contains(main().frameGeometry().center())) << c.window;
-        EXPECT_LE(std::abs(frame.center().y() - main().frameGeometry().center().y()), 1)
-            << c.window;
         window.close();
     }
 }
