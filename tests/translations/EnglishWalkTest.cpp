@@ -2,6 +2,9 @@
 #include "ScreenTexts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,27 @@ TEST_F(EnglishWalkTest, NoJapaneseOutsideData)
     EXPECT_TRUE(findings.isEmpty())
         << findings.size() << " of " << seen.size() << " texts are Japanese in English:\n"
         << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The English help as delivered: a page for each Japanese one, no Japanese on them, and every
+// link of a page leads to a page that is there.
+TEST(EnglishHelp, APageForEachJapaneseOneAndEveryLinkLeadsToAPage)
+{
+    const QDir japanese(QStringLiteral(ZQ7_SOURCE_TREE "/zq7eval/resources/delivered/Help"));
+    const QDir english(japanese.filePath(QStringLiteral("en")));
+    const QStringList pages = english.entryList(QDir::Files);
+    ASSERT_TRUE(pages.contains(QStringLiteral("how-to-use.html"))) << "F1 opens this one";
+    EXPECT_EQ(pages.size(), japanese.entryList(QDir::Files).size());
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    for (const QString &page : pages) {
+        QFile file(english.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_FALSE(containsJapanese(text)) << page.toStdString();
+        for (const QRegularExpressionMatch &m : link.globalMatch(text))
+            EXPECT_TRUE(english.exists(m.captured(1)))
+                << page.toStdString() << " links " << m.captured(1).toStdString();
+    }
 }
 
 } // namespace
