@@ -251,6 +251,37 @@
     </message>
 </context>
 <context>
+    <name>DeliveredTexts</name>
+    <message>
+        <source>ZQ-7&#x3000;8接点ボード評価ﾌﾟﾛｸﾞﾗﾑ</source>
+        <translation>ZQ-7 8-contact board evaluation program</translation>
+    </message>
+    <message>
+        <source>ZQ-7 8接点ボード評価ﾌﾟﾛｸﾞﾗﾑ</source>
+        <translation>ZQ-7 8-contact board evaluation program</translation>
+    </message>
+    <message>
+        <source>ZQ-7 無線データモジュール評価用</source>
+        <translation>For evaluating the ZQ-7 radio data module</translation>
+    </message>
+    <message>
+        <source>対応ボード : 8接点入力 / 8接点出力</source>
+        <translation>Boards: 8-contact input / 8-contact output</translation>
+    </message>
+    <message>
+        <source>最新情報は下記ホームページをご覧下さい。</source>
+        <translation>For the latest information, see the website below.</translation>
+    </message>
+    <message>
+        <source>ご質問はお買い上げの販売店へお問い合わせ下さい。</source>
+        <translation>For questions, please contact the dealer you bought it from.</translation>
+    </message>
+    <message>
+        <source>本ソフトウェアは評価専用です。</source>
+        <translation>This software is for evaluation only.</translation>
+    </message>
+</context>
+<context>
     <name>FreqControls</name>
     <message>
         <source> ﾃｽﾄ局 </source>
@@ -1280,6 +1311,12 @@
     <message>
         <source>設定ﾌｧｲﾙの [Link] ReplyTimeout=%1 は使えません。0 (無制限) か %2 以上の値にして下さい。応答は %3 ms 待ちます。</source>
         <translation>[Link] ReplyTimeout=%1 in the settings file cannot be used. Set 0 (no limit) or a value of %2 or more. Answers are waited for %3 ms.</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟを開けませんでした。ﾍﾙﾌﾟは次の場所にあります。
+%1</source>
+        <translation>The help could not be opened. It is here:
+%1</translation>
     </message>
 </context>
 <context>

@@ -10,9 +10,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -153,6 +155,39 @@ TEST_F(GraphFileEndToEndTest, SavedFrequencyGraphLoadsBackAsItWasShown)
                            "User Memo: 屋上 ｱﾝﾃﾅ", "     Freq.:            MHz   /   Level:    "}));
     expectOnlyLoadedGraphShown();
     EXPECT_EQ(bytesOf(path), saved) << "written back unchanged";
+}
+
+// With no file name in the memo the dialog proposes a name of the date and time, never a bare
+// ".AMF" or ".AMT" (a hidden file); a name written in the memo is proposed as it stands.
+TEST_F(GraphFileEndToEndTest, ProposedNameIsNeverHidden)
+{
+    const struct
+    {
+        int page;
+        const char *memoName;
+        const char *pattern;
+    } cases[] = {
+        {0, "", "^AirMonitor_\\d{8}_\\d{4}\\.AMF$"},
+        {1, "  ", "^AirMonitor_\\d{8}_\\d{4}\\.AMT$"},
+        {0, "roof", "^roof\\.AMF$"},
+    };
+    for (const auto &c : cases) {
+        page().PageControl2()->setCurrentIndex(c.page);
+        info().Edit5()->setText(c.memoName);
+        const QDateTime before = QDateTime::currentDateTime();
+        save(QString()); // cancelled: only the proposal is looked at
+        const QDateTime after = QDateTime::currentDateTime();
+        ASSERT_FALSE(requests.empty());
+        const QString proposed = requests.back().proposedName;
+        EXPECT_TRUE(QRegularExpression(c.pattern).match(proposed).hasMatch())
+            << proposed.toStdString();
+        if (proposed.startsWith("AirMonitor_")) {
+            const QString stamp = proposed.mid(11, 13);
+            EXPECT_TRUE(stamp == before.toString("yyyyMMdd_HHmm") ||
+                        stamp == after.toString("yyyyMMdd_HHmm"))
+                << stamp.toStdString();
+        }
+    }
 }
 
 TEST_F(GraphFileEndToEndTest, TimeFileChosenOnTheFrequencyPageShowsTheTimePage)

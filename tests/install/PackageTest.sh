@@ -26,6 +26,8 @@ for entry in ./opt/zq7eval/Install ./opt/zq7eval/Install.ini ./opt/zq7eval/insta
 done
 expect_line "$work/contents" "-r--r--r-- ./opt/zq7eval/zq7eval/zq7eval.ini"
 dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "Depends lacks Qt Widgets"
+dpkg-deb --field "$deb" Depends | grep -q qt6-translations-l10n ||
+    fail "Depends lacks Qt's translations (Qt's dialogs would not be Japanese)"
 
 dpkg -x "$deb" "$work/root"
 entry=$work/root/usr/share/applications/zq7eval-install.desktop

@@ -1,10 +1,14 @@
 #include "link/forms/ComSetDialog.h"
 #include "RecordingUi.h"
+#include "link/DeviceName.h"
 #include "link/PortSettings.h"
 #include "platform/IniFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +115,68 @@ TEST_F(ComSetDialogTest, PortTheSystemDoesNotListIsOfferedAtItsPlace)
     dialog.show();
     EXPECT_EQ(items(selector(1)), QStringList({"COM1", "COM10", "COM2", "COM3"}));
     EXPECT_EQ(selector(1)->currentText(), "COM2");
+}
+
+// A port configured by a path is listed by a name that fits the narrow selector, and the path
+// stays its setting: a link to a device the system lists (/dev/serial/by-id/...) shows as that
+// device with its description, a path the system does not list by its last part.
+TEST_F(ComSetDialogTest, PortConfiguredByPathShowsANameThatFitsAndKeepsThePath)
+{
+    QFile device(dir.filePath("ttyUSB7"));
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("by-id") && QDir(dir.path()).mkpath("sim/run"));
+    const QString byId = dir.filePath("by-id/usb-FTDI_FT232R_USB_UART_A10K3Z9P-if00-port0");
+    ASSERT_TRUE(QFile::link(device.fileName(), byId));
+    const QString adapter = "ttyUSB7  FT232R USB UART, S/N A10K3Z9P";
+    const Ports listed{{"ttyS0", "/dev/ttyS0", "", ""},
+                       {"ttyUSB7", QFileInfo(device.fileName()).canonicalFilePath(),
+                        "FT232R USB UART", "A10K3Z9P"}};
+    const struct
+    {
+        QString configured;
+        QStringList items;
+        QString shown;
+    } cases[] = {
+        {byId, {"ttyS0", adapter}, adapter},
+        {dir.filePath("sim/run/ttyZQ7"),
+         {"ttyS0", "ttyUSB7  FT232R USB UART, S/N A10K3Z9P", "ttyZQ7"},
+         "ttyZQ7"},
+    };
+    for (const auto &c : cases) {
+        port.port = c.configured;
+        TComSetDlg paths(port, settingsPath, [&] { return listed; });
+        paths.show();
+        auto *box = paths.findChild<QComboBox *>("ComComboBox1");
+        EXPECT_EQ(items(box), c.items);
+        EXPECT_EQ(box->currentText(), c.shown);
+        EXPECT_EQ(box->itemData(box->currentIndex(), Qt::ToolTipRole).toString(), c.configured);
+        QTest::mouseClick(paths.findChild<QPushButton *>("OKBtn"), Qt::LeftButton);
+        EXPECT_EQ(port.port, c.configured);
+    }
+}
+
+TEST(DeviceShortName, NamesTheDeviceALinkStandsForElseThePathsLastPart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid() && QDir(dir.path()).mkpath("by-id"));
+    const QString toDevice = dir.filePath("by-id/usb-Maker_Adapter_0001-if00-port0");
+    ASSERT_TRUE(QFile::link("/dev/null", toDevice));
+    const QString toFile = dir.filePath("by-id/usb-Other-port0");
+    ASSERT_TRUE(QFile::link(dir.filePath("plain"), toFile));
+    const struct
+    {
+        QString port;
+        QString shortName;
+    } cases[] = {
+        {"COM1", "COM1"},
+        {"ttyUSB0", "ttyUSB0"},
+        {"/dev/ttyS0", "ttyS0"},
+        {toDevice, "null"},
+        {toFile, "usb-Other-port0"},
+        {dir.filePath("deep/folder/ttyZQ7"), "ttyZQ7"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(deviceShortName(c.port), c.shortName) << c.port.toStdString();
 }
 
 TEST_F(ComSetDialogTest, EditEnableGatesTheLineSettingsAndIsKept)

@@ -73,8 +73,7 @@ TEST_F(PortWindowTest, OpeningSendsEachLineAfterTheAnswerAndCapturesChannelAndEi
     EXPECT_TRUE(main().pageControl().isVisible());
     EXPECT_TRUE(main().pageControl().isTabVisible(1));
     EXPECT_FALSE(top().ComboBox5->isEnabled());
-    EXPECT_EQ(main().statusText(StatusPanel::Port),
-              "Port: " + sim->linkPath() + " / Rate: 19200 bps");
+    EXPECT_EQ(main().statusText(StatusPanel::Port), "Port: ttyZQ7 / Rate: 19200 bps");
     EXPECT_EQ(ports().VrDemoButton3->text(), "ttyZQ7 ﾎﾟｰﾄ");
     EXPECT_EQ(ports().VrDemoButton3->toolTip(), sim->linkPath());
     EXPECT_EQ(main().statusText(StatusPanel::Response), "Response > EI");
@@ -293,16 +292,19 @@ TEST_F(PortWindowTest, PortHeldByAnotherProgramNamesTheCause)
                                       .arg(other.settings().port));
 }
 
-TEST_F(PortWindowTest, StatusPanelTooNarrowShowsItsWholeTextAsHint)
+// A port named by a long path (the simulator's, in the test's own folder; /dev/serial/by-id/...
+// on a user's machine) shows by its short name, so the rate stays in view; the hint names it as
+// configured.
+TEST_F(PortWindowTest, StatusPanelShowsThePortsShortNameAndItsPathAsHint)
 {
     chooseModel(0);
     openLink();
     auto *panel = main().findChild<QLabel *>(StatusPanels::objectName(StatusPanel::Port));
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(panel->text().endsWith(" / Rate: 19200 bps"));
-    ASSERT_GT(panel->fontMetrics().horizontalAdvance(panel->text()), panel->width());
-    EXPECT_EQ(panel->toolTip(), panel->text());
-    // A text that fits needs no hint.
+    EXPECT_EQ(panel->text(), "Port: ttyZQ7 / Rate: 19200 bps");
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->width());
+    EXPECT_EQ(panel->toolTip(), "Port: " + sim->linkPath() + " / Rate: 19200 bps");
+    // A text that fits and is not shortened needs no hint.
     auto *reply = main().findChild<QLabel *>(StatusPanels::objectName(StatusPanel::Response));
     EXPECT_FALSE(reply->text().isEmpty());
     EXPECT_EQ(reply->toolTip(), "");

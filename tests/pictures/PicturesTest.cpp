@@ -5,6 +5,7 @@
 #include "pictures/GraphPictures.h"
 #include "pictures/ImageView1.h"
 #include "platform/ui/Dialogs.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -297,8 +299,12 @@ TEST_F(ViewerFixture, OpensCentredOnItsOwnerWithTheFilterAndTheProgramFolder)
     EXPECT_EQ(openRequests[0].patterns, QStringLiteral("*.emf *.wmf *.bmp *.jpg"));
     EXPECT_EQ(viewer.size(), QSize(892, 525));
     EXPECT_EQ(viewer.parentWidget(), nullptr);
-    EXPECT_LE((viewer.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(),
-              8);
+    // Over the owner's middle as far as the screen allows: the viewer is wider than the test's
+    // screen.
+    QRect centred(QPoint(), viewer.frameGeometry().size());
+    centred.moveCenter(owner.frameGeometry().center());
+    const QRect expected = keptInside(centred, viewer.screen()->availableGeometry());
+    EXPECT_LE((viewer.frameGeometry().center() - expected.center()).manhattanLength(), 8);
 }
 
 TEST_F(ViewerFixture, ClosingEmptiesThePictureAndReopeningWithoutClosingKeepsIt)

@@ -6,11 +6,13 @@
 #include "console/forms/HexKeyFormNames.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/forms/MainMenu.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -39,11 +41,14 @@ protected:
     {
         return window.findChild<QPushButton *>(QLatin1String(name));
     }
-    // Within the frame's margins, which a window learns only once it is shown.
+    // As far as the screen's available area allows (the viewer is wider than the test's screen),
+    // within the frame's margins, which a window learns only once it is shown.
     bool centredOnMainWindow(const QWidget &window)
     {
-        return (window.frameGeometry().center() - main().frameGeometry().center())
-                   .manhattanLength() <= 8;
+        QRect centred(QPoint(), window.frameGeometry().size());
+        centred.moveCenter(main().frameGeometry().center());
+        const QRect expected = keptInside(centred, window.screen()->availableGeometry());
+        return (window.frameGeometry().center() - expected.center()).manhattanLength() <= 8;
     }
 };
 

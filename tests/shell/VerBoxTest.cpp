@@ -7,6 +7,7 @@
 #include "shell/forms/ProgramWindows.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -158,32 +159,75 @@ TEST_F(VerBoxTest, LinkTurnsFuchsiaUnderTheMouseAndOpensOnlyWebAddresses)
     EXPECT_EQ(urls.opened, QList<QUrl>{QUrl("https://www.example.com/zq7/")});
 }
 
-// In the assembled program: F1 opens the Help folder beside the program, the help menu holds
-// the hyphen row, and "ﾊﾞｰｼﾞｮﾝ" shows the box.
-TEST_F(VerBoxTest, HelpMenuOpensTheHelpFolderAndShowsTheBox)
+// In the assembled program: F1 opens the help of the program's language, the Help folder in
+// Japanese and the English start page in the browser in English, or says where the help is when
+// nothing opens it; a separator stands between the help menu's commands, and "ﾊﾞｰｼﾞｮﾝ" shows the
+// box.
+TEST_F(VerBoxTest, HelpMenuOpensTheHelpOfTheLanguageAndShowsTheBox)
 {
-    writeFolder("full.bin");
-    ASSERT_TRUE(QDir(dir.path()).mkpath("Help"));
-    ProgramWindows windows(programPath());
-    windows.show();
-    QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton),
-                      Qt::LeftButton);
-    windows.MainForm.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.MainForm));
+    enum class Opening
+    {
+        Opened,
+        Missing,
+        NothingOpensIt
+    };
+    const struct
+    {
+        const char *language;
+        const char *help;
+        Opening opening;
+    } cases[] = {
+        {"ja", "Help", Opening::Opened},
+        {"ja", "Help", Opening::Missing},
+        {"en", "Help/en/how-to-use.html", Opening::Opened},
+        {"en", "Help/en/how-to-use.html", Opening::Missing},
+        {"en", "Help/en/how-to-use.html", Opening::NothingOpensIt},
+    };
+    for (const auto &c : cases) {
+        const std::string name = std::string(c.language) + " " + std::to_string(int(c.opening));
+        QFile::remove(programPath());
+        QDir(dir.filePath("Help")).removeRecursively();
+        writeFolder("full.bin", HelpResource + "[Application]\r\nLanguage=" + c.language + "\r\n");
+        if (c.opening != Opening::Missing) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath("Help/en"));
+            QFile page(dir.filePath("Help/en/how-to-use.html"));
+            ASSERT_TRUE(page.open(QIODevice::WriteOnly) && page.write("<p>help</p>") > 0);
+        }
+        ProgramWindows windows(programPath());
+        windows.show();
+        QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton), Qt::LeftButton);
+        windows.MainForm.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.MainForm)) << name;
+        urls.opened.clear();
+        ui.messages.clear();
+        if (c.opening == Opening::NothingOpensIt)
+            QDesktopServices::setUrlHandler("file", &urls, "noSuchSlot");
 
-    QTest::keyClick(&windows.MainForm, Qt::Key_F1);
-    EXPECT_EQ(urls.opened, QList<QUrl>{QUrl::fromLocalFile(dir.filePath("Help"))});
+        QTest::keyClick(&windows.MainForm, Qt::Key_F1);
 
-    const MainMenu &menu = windows.MainForm.mainMenu();
-    QStringList captions;
-    for (const QAction *item : windows.MainForm.menuBar()->actions().last()->menu()->actions())
-        captions << item->text();
-    EXPECT_EQ(captions, QStringList({"ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く", "-------------------", "ﾊﾞｰｼﾞｮﾝ"}));
-    menu.N1->trigger();
-    EXPECT_FALSE(windows.VerBoxForm.isVisible());
-    menu.Version1->trigger();
-    EXPECT_TRUE(windows.VerBoxForm.isVisible());
-    EXPECT_EQ(windows.VerBoxForm.HelpLabel(7)->text(), "Ver. 1.2.4.1");
+        QDesktopServices::setUrlHandler("file", &urls, "open");
+        const QString help = QDir::toNativeSeparators(dir.filePath(c.help));
+        if (c.opening == Opening::Opened) {
+            EXPECT_EQ(urls.opened, QList<QUrl>{QUrl::fromLocalFile(dir.filePath(c.help))}) << name;
+            EXPECT_TRUE(ui.messages.isEmpty()) << name;
+        } else {
+            const QString where = QString(c.language) == "ja"
+                                      ? "ﾍﾙﾌﾟを開けませんでした。ﾍﾙﾌﾟは次の場所にあります。\n"
+                                      : "The help could not be opened. It is here:\n";
+            EXPECT_EQ(ui.messages, QStringList(where + help)) << name;
+        }
+
+        const MainMenu &menu = windows.MainForm.mainMenu();
+        const QList<QAction *> items =
+            windows.MainForm.menuBar()->actions().last()->menu()->actions();
+        ASSERT_EQ(items.size(), 3) << name;
+        EXPECT_EQ(items[0], menu.HelpFolder1);
+        EXPECT_TRUE(items[1]->isSeparator()) << name;
+        EXPECT_EQ(items[2], menu.Version1);
+        menu.Version1->trigger();
+        EXPECT_TRUE(windows.VerBoxForm.isVisible()) << name;
+        EXPECT_EQ(windows.VerBoxForm.HelpLabel(7)->text(), "Ver. 1.2.4.1") << name;
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "airmonitor/survey/SurveyCsv.h"
 #include "platform/TextEncoding.h"
+#include "shell/Language.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +89,28 @@ TEST(SurveyCsvEmptyTest, ANewSurveyWritesItsHeaderOnly)
     const QStringList lines = linesOf(summaryCsv(survey, frequency));
     EXPECT_EQ(lines[4], "Start,");
     EXPECT_EQ(lines.last(), "8,433.400,,,,,0,");
+}
+
+} // namespace
+
+namespace {
+
+// An English user's spreadsheet reads the source in English, and the file is plain ASCII: no
+// Windows-31J bytes to turn into mojibake.
+TEST_F(SurveyCsvTest, SourceFollowsTheLanguage)
+{
+    const InstalledLanguage english(UiLanguage::English);
+    for (const char *source : {"発信局", "目的局"}) {
+        survey.setSource(QString::fromUtf8(source));
+        for (const QByteArray &csv :
+             {sweepsCsv(survey, frequency), summaryCsv(survey, frequency)}) {
+            const QStringList lines = linesOf(csv);
+            ASSERT_TRUE(lines[3].startsWith("Source,")) << lines[3].toStdString();
+            EXPECT_GT(lines[3].size(), QStringLiteral("Source,").size()) << source;
+            EXPECT_TRUE(std::all_of(csv.begin(), csv.end(), [](char c) { return uchar(c) < 0x80; }))
+                << lines[3].toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Takes the README's pictures of the English user interface: the main window with the port open,
 // the Air monitor's sweep of this station (bars and peaks measured against the simulator, with
-// bursts on channels 17 and 42) and the options dialog's Air monitor tab. It makes a program
-// folder of its own from the delivered files with `Language=en` and runs its own simulator.
+// bursts on channels 17 and 42), the options dialog's Air monitor tab and the version box. It
+// makes a program folder of its own from the delivered files with `Language=en` and runs its own
+// simulator.
 // Usage: english_screenshots <output folder> (offscreen or under Xvfb).
 
 #include "DeliveredFolder.h"
@@ -52,6 +53,7 @@ public:
         sweep();
         shoot(m_windows.MainForm, "english-airmonitor-sweep.png");
         optionsDialog();
+        versionBox();
     }
 
 private:
@@ -108,6 +110,14 @@ private:
         options.findChild<QTabWidget *>(OptionBoxNames::Pages)->setCurrentIndex(1);
         shoot(options, "english-options.png");
         options.close();
+    }
+
+    void versionBox()
+    {
+        main().mainMenu().Version1->trigger();
+        require(QTest::qWaitForWindowExposed(&m_windows.VerBoxForm), "no version box");
+        shoot(m_windows.VerBoxForm, "english-version-box.png");
+        m_windows.VerBoxForm.close();
     }
 
     ProgramWindows m_windows;

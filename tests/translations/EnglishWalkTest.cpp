@@ -7,6 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,15 +70,13 @@ class EnglishWalkTest : public TranslatedProgram
 protected:
     EnglishWalkTest() { language = UiLanguage::English; }
 
-    // What is left of a text once the data it quotes is taken out: the port's path, the settings
-    // file's texts (window caption, application title, the version box's lines) and the table
-    // above.
-    QString withoutData(const ScreenText &shown, const QStringList &settings) const
+    // What is left of a text once the data it quotes is taken out: the port's path and the table
+    // above. The settings file's texts as delivered (the window caption, the application title,
+    // the version box's lines) are the program's own words and stay in.
+    QString withoutData(const ScreenText &shown) const
     {
         QString text = shown.text;
         text.remove(dir.path()); // the port's path, in the test's own folder
-        for (const QString &setting : settings)
-            text.remove(setting);
         for (const DataText &data : dataTexts) {
             if (shown.control.contains(QString::fromUtf8(data.control)))
                 text.remove(QString::fromUtf8(data.text));
@@ -98,14 +101,20 @@ protected:
             record({{box, QStringLiteral("Ui::showError"), QStringLiteral("error"), text}});
         for (const QString &text : ui.questions)
             record({{box, QStringLiteral("Ui::question"), QStringLiteral("question"), text}});
+        // Every box, the caution window and the task bar carry the application's name.
+        record({{box, QStringLiteral("QApplication"), QStringLiteral("title"),
+                 QApplication::applicationName()},
+                {box, QStringLiteral("QApplication"), QStringLiteral("display name"),
+                 QApplication::applicationDisplayName()}});
     }
 
     QList<ScreenText> seen;
 };
 
 // Every window, page, menu, pop-up menu, chart and the message boxes met on the way, as an
-// English user sees them: no Japanese outside data, and none of the program's own English texts
-// as they read before they went through the translation.
+// English user sees them: no Japanese outside data (the caption once a model is chosen, the
+// titles of the boxes and the version box included), and none of the program's own English
+// texts as they read before they went through the translation.
 TEST_F(EnglishWalkTest, NoJapaneseOutsideDataNorUntranslatedEnglish)
 {
     tour([this](QWidget &window) { record(screenTexts(window)); });
@@ -113,11 +122,9 @@ TEST_F(EnglishWalkTest, NoJapaneseOutsideDataNorUntranslatedEnglish)
     ASSERT_FALSE(ui.messages.isEmpty() || ui.questions.isEmpty() || ui.errors.isEmpty())
         << "the tour raised no message box of each kind to read";
 
-    const QStringList settings = settingsTexts();
-    ASSERT_FALSE(settings.isEmpty());
     QStringList findings;
     for (const ScreenText &shown : seen) {
-        if (containsJapanese(withoutData(shown, settings)))
+        if (containsJapanese(withoutData(shown)))
             findings << shown.place() + QStringLiteral(" [") + shown.kind + QStringLiteral("]: ") +
                             QString(shown.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     }
@@ -149,6 +156,27 @@ TEST_F(EnglishWalkTest, EveryMenuItemHasItsOwnAccessKey)
     for (const QMenu *menu : popups)
         findings << accessKeyFindings(*menu, keyless);
     EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The English help as delivered: a page for each Japanese one, no Japanese on them, and every
+// link of a page leads to a page that is there.
+TEST(EnglishHelp, APageForEachJapaneseOneAndEveryLinkLeadsToAPage)
+{
+    const QDir japanese(QStringLiteral(ZQ7_SOURCE_TREE "/zq7eval/resources/delivered/Help"));
+    const QDir english(japanese.filePath(QStringLiteral("en")));
+    const QStringList pages = english.entryList(QDir::Files);
+    ASSERT_TRUE(pages.contains(QStringLiteral("how-to-use.html"))) << "F1 opens this one";
+    EXPECT_EQ(pages.size(), japanese.entryList(QDir::Files).size());
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    for (const QString &page : pages) {
+        QFile file(english.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_FALSE(containsJapanese(text)) << page.toStdString();
+        for (const QRegularExpressionMatch &m : link.globalMatch(text))
+            EXPECT_TRUE(english.exists(m.captured(1)))
+                << page.toStdString() << " links " << m.captured(1).toStdString();
+    }
 }
 
 } // namespace

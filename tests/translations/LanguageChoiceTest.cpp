@@ -76,9 +76,10 @@ TEST_F(LanguageChoiceTest, EnglishChosenIsStoredAloneAndTakesEffectAtTheNextStar
 
     EXPECT_TRUE(menu().English1->isChecked());
     EXPECT_FALSE(menu().Japanese1->isChecked());
-    EXPECT_EQ(ui.messages,
-              QStringList(QString::fromUtf8(
-                  "言語の設定を保存しました。次にﾌﾟﾛｸﾞﾗﾑを起動した時から有効になります。")));
+    // The notice is in the language chosen, so that its chooser can read it.
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_FALSE(ui.messages[0].isEmpty());
+    EXPECT_FALSE(containsJapanese(ui.messages[0])) << ui.messages[0].toStdString();
     QStringList after = lines(dir.settingsText());
     const qsizetype added = after.indexOf(QStringLiteral("Language=en"));
     ASSERT_GE(added, 0) << dir.settingsText().toStdString();
@@ -92,8 +93,12 @@ TEST_F(LanguageChoiceTest, EnglishChosenIsStoredAloneAndTakesEffectAtTheNextStar
     EXPECT_TRUE(menuBarTitles(main()).contains(QStringLiteral("Settings")))
         << menuBarTitles(main()).join(QLatin1Char('|')).toStdString();
 
+    ui.messages.clear();
     menu().Japanese1->toggle();
     EXPECT_TRUE(lines(dir.settingsText()).contains(QStringLiteral("Language=ja")));
+    EXPECT_EQ(ui.messages,
+              QStringList(QString::fromUtf8(
+                  "言語の設定を保存しました。次にﾌﾟﾛｸﾞﾗﾑを起動した時から有効になります。")));
     restart();
     EXPECT_TRUE(menu().Japanese1->isChecked());
     EXPECT_TRUE(menuBarTitles(main()).contains(QString::fromUtf8("ｾｯﾃｨﾝｸﾞ")));

@@ -70,19 +70,6 @@ void TranslatedProgram::addSettings()
     ASSERT_TRUE(writeDeliveredFolder(dir, sim->linkPath(), language));
 }
 
-QStringList TranslatedProgram::settingsTexts() const
-{
-    const IniFile ini(dir.settingsPath());
-    QStringList texts;
-    for (const char *key : {"FormCaption", "AppTitle"})
-        texts << ini.readString(QStringLiteral("Application"), QLatin1String(key), QString());
-    for (int i = 1; i <= 8; ++i)
-        texts << ini.readString(QStringLiteral("HelpResource"),
-                                QStringLiteral("HelpLabel%1").arg(i), QString());
-    texts.removeAll(QString());
-    return texts;
-}
-
 void TranslatedProgram::tour(const Look &look)
 {
     startUp(look);

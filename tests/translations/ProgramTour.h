@@ -24,10 +24,6 @@ protected:
     // it holds.
     void tour(const Look &look);
 
-    // The texts the program shows as read from the settings file (window caption, application
-    // title, the version box's lines): data, not the program's own texts.
-    QStringList settingsTexts() const;
-
     void addSettings() override;
 
     UiLanguage language = UiLanguage::Japanese;

@@ -10,6 +10,8 @@ namespace {
 const QString section = QStringLiteral("Application");
 const QString key = QStringLiteral("Language");
 const QString english = QStringLiteral("en");
+const QString programTranslation = QStringLiteral("zq7eval_en");
+const QString programTranslationFolder = QStringLiteral(":/translations");
 
 } // namespace
 
@@ -35,11 +37,23 @@ void LanguageSetting::store(const QString &settingsPath, UiLanguage language)
                       language == UiLanguage::English ? english : QStringLiteral("ja"));
 }
 
+QString LanguageSetting::textIn(UiLanguage language, const char *context, const char *source)
+{
+    QTranslator translator;
+    if (language == UiLanguage::English &&
+        translator.load(programTranslation, programTranslationFolder)) {
+        const QString translated = translator.translate(context, source);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
 InstalledLanguage::InstalledLanguage(UiLanguage language)
 {
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (language == UiLanguage::English) {
-        install(m_program, QStringLiteral("zq7eval_en"), QStringLiteral(":/translations"));
+        install(m_program, programTranslation, programTranslationFolder);
         install(m_qt, QStringLiteral("qtbase_en"), qtFolder);
     } else {
         install(m_qt, QStringLiteral("qtbase_ja"), qtFolder);

@@ -21,6 +21,9 @@ struct LanguageSetting
     static UiLanguage readFile(const QString &settingsPath);
     // Leaves every other line of the file as it is.
     static void store(const QString &settingsPath, UiLanguage language);
+    // A text of the program in `language`, whatever language the program shows now: the source
+    // text in Japanese, its translation in English (the source when the translation has none).
+    static QString textIn(UiLanguage language, const char *context, const char *source);
 };
 
 // Installs the translators of one language for as long as it lives: the program's English

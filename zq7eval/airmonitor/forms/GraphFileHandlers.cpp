@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -41,6 +42,16 @@ FileType fileTypeOf(GraphFile::Kind kind)
 QString filterText(const FileType &type)
 {
     return QCoreApplication::translate("GraphFileHandlers", type.filter);
+}
+
+// The memo's file name, or one of the date and time when it is empty: a bare ".AMF" would be a
+// hidden file.
+QString proposedBaseName(const QString &memoFileName)
+{
+    if (!memoFileName.trimmed().isEmpty())
+        return memoFileName;
+    return QStringLiteral("AirMonitor_") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm"));
 }
 
 } // namespace
@@ -80,9 +91,10 @@ void GraphFileHandlers::Savegraphdata2Click()
     if (!kind)
         return;
     const FileType type = fileTypeOf(*kind);
-    const QString path = Dialogs::askSaveFile({QString(), m_parts.ExeDir,
-                                               m_info.Edit5()->text() + QLatin1String(type.suffix),
-                                               filterText(type)});
+    const QString path =
+        Dialogs::askSaveFile({QString(), m_parts.ExeDir,
+                              proposedBaseName(m_info.Edit5()->text()) + QLatin1String(type.suffix),
+                              filterText(type)});
     if (path.isEmpty())
         return;
     Ui::guarded([&] { m_file.save(path, *kind, shownTexts()); });

@@ -1,7 +1,7 @@
 #include "ImageSel1.h"
 
-#include "CentreOnOwner.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,7 +38,8 @@ TImageSelectForm1::ImageType TImageSelectForm1::imageType() const
 
 TImageSelectForm1::ImageType TImageSelectForm1::ask()
 {
-    centreOnOwner(*this, m_owner);
+    if (m_owner)
+        centreOnOwner(*this, *m_owner);
     exec();
     return imageType();
 }

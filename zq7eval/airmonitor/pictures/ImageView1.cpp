@@ -1,9 +1,8 @@
 #include "ImageView1.h"
 
-#include "CentreOnOwner.h"
-
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Ui.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,7 +116,8 @@ TImageViewForm1::TImageViewForm1(const QWidget *owner)
 void TImageViewForm1::open()
 {
     resize(892, 525);
-    centreOnOwner(*this, m_owner);
+    if (m_owner)
+        centreOnOwner(*this, *m_owner);
     show();
     raise();
 }

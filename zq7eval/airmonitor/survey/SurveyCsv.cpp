@@ -1,6 +1,7 @@
 #include "SurveyCsv.h"
 
 #include "QuietChannels.h"
+#include "SurveyRecorder.h"
 
 #include "platform/TextEncoding.h"
 
@@ -17,7 +18,7 @@ QString headerLines(const ChannelSurvey &survey)
         QStringLiteral("Model,") + survey.setup().model,
         QStringLiteral("Band,") + survey.setup().band(),
         QStringLiteral("Threshold[dBm],") + QString::number(survey.threshold()),
-        QStringLiteral("Source,") + survey.source(),
+        QStringLiteral("Source,") + SurveyRecorder::shownSource(survey.source()),
         QStringLiteral("Start,") + (survey.sweepCount() ? surveyTimeText(survey.startMs()) : ""),
         QStringLiteral("Sweeps,") + QString::number(survey.sweepCount()),
     };

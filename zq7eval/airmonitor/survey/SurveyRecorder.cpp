@@ -11,7 +11,8 @@
 
 namespace {
 
-// The survey keeps the Japanese name, which the CSV files carry as data.
+// The survey keeps the Japanese name; the screen and the CSV files show it in the program's
+// language.
 QString sourceText(FreqScan::Source source)
 {
     return QString::fromUtf8(source == FreqScan::Source::Destination

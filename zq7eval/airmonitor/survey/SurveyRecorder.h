@@ -23,7 +23,7 @@ public:
     SurveyRecorder(ChannelSurvey &survey, const FreqScan &scan, const MeasurementData &data,
                    const CHPlan &plan, QObject *parent = nullptr);
 
-    // A survey's source as the screen shows it, in the program's language.
+    // A survey's source as the screen and the CSV files show it, in the program's language.
     static QString shownSource(const QString &source);
 
     void setClock(Clock clock) { m_clock = std::move(clock); }

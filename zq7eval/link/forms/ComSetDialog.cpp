@@ -1,11 +1,13 @@
 #include "link/forms/ComSetDialog.h"
 
+#include "link/DeviceName.h"
 #include "link/PortSettings.h"
 #include "platform/ui/Ui.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,12 +49,22 @@ QString portText(const TComSetDlg::SystemPort &port)
                : port.name + QStringLiteral("  ") + details.join(QStringLiteral(", "));
 }
 
-// The configured name ("COM1") and the system's ("ttyS0") may name the same device.
+// The configured name ("COM1") and the system's ("ttyS0") may name the same device, and so may a
+// link to it (/dev/serial/by-id/...).
 bool sameDevice(const TComSetDlg::SystemPort &listed, const PortSettings &port)
 {
     const QString device = port.devicePath();
     return listed.name.compare(port.port, Qt::CaseInsensitive) == 0 || listed.name == device ||
-           (!listed.location.isEmpty() && listed.location == device);
+           (!listed.location.isEmpty() &&
+            (listed.location == device ||
+             listed.location == QFileInfo(device).canonicalFilePath()));
+}
+
+// A path stays the port's setting when chosen: a link by the adapter's serial number names the
+// same adapter whatever ttyUSBn it is given.
+bool configuredByPath(const PortSettings &port)
+{
+    return port.port.contains(QLatin1Char('/'));
 }
 
 void fill(QComboBox *box, const QStringList &choices, const QString &current)
@@ -184,16 +196,22 @@ void TComSetDlg::fillPorts()
     const auto inUse = std::find_if(ports.begin(), ports.end(), [this](const SystemPort &listed) {
         return sameDevice(listed, m_port);
     });
-    const QString current = inUse == ports.end() ? m_port.port : inUse->name;
+    const QString inUseName =
+        inUse == ports.end() ? deviceShortName(m_port.port) : QString(inUse->name);
     if (inUse == ports.end())
-        ports << SystemPort{m_port.port, {}, {}, {}};
+        ports << SystemPort{inUseName, m_port.port, {}, {}};
+    const QString current = configuredByPath(m_port) ? m_port.port : inUseName;
     std::sort(ports.begin(), ports.end(), [](const SystemPort &a, const SystemPort &b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
     QComboBox *box = m_selectors[Port];
     box->clear();
-    for (const SystemPort &port : ports)
-        box->addItem(portText(port), port.name);
+    for (const SystemPort &port : ports) {
+        const QString setting = port.name == inUseName ? current : port.name;
+        box->addItem(portText(port), setting);
+        if (setting != port.name)
+            box->setItemData(box->count() - 1, setting, Qt::ToolTipRole);
+    }
     box->setCurrentIndex(box->findData(current));
     box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Ui.h"
 #include "shell/forms/Caution1Names.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QHideEvent>
 #include <QLabel>
@@ -79,9 +80,7 @@ void TCaution1Form::showEvent(QShowEvent *event)
 void TCaution1Form::FormShow()
 {
     m_mainWindow->setEnabled(false);
-    // Centred on the main window, wherever that is.
-    const QRect main = m_mainWindow->frameGeometry();
-    move(main.center() - rect().center());
+    centreOnOwner(*this, *m_mainWindow);
     setEnabled(true);
     activateWindow();
     m_ok->setFocus();

@@ -13,6 +13,7 @@
 #include "platform/IniFile.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/Ui.h"
+#include "shell/DeliveredTexts.h"
 #include "shell/forms/Cursors.h"
 #include "shell/forms/MainMenu.h"
 #include "shell/forms/PageControl.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -159,8 +161,9 @@ void TMainForm::readSettings()
         m_session.applyLinkSettings(LinkSettings::read(ini));
         m_language = LanguageSetting::read(ini);
         // The name, not the display name: Qt's platforms append a display name to every window
-        // title, and the captions must stand alone.
-        QGuiApplication::setApplicationName(m_settings.AppTitle);
+        // title, and the captions must stand alone. The display name and the X class name follow
+        // the name.
+        QGuiApplication::setApplicationName(DeliveredTexts::shown(m_settings.AppTitle));
         ini.updateFile();
     });
 }
@@ -208,7 +211,9 @@ void TMainForm::connectHandlers()
 {
     PortGroup *ports = m_top->Panel4;
     connect(ports, &PortGroup::portStatusChanged, this,
-            [this](const QString &text) { setStatusText(StatusPanel::Port, text); });
+            [this](const QString &text, const QString &whole) {
+                m_statusBar->setText(StatusPanel::Port, text, whole);
+            });
     connect(ports, &PortGroup::controlGroupEnabled, this, &TMainForm::EnableControlGroup);
     connect(ports, &PortGroup::controlGroupEnabled, m_consolePage,
             &ConsolePage::EnableControlGroup);
@@ -288,7 +293,8 @@ void TMainForm::ComboBox5Change(int position)
     m_top->Panel4->VrDemoButton2->setEnabled(true);
     const QString name = m_top->ComboBox5->itemText(position);
     m_plan.LinkKind = CHPlan::linkKindOf(name);
-    QString caption = m_settings.FormCaption + QStringLiteral(" for ") + name;
+    QString caption =
+        DeliveredTexts::shown(m_settings.FormCaption) + QStringLiteral(" for ") + name;
     if (m_plan.LinkKind == LinkKindTcp)
         caption += QStringLiteral(" ( Uses TCP/IP )");
     setWindowTitle(caption);
@@ -371,10 +377,17 @@ void TMainForm::Closet1Click()
     Ui::endApplication(0);
 }
 
-// The shell's answer is not checked: a missing folder shows nothing of the program's own.
+// The Japanese help is the Help folder in the file manager; the English help is its start page,
+// which links the other English pages, in the browser. When nothing opens it, the user is told
+// where it is.
 void TMainForm::HelpFolder1Click()
 {
-    Shell::openFolder(m_paths.ExeDir + QStringLiteral("Help"));
+    const QString folder = m_paths.ExeDir + QStringLiteral("Help");
+    const bool english = m_language == UiLanguage::English;
+    const QString help = english ? folder + QStringLiteral("/en/how-to-use.html") : folder;
+    if (!(english ? Shell::openFile(help) : Shell::openFolder(help)))
+        Ui::message(tr("ﾍﾙﾌﾟを開けませんでした。ﾍﾙﾌﾟは次の場所にあります。\n%1")
+                        .arg(QDir::toNativeSeparators(help)));
 }
 
 // The choice is kept in the settings file at once, as the menu shows it.
@@ -385,10 +398,13 @@ void TMainForm::Reconnect1Toggled(bool on)
     Ui::guarded([this, on] { LinkSettings::storeReconnect(m_paths.SettingsPath, on); });
 }
 
+// The notice is given in the language chosen: the user who chose it can read that one.
 void TMainForm::languageChosen(UiLanguage language)
 {
     Ui::guarded([this, language] { LanguageSetting::store(m_paths.SettingsPath, language); });
-    Ui::message(tr("言語の設定を保存しました。次にﾌﾟﾛｸﾞﾗﾑを起動した時から有効になります。"));
+    static const char *const saved =
+        QT_TR_NOOP("言語の設定を保存しました。次にﾌﾟﾛｸﾞﾗﾑを起動した時から有効になります。");
+    Ui::message(LanguageSetting::textIn(language, staticMetaObject.className(), saved));
 }
 
 // A watch still looking for a dropped line's device would open it under the restore's waits.

@@ -67,7 +67,7 @@ public:
     void AbOpHourCounter1Click();
     // "閉じる" (Ctrl+Q): ends the program.
     void Closet1Click();
-    // "ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く" (F1): opens the Help folder beside the program.
+    // "ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く" (F1): opens the help beside the program, in the program's language.
     void HelpFolder1Click();
     // "ﾎﾟｰﾄ自動再接続": the port reopens by itself after a loss; stored at once.
     void Reconnect1Toggled(bool on);

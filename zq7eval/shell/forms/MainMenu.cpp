@@ -36,7 +36,8 @@ MainMenu::MainMenu(QMenuBar *bar) : QObject(bar)
 
     QMenu *help = bar->addMenu(tr("ﾍﾙﾌﾟ"));
     HelpFolder1 = addItem(help, "HelpFolder1", tr("ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く"), QKeySequence(Qt::Key_F1));
-    N1 = addItem(help, "N1", QStringLiteral("-------------------"));
+    N1 = help->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
     Version1 = addItem(help, "Version1", tr("ﾊﾞｰｼﾞｮﾝ"));
 }
 

@@ -22,7 +22,7 @@ public:
     QAction *Japanese1;    // "言語" > "日本語", one of two checkable choices
     QAction *English1;     // "言語" > "English"
     QAction *HelpFolder1;  // "ﾍﾙﾌﾟﾌｫﾙﾀﾞｰを開く" (F1)
-    QAction *N1;           // a dashed line, no action
+    QAction *N1;           // the separator between the two commands
     QAction *Version1;     // "ﾊﾞｰｼﾞｮﾝ": the version box
 
 private:

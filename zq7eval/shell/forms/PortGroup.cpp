@@ -1,5 +1,6 @@
 #include "shell/forms/PortGroup.h"
 
+#include "link/DeviceName.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
 #include "link/forms/ServerConnection.h"
@@ -179,8 +180,9 @@ void PortGroup::showLinkOpen()
     EnableControlGroup(ControlGroup::PortButtons, true);
     m_pages.setAirMonitorReachable(model.hasAirMonitor());
     const PortSettings &settings = m_link.port().settings();
-    emit portStatusChanged(
-        QStringLiteral("Port: %1 / Rate: %2 bps").arg(settings.port, settings.baudRate));
+    const QString status = QStringLiteral("Port: %1 / Rate: %2 bps");
+    emit portStatusChanged(status.arg(deviceShortName(settings.port), settings.baudRate),
+                           status.arg(settings.port, settings.baudRate));
     m_modelSelector.setEnabled(false);
     EnableControlGroup(ControlGroup::LinkControls, true);
     emit linkOpenChanged(true);
@@ -200,7 +202,7 @@ void PortGroup::closeLink()
 {
     VrPowerButton7->setActive(false);
     m_link.linkClosed();
-    emit portStatusChanged(QString());
+    emit portStatusChanged(QString(), QString());
     AbLED1->setStatus(false);
     EnableControlGroup(ControlGroup::LinkControls, false);
 }
@@ -265,7 +267,7 @@ void PortGroup::VrDemoButton2Click()
     stopWatching();
     m_link.closeForSettings();
     emit linkOpenChanged(false);
-    emit portStatusChanged(QString());
+    emit portStatusChanged(QString(), QString());
     AbLED1->setStatus(false);
     VrPowerButton7->setActive(false);
     m_link.port().settings().customBaudRate = SettingsCustomRate;

@@ -99,8 +99,9 @@ signals:
     void portButtonPressed();
     // The port button was pressed before a model was chosen.
     void cautionWanted();
-    // Status bar panel 0: the open port and its rate, or nothing.
-    void portStatusChanged(const QString &text);
+    // Status bar panel 0: the open port by its short name and its rate, or nothing; `whole`
+    // names the port as configured.
+    void portStatusChanged(const QString &text, const QString &whole);
     // The port is closed for its settings: the COM port setup dialog is to be shown, and its end
     // reported to portSetupEnded.
     void portSetupWanted();

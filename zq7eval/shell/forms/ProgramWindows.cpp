@@ -11,6 +11,7 @@
 #include "shell/forms/PageControl.h"
 #include "shell/forms/PortGroup.h"
 #include "shell/forms/TopPanel.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -157,7 +158,7 @@ void ProgramWindows::connectPictureWindows()
 void ProgramWindows::connectOptionBox()
 {
     QObject::connect(MainForm.mainMenu().Option1, &QAction::triggered, &OptionBoxForm, [this] {
-        OptionBoxForm.move(MainForm.geometry().center() - OptionBoxForm.rect().center());
+        centreOnOwner(OptionBoxForm, MainForm);
         showModeless(OptionBoxForm);
     });
 }

@@ -33,20 +33,27 @@ QString StatusPanels::text(StatusPanel panel) const
 }
 
 // Replies repeat the same texts many times a second; an unchanged text is left alone.
-void StatusPanels::setText(StatusPanel panel, const QString &text)
+void StatusPanels::setText(StatusPanel panel, const QString &text, const QString &whole)
 {
-    if (label(panel)->text() == text)
+    const auto i = std::size_t(panel);
+    if (label(panel)->text() == text && m_wholeTexts[i] == whole)
         return;
     label(panel)->setText(text);
-    showWholeTextIfCut(label(panel));
+    m_wholeTexts[i] = whole;
+    showWholeText(panel);
 }
 
-// A panel too narrow for its text (a long port path cuts off the rate) shows it whole as its hint.
-void StatusPanels::showWholeTextIfCut(QLabel *panel)
+// The hint shows a shortened text in full, and a text too long for its panel whole.
+void StatusPanels::showWholeText(StatusPanel panel)
 {
-    const int room = panel->contentsRect().width() - panel->indent();
-    const bool cut = panel->fontMetrics().horizontalAdvance(panel->text()) > room;
-    panel->setToolTip(cut ? panel->text() : QString());
+    QLabel *shown = label(panel);
+    const QString &whole = m_wholeTexts[std::size_t(panel)];
+    const int room = shown->contentsRect().width() - shown->indent();
+    const bool cut = shown->fontMetrics().horizontalAdvance(shown->text()) > room;
+    if (!whole.isEmpty() && whole != shown->text())
+        shown->setToolTip(whole);
+    else
+        shown->setToolTip(cut ? shown->text() : QString());
 }
 
 void StatusPanels::resizeEvent(QResizeEvent *)
@@ -56,7 +63,7 @@ void StatusPanels::resizeEvent(QResizeEvent *)
         const bool last = i + 1 == m_panels.size();
         const int w = last ? std::max(Widths[i], width() - x) : Widths[i];
         m_panels[i]->setGeometry(x, 0, w - gap, height());
-        showWholeTextIfCut(m_panels[i]);
+        showWholeText(StatusPanel(i));
         x += w;
     }
 }

@@ -28,15 +28,17 @@ public:
     explicit StatusPanels(QWidget *parent = nullptr);
 
     QString text(StatusPanel panel) const;
-    void setText(StatusPanel panel, const QString &text);
+    // `whole`: the full form of a shortened text, shown as the panel's hint.
+    void setText(StatusPanel panel, const QString &text, const QString &whole = {});
     static QString objectName(StatusPanel panel);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    static void showWholeTextIfCut(QLabel *panel);
+    void showWholeText(StatusPanel panel);
     QLabel *label(StatusPanel panel) const { return m_panels[std::size_t(panel)]; }
 
     std::array<QLabel *, 5> m_panels{};
+    std::array<QString, 5> m_wholeTexts{};
 };

@@ -3,8 +3,10 @@
 #include "platform/IniFile.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/Ui.h"
+#include "shell/DeliveredTexts.h"
 #include "shell/GetVersion2.h"
 #include "widgets/BgrColour.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -139,7 +141,7 @@ QWidget *TVerBoxForm::buildRightSide()
 
 void TVerBoxForm::showOver(const QWidget &owner)
 {
-    move(owner.geometry().center() - rect().center());
+    centreOnOwner(*this, owner);
     show();
     raise();
     activateWindow();
@@ -158,7 +160,7 @@ void TVerBoxForm::FormCreate()
     m_address = settings.URL;
     loadPicture(settings.HelpImage1);
     for (int i = 0; i < int(std::size(SettingsLabels)); ++i)
-        HelpLabel(SettingsLabels[i])->setText(settings.HelpLabels[i]);
+        HelpLabel(SettingsLabels[i])->setText(DeliveredTexts::shown(settings.HelpLabels[i]));
     ini.updateFile();
     m_url->setText(m_address);
     const TEXEVersionData version = ReadVersionData(m_programFilePath);
