@@ -186,7 +186,7 @@ TEST_F(WrongModelTest, RefusedChannelHasNoBarAndItsMarkerSaysNotMeasured)
     EXPECT_EQ(sentLines().mid(0, 5),
               (QStringList{"> @CH01", "> @CH02", "> @RA", "> @CH03", "> @RA"}));
     EXPECT_EQ(bar(1), LevelFloor);
-    EXPECT_EQ(main().measurements().reading(1), std::nullopt);
+    EXPECT_EQ(session().data().reading(1), std::nullopt);
 
     page().Series1Click(1);
     EXPECT_EQ(page().Chart1()->model().titleLines()[2], markerLine("433.225", "未測定"));

@@ -195,7 +195,8 @@ TEST_F(VerBoxTest, HelpMenuOpensTheHelpOfTheLanguageAndShowsTheBox)
         }
         ProgramWindows windows(programPath());
         windows.show();
-        QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton), Qt::LeftButton);
+        QTest::mouseClick(windows.Caution1Form.findChild<QPushButton *>(Caution1Names::OkButton),
+                          Qt::LeftButton);
         windows.MainForm.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.MainForm)) << name;
         urls.opened.clear();

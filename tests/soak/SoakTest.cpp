@@ -127,7 +127,7 @@ public:
                              m_written += bytes;
                              m_lastTraffic.start();
                          });
-        QObject::connect(&main().ComPort1(), &SerialPort::bytesRead,
+        QObject::connect(&session().port(), &SerialPort::bytesRead,
                          [this](const QByteArray &) { m_lastTraffic.start(); });
     }
 
@@ -450,7 +450,7 @@ public:
     void checkLevels(bool timeDomain)
     {
         noteLevelsGiven();
-        const MeasurementData &data = main().measurements();
+        const MeasurementData &data = session().data();
         const auto given = [&](int channel, int level) {
             return level == MeasurementData::Floor || m_levelsGiven[channel].count(level) > 0;
         };

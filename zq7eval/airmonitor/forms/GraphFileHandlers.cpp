@@ -91,10 +91,9 @@ void GraphFileHandlers::Savegraphdata2Click()
     if (!kind)
         return;
     const FileType type = fileTypeOf(*kind);
-    const QString path =
-        Dialogs::askSaveFile({QString(), m_parts.ExeDir,
-                              proposedBaseName(m_info.Edit5()->text()) + QLatin1String(type.suffix),
-                              filterText(type)});
+    const QString path = Dialogs::askSaveFile(
+        {QString(), m_parts.ExeDir,
+         proposedBaseName(m_info.Edit5()->text()) + QLatin1String(type.suffix), filterText(type)});
     if (path.isEmpty())
         return;
     Ui::guarded([&] { m_file.save(path, *kind, shownTexts()); });
