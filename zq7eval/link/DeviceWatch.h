@@ -24,6 +24,7 @@ public:
     void start();
     // Stops looking; a port opened by the watch and not yet reported is closed again.
     void stop();
+    bool isWatching() const { return m_looks.isActive(); }
 
 signals:
     // The port is open again with DSR on; the watch has stopped.
