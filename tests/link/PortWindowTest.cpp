@@ -1,5 +1,6 @@
 #include "LinkTestSupport.h"
 #include "ProgramOnSimulator.h"
+#include "console/forms/ConsolePageNames.h"
 #include "link/LinkOpening.h"
 #include "module/CHPlan.h"
 #include "shell/forms/MainMenu.h"
