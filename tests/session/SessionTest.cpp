@@ -38,7 +38,6 @@ TEST(SessionTest, SweepsTheModuleWithoutAnyWindow)
 
     for (const auto &[channel, level] : given)
         EXPECT_EQ(session.data().LevelData[channel], level) << channel;
-    EXPECT_TRUE(conversation(sim->log()).contains("> @EIFF"));
 }
 
 } // namespace

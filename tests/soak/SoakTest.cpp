@@ -517,12 +517,14 @@ public:
         m_written.clear();
     }
 
-    void sampleMemory(qint64 elapsedMs, qint64 warmUpMs)
+    // Windows are built when first wanted, so the program is warm only once a quarter of the run
+    // is over and every kind of action has run at least once.
+    void sampleMemory(qint64 elapsedMs, qint64 warmUpMs, bool everyActionRan)
     {
         const long rss = residentKib();
         if (m_rssStart == 0)
             m_rssStart = rss;
-        if (elapsedMs >= warmUpMs && m_rssWarm == 0)
+        if (elapsedMs >= warmUpMs && everyActionRan && m_rssWarm == 0)
             m_rssWarm = rss;
         if (m_rssWarm > 0)
             m_rssMaxAfterWarmUp = std::max(m_rssMaxAfterWarmUp, rss);
@@ -637,7 +639,7 @@ TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
         ASSERT_FALSE(ui.ended) << "the program ended after: " << action.name << "\n"
                                << ui.messages.join("\n").toStdString();
         if (clock.elapsed() >= nextSample) {
-            sampleMemory(clock.elapsed(), warmUpMs);
+            sampleMemory(clock.elapsed(), warmUpMs, done.size() == std::size(actions));
             nextSample = clock.elapsed() + 5000;
         }
     }

@@ -11,8 +11,8 @@
 
 // One measuring session: the port, the module link on it and the idle driver that runs its
 // pump, the link's own settings, the channel plan with the current model, the measured data and
-// both measurements. It has no widgets: the main window and its pages are handed it, zq7scan and
-// the tests hold one of their own, so a measurement runs the same way whoever starts it.
+// both measurements. It has no widgets: the main window and its pages are handed it, and a test
+// can sweep on one without any window.
 class Session
 {
 public:

@@ -4,9 +4,9 @@
 #include "SignalWatch.h"
 
 #include "airmonitor/ModuleSettingsLines.h"
+#include "link/IdleDriver.h"
 #include "link/LinkOpening.h"
 #include "link/PortSettings.h"
-#include "session/Session.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -35,28 +35,28 @@ PortSettings portSettings(const ScanOptions &options)
 
 } // namespace
 
-ScanLink::ScanLink(const ScanOptions &options, SignalWatch &signalWatch, Session &session,
-                   QObject *parent)
-    : QObject(parent), m_options(options), m_signals(signalWatch), m_port(session.port()),
-      m_link(session.link())
+ScanLink::ScanLink(const ScanOptions &options, SignalWatch &signalWatch, QObject *parent)
+    : QObject(parent), m_options(options), m_signals(signalWatch),
+      m_port(std::make_unique<SerialPort>()), m_link(std::make_unique<ModuleLink>(*m_port)),
+      m_driver(std::make_unique<IdleDriver>(*m_link))
 {
-    m_port.settings() = portSettings(options);
-    m_portName = m_port.settings().devicePath();
-    m_link.setReplyTimeout(options.timeoutMs);
+    m_port->settings() = portSettings(options);
+    m_portName = m_port->settings().devicePath();
+    m_link->setReplyTimeout(options.timeoutMs);
     // Connected before the measurements are, so the run has failed before a sweep moves on.
-    connect(&m_link, &ModuleLink::replyGivenUp, this, [this] {
+    connect(m_link.get(), &ModuleLink::replyGivenUp, this, [this] {
         fail(QStringLiteral("no reply from the module on %1 within %2 ms")
                  .arg(m_portName)
                  .arg(m_options.timeoutMs));
     });
-    connect(&m_port, &SerialPort::dsrChanged, this, [this](bool on) {
-        if (!on && m_link.PortOpenOk())
+    connect(m_port.get(), &SerialPort::dsrChanged, this, [this](bool on) {
+        if (!on && m_link->PortOpenOk())
             fail(QStringLiteral("the line to %1 dropped").arg(m_portName));
     });
-    connect(&m_link, &ModuleLink::fatalError, this, [this](const QString &message) {
+    connect(m_link.get(), &ModuleLink::fatalError, this, [this](const QString &message) {
         fail(QStringLiteral("the link to %1 failed: %2").arg(m_portName, message));
     });
-    connect(&m_link.tcp(), &TcpLink::networkError, this, [this] {
+    connect(&m_link->tcp(), &TcpLink::networkError, this, [this] {
         fail(QStringLiteral("the network link to the serial server %1:%2 failed")
                  .arg(m_options.lanAddress, m_options.lanPort));
     });
@@ -77,14 +77,14 @@ bool ScanLink::open(bool sgCommand)
     LinkOpening::ServerStep connectServer;
     if (!m_options.lanAddress.isEmpty())
         connectServer = [this] {
-            return m_link.tcp().connectToServer(m_options.lanAddress, m_options.lanPort);
+            return m_link->tcp().connectToServer(m_options.lanAddress, m_options.lanPort);
         };
-    const OpenResult result = LinkOpening(m_link).open(connectServer);
+    const OpenResult result = LinkOpening(*m_link).open(connectServer);
     if (!result.opened()) {
         refuseOpening(result);
         return false;
     }
-    m_link.linkOpened(sgCommand);
+    m_link->linkOpened(sgCommand);
     return waitForQueue() == WaitEnd::Done;
 }
 
@@ -105,14 +105,14 @@ void ScanLink::refuseOpening(const OpenResult &result)
 
 bool ScanLink::enterAirMonitor(MonitorMode mode)
 {
-    m_link.setMonitorMode(mode);
-    queueAirMonitorEntry(m_link);
+    m_link->setMonitorMode(mode);
+    queueAirMonitorEntry(*m_link);
     return waitForQueue() == WaitEnd::Done;
 }
 
 WaitEnd ScanLink::waitForQueue()
 {
-    return waitUntil([this] { return m_link.TxCount() == 0 && m_link.TxReady(); });
+    return waitUntil([this] { return m_link->TxCount() == 0 && m_link->TxReady(); });
 }
 
 WaitEnd ScanLink::waitUntil(const std::function<bool()> &done)
@@ -150,13 +150,13 @@ void ScanLink::fail(const QString &message)
 
 void ScanLink::restoreAndClose()
 {
-    m_link.restoreModuleSettings();
+    m_link->restoreModuleSettings();
     close();
 }
 
 void ScanLink::close()
 {
-    if (m_port.isOpen())
-        m_link.linkClosed();
-    m_link.tcp().close();
+    if (m_port->isOpen())
+        m_link->linkClosed();
+    m_link->tcp().close();
 }

@@ -8,9 +8,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class Session;
+class IdleDriver;
 class SignalWatch;
 struct ScanOptions;
 
@@ -22,20 +23,20 @@ enum class WaitEnd
     LinkFailed
 };
 
-// The session's module link as the command line runs it: the port (and a LAN kit's serial
-// server) opened the way the port button opens them (LinkOpening: server, port, settle, DSR),
-// and every way the link can fail turned into one message: the opening refused, the line drops,
-// or a line the module should answer stays unanswered beyond the reply timeout.
+// The module link as the command line runs it, with the idle pump driven by the event loop: the
+// port (and a LAN kit's serial server) opened the way the port button opens them (LinkOpening:
+// server, port, settle, DSR), and every way the link can fail turned into one message: the opening
+// refused, the line drops, or a line the module should answer stays unanswered beyond the reply
+// timeout.
 class ScanLink : public QObject
 {
     Q_OBJECT
 
 public:
-    ScanLink(const ScanOptions &options, SignalWatch &signalWatch, Session &session,
-             QObject *parent = nullptr);
+    ScanLink(const ScanOptions &options, SignalWatch &signalWatch, QObject *parent = nullptr);
     ~ScanLink() override;
 
-    ModuleLink &link() { return m_link; }
+    ModuleLink &link() { return *m_link; }
     const QString &failure() const { return m_failure; }
     // Which check refused the opening, when open() failed there.
     std::optional<OpenOutcome> openRefused() const { return m_openRefused; }
@@ -65,8 +66,9 @@ signals:
 private:
     const ScanOptions &m_options;
     SignalWatch &m_signals;
-    SerialPort &m_port;
-    ModuleLink &m_link;
+    std::unique_ptr<SerialPort> m_port;
+    std::unique_ptr<ModuleLink> m_link;
+    std::unique_ptr<IdleDriver> m_driver;
     QString m_failure;
     QString m_portName;
     std::optional<OpenOutcome> m_openRefused;

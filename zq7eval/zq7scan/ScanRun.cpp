@@ -7,7 +7,8 @@
 #include <cstdio>
 
 ScanRun::ScanRun(const ScanOptions &options, SignalWatch &signalWatch)
-    : options(options), link(options, signalWatch, session), progress(options.quiet)
+    : options(options), link(options, signalWatch), time(link.link(), data),
+      freq(link.link(), data, plan, time), progress(options.quiet)
 {
     plan.SetModelList(QStringLiteral("All"));
     plan.LoadModel(options.model);

@@ -3,7 +3,10 @@
 #include "ProgressLine.h"
 #include "ScanLink.h"
 
-#include "session/Session.h"
+#include "airmonitor/FreqScan.h"
+#include "airmonitor/MeasurementData.h"
+#include "airmonitor/TimeScan.h"
+#include "module/CHPlan.h"
 
 struct ScanOptions;
 
@@ -18,20 +21,20 @@ constexpr int ServerUnreachable = 5;
 constexpr int Interrupted = 130;
 } // namespace ExitCode
 
-// What every command that talks to the module shares: the measuring session (the model, the
-// measurements on the link), the progress line, and the way a run ends.
+// What every command that talks to the module shares: the model, the measurements of the Air
+// monitor core on the link, the progress line, and the way a run ends.
 class ScanRun
 {
 public:
     ScanRun(const ScanOptions &options, SignalWatch &signalWatch);
 
     const ScanOptions &options;
-    Session session;
-    CHPlan &plan = session.plan();
-    MeasurementData &data = session.data();
+    CHPlan plan;
+    MeasurementData data;
+    // Before the measurements, so that its handlers of a lost line run before theirs.
     ScanLink link;
-    TimeScan &time = session.time();
-    FreqScan &freq = session.freq();
+    TimeScan time;
+    FreqScan freq;
     ProgressLine progress;
 
     QString frequency(int channel) const { return plan.ChannelFreqText(channel); }
