@@ -19,7 +19,7 @@ TEST_F(FreqScanTest, ThisStationAsksChannelByChannelAndStartsOverAfterTheEnd)
 {
     openOnSimulator();
     startFreq("0", "2");
-    ASSERT_TRUE(pumpUntil([&] { return sentLines().size() >= 8; }));
+    ASSERT_TRUE(runUntil([&] { return sentLines().size() >= 8; }));
     freq.stop();
     EXPECT_EQ(sentLines().mid(0, 8), (QStringList{"> @CH00", "> @RA", "> @CH01", "> @RA", "> @CH02",
                                                   "> @RA", "> @CH00", "> @RA"}));
@@ -34,16 +34,19 @@ TEST_F(FreqScanTest, LostLevelAnswerSkipsTheChannelAndTheSweepCompletes)
     sim->setLevel(0, -95);
     sim->setLevel(1, -96);
     int sweeps = 0;
+    std::map<int, int> firstSweepBars;
     QObject::connect(&freq, &FreqScan::sweepCompleted, [&] {
-        if (++sweeps == 1)
+        if (++sweeps == 1) {
+            firstSweepBars = bars;
             sim->dropNextCommand("RA");
+        } else {
+            freq.stop();
+        }
     });
     startFreq("0", "1");
     bars.clear();
-    ASSERT_TRUE(pumpUntil([&] { return sweeps == 1; }));
-    EXPECT_EQ(bars, (std::map<int, int>{{0, -95}, {1, -96}}));
-    ASSERT_TRUE(pumpUntil([&] { return sweeps == 2; }, 5000));
-    freq.stop();
+    ASSERT_TRUE(runUntil([&] { return sweeps == 2; }, 5000));
+    EXPECT_EQ(firstSweepBars, (std::map<int, int>{{0, -95}, {1, -96}}));
     EXPECT_EQ(bars, (std::map<int, int>{{0, -140}, {1, -96}}));
     EXPECT_EQ(data.LevelData[0], -140);
     EXPECT_EQ(data.reading(0), std::nullopt) << "the floor stands in for a lost level";
@@ -67,11 +70,12 @@ TEST_F(FreqScanTest, LostChannelSettingSkipsItsLevelRequestAndTheChannel)
     QObject::connect(&freq, &FreqScan::sweepCompleted, [&] {
         if (++sweeps == 1)
             sim->dropNextCommand("CH");
+        else
+            freq.stop();
     });
     startFreq("0", "2");
     bars.clear();
-    ASSERT_TRUE(pumpUntil([&] { return sweeps == 2; }, 5000));
-    freq.stop();
+    ASSERT_TRUE(runUntil([&] { return sweeps == 2; }, 5000));
     EXPECT_EQ(sentLines().mid(6, 5),
               (QStringList{"> @CH00", "> @CH01", "> @RA", "> @CH02", "> @RA"}));
     EXPECT_EQ(data.reading(0), std::nullopt);
@@ -95,10 +99,12 @@ TEST_F(FreqScanTest, RefusedChannelIsNotMeasuredAndItsLevelIsNotAsked)
     QList<int> refused;
     QObject::connect(&freq, &FreqScan::channelRefused, [&](int c) { refused << c; });
     int sweeps = 0;
-    QObject::connect(&freq, &FreqScan::sweepCompleted, [&] { ++sweeps; });
+    QObject::connect(&freq, &FreqScan::sweepCompleted, [&] {
+        ++sweeps;
+        freq.stop();
+    });
     startFreq("1", "3");
-    ASSERT_TRUE(pumpUntil([&] { return sweeps == 1; }));
-    freq.stop();
+    ASSERT_TRUE(runUntil([&] { return sweeps == 1; }));
     EXPECT_EQ(sentLines().mid(0, 5),
               (QStringList{"> @CH01", "> @CH02", "> @RA", "> @CH03", "> @RA"}));
     EXPECT_EQ(refused, QList<int>{1});
@@ -300,14 +306,14 @@ TEST_F(FreqScanTest, SourceChoiceSetsTheModuleForIt)
     sim->setModuleState(state);
     link.armCapture();
     link.queueInWireOrder({"@CH", "@EI"});
-    ASSERT_TRUE(pumpUntil([&] { return link.capture().eiCaptured(); }));
+    ASSERT_TRUE(runUntil([&] { return link.capture().eiCaptured(); }));
     sim->clearLog();
 
     freq.selectSource(FreqScan::Source::ThisStation);
-    EXPECT_TRUE(pumpUntil([&] { return sentLines() == QStringList{"> @EIFF"}; }));
+    EXPECT_TRUE(runUntil([&] { return sentLines() == QStringList{"> @EIFF"}; }));
     // The destination station measures with the module's own channel and EI as read before.
     freq.selectSource(FreqScan::Source::Destination);
-    EXPECT_TRUE(pumpUntil([&] { return sentLines().size() == 3; }));
+    EXPECT_TRUE(runUntil([&] { return sentLines().size() == 3; }));
     EXPECT_EQ(sentLines().mid(1), (QStringList{"> @CH21", "> @EI07"}));
 }
 

@@ -41,9 +41,9 @@ TEST_F(LateAnswerScanTest, TimeSeriesDoesNotShiftAfterALateAnswer)
     sim->holdNextAnswer({"RA", milliseconds(ShortReplyTimeoutMs + 200), {}});
     time.setMode(TimeScan::Mode::OneShot);
     time.start("5");
-    ASSERT_TRUE(pumpUntil([&] { return sim->received().count("@RA\r\n") == 1; }));
+    ASSERT_TRUE(runUntil([&] { return sim->received().count("@RA\r\n") == 1; }));
     sim->holdNextAnswer({"RA", milliseconds(ShortReplyTimeoutMs - 100), {}});
-    ASSERT_TRUE(pumpUntil([&] { return !time.running(); }, 10000));
+    ASSERT_TRUE(runUntil([&] { return !time.running(); }, 10000));
 
     const std::vector<int> expected(levels.begin() + 1, levels.begin() + 11);
     EXPECT_EQ(measuredSamples(), expected);
@@ -61,10 +61,9 @@ TEST_F(LateAnswerScanTest, LostEiAnswerAtTheEntryKeepsTheModulesOwnEi)
     ASSERT_EQ(link.capture().SavedEI(), ownEi);
     sim->dropNextCommand("EI");
     queueAirMonitorEntry(link);
-    ASSERT_TRUE(pumpUntil([&] {
+    ASSERT_TRUE(runUntil([&] {
         return sim->sent().endsWith("*EI=FF\r\n") && link.TxReady() && link.ring().Count() == 0;
     }));
-    ASSERT_TRUE(pumpUntil([] { return true; }));
 
     EXPECT_EQ(link.capture().SavedEI(), ownEi);
     EXPECT_EQ(moduleSettingsLines(link.capture()),

@@ -65,7 +65,7 @@ protected:
         openOnSimulator(options);
         link.setReplyTimeout(ShortReplyTimeoutMs);
         link.linkOpened(false);
-        ASSERT_TRUE(pumpUntil([&] { return link.capture().eiCaptured() && link.TxReady(); }));
+        ASSERT_TRUE(runUntil([&] { return link.capture().eiCaptured() && link.TxReady(); }));
         sim->clearLog();
         console.clear();
     }
@@ -73,18 +73,6 @@ protected:
     QStringList noReplyNotices() const { return console.filter(ModuleLink::NoReplyNotice.mid(2)); }
 
     static constexpr int ShortReplyTimeoutMs = 300;
-
-    // Runs idle passes, as the program does between events, until the condition holds.
-    bool pumpUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
-    {
-        return runUntil(
-            [&] {
-                while (!link.IdlePump()) {
-                }
-                return condition();
-            },
-            timeoutMs);
-    }
 
     QStringList sentLines() const { return conversation(sim->log()).filter("> "); }
 

@@ -21,10 +21,11 @@ TEST_F(SurveyRecordingTest, LostLevelIsLeftOutOfTheStatisticsAndTheRanking)
     QObject::connect(&recorder, &SurveyRecorder::sweepTaken, [&] {
         if (++sweeps == 1)
             sim->dropNextCommand("RA");
+        else
+            freq.stop();
     });
     startFreq("0", "1");
-    ASSERT_TRUE(pumpUntil([&] { return sweeps == 2; }, 5000));
-    freq.stop();
+    ASSERT_TRUE(runUntil([&] { return sweeps == 2; }, 5000));
 
     ASSERT_EQ(survey.sweepCount(), 2);
     const QList<ChannelSummary> summaries = survey.summaries();

@@ -64,7 +64,7 @@ TEST_F(TimeScanTest, LostLevelAnswerIsAskedAgainAndTheSeriesCompletes)
     sim->dropNextCommand("RA");
     time.setInterval(100);
     start(TimeScan::Mode::OneShot);
-    ASSERT_TRUE(pumpUntil([&] { return !time.running(); }, 5000));
+    ASSERT_TRUE(runUntil([&] { return !time.running(); }, 5000));
     EXPECT_EQ(panel3, 10);
     for (int k = 1; k <= 10; ++k)
         EXPECT_EQ(samples[k], -90) << k;
@@ -82,7 +82,7 @@ TEST_F(TimeScanTest, LostChannelSettingIsSentAgainBeforeTheFirstSample)
     sim->dropNextCommand("CH");
     time.setInterval(100);
     start(TimeScan::Mode::OneShot);
-    ASSERT_TRUE(pumpUntil([&] { return !time.running(); }, 5000));
+    ASSERT_TRUE(runUntil([&] { return !time.running(); }, 5000));
     EXPECT_EQ(sentLines().mid(0, 4), (QStringList{"> @RMCD", "> @CH05", "> @CH05", "> @RA"}));
     for (int k = 1; k <= 10; ++k)
         EXPECT_EQ(samples[k], -65) << k;
@@ -100,8 +100,8 @@ TEST_F(TimeScanTest, RefusedChannelStopsTheMeasurementWithoutASample)
     time.setMode(TimeScan::Mode::Repeat);
     time.setInterval(100);
     time.start("0");
-    ASSERT_TRUE(pumpUntil([&] { return !time.running(); }));
-    pumpUntil([] { return false; }, 300); // the clock would have asked meanwhile
+    ASSERT_TRUE(runUntil([&] { return !time.running(); }));
+    runUntil([] { return false; }, 300); // the clock would have asked meanwhile
     EXPECT_EQ(sentLines(), (QStringList{"> @RMCD", "> @CH00"}));
     EXPECT_EQ(refused, QList<int>{0});
     EXPECT_FALSE(timeButton);
@@ -134,10 +134,10 @@ TEST_F(TimeScanTest, OneStepTakesOneSampleAtStartAndOnePerPress)
     start(TimeScan::Mode::OneStep);
     EXPECT_TRUE(oneStep);
     EXPECT_FALSE(time.samplingClock().isActive());
-    ASSERT_TRUE(pumpUntil([&] { return panel3 == 1; }));
+    ASSERT_TRUE(runUntil([&] { return panel3 == 1; }));
     EXPECT_EQ(sentLines(), (QStringList{"> @RMCD", "> @CH05", "> @RA"}));
     time.takeOneStep();
-    ASSERT_TRUE(pumpUntil([&] { return panel3 == 2; }));
+    ASSERT_TRUE(runUntil([&] { return panel3 == 2; }));
     EXPECT_EQ(sentLines().size(), 4);
     // The clock ticks of the other modes ask nothing in this one.
     time.tick();
