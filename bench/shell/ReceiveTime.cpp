@@ -1,8 +1,8 @@
-// receive_time ROUNDS PROGRAM [ARGUMENT...]: 1 MiB into a program's serial port, timed. The port
-// is one end of a pseudo-terminal; "{port}" in the arguments becomes its path. Once the program
-// holds the line open and has been quiet for a while (its start and its port opening are over;
-// the commands a module answers on opening are answered), each round writes 1 MiB of printable
-// lines (62 characters, CR LF) into the line as fast as the program takes it, and prints:
+// receive_time ROUNDS MIB PROGRAM [ARGUMENT...]: MIB MiB into a program's serial port, timed. The
+// port is one end of a pseudo-terminal; "{port}" in the arguments becomes its path. Once the
+// program holds the line open and has been quiet for a while (its start and its port opening are
+// over; the commands a module answers on opening are answered), each round writes MIB MiB of
+// printable lines (62 characters, CR LF) into the line as fast as the program takes it, and prints:
 //   taken: seconds from the first byte written until the last write has returned and the line
 //          holds no unread byte, so the program has read every byte;
 //   done:  seconds from the first byte written until the end of the program's last busy moment
@@ -34,12 +34,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr qsizetype StreamBytes = 1 << 20;
+constexpr qsizetype MiB = 1 << 20;
 constexpr auto Step = 10ms;
 constexpr auto BusyCpu = 2ms;
 constexpr auto QuietEnd = 1s;
 constexpr auto ReadyQuiet = 500ms;
 constexpr auto Timeout = 30s;
+// A large stream may take a slow reader far longer than the start.
+constexpr auto TimeoutPerMiB = 10s;
 
 // Processor time of all the program's threads (the scheduler's own counts, in nanoseconds).
 std::chrono::nanoseconds processorTime(pid_t program)
@@ -91,11 +93,12 @@ struct Activity
 };
 
 // Steps until the program has used less than BusyCpu per step for `quiet` while `ready` holds;
-// false when it ended or time ran out.
+// false when it ended or `limit` ran out.
 template <typename Ready>
-bool waitQuiet(pid_t program, Clock::duration quiet, Ready ready, Activity *activity)
+bool waitQuiet(pid_t program, Clock::duration quiet, Clock::duration limit, Ready ready,
+               Activity *activity)
 {
-    const auto deadline = Clock::now() + Timeout;
+    const auto deadline = Clock::now() + limit;
     auto before = processorTime(program);
     *activity = {Clock::now(), before};
     while (Clock::now() < deadline && running(program)) {
@@ -130,11 +133,13 @@ double seconds(Clock::duration d)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM [ARGUMENT...]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s ROUNDS MIB PROGRAM [ARGUMENT...]\n", argv[0]);
         return 2;
     }
     const int rounds = std::max(1, std::atoi(argv[1]));
+    const int mib = std::max(1, std::atoi(argv[2]));
+    const auto streamTimeout = Timeout + mib * TimeoutPerMiB;
     PtyFeeder line;
     if (!line.isOpen()) {
         std::fprintf(stderr, "cannot open a pseudo-terminal\n");
@@ -142,7 +147,7 @@ int main(int argc, char *argv[])
     }
     const std::string portPath = line.portPath().toStdString();
     std::vector<std::string> texts;
-    for (int i = 2; i < argc; ++i)
+    for (int i = 3; i < argc; ++i)
         texts.push_back(argv[i] == std::string("{port}") ? portPath : argv[i]);
     std::vector<char *> arguments;
     for (std::string &text : texts)
@@ -153,20 +158,21 @@ int main(int argc, char *argv[])
     Activity activity;
     int status = 0;
     if (!waitQuiet(
-            program, ReadyQuiet, [&] { return holdsOpen(program, portPath); }, &activity)) {
-        std::fprintf(stderr, "%s did not open the line\n", argv[2]);
+            program, ReadyQuiet, Timeout, [&] { return holdsOpen(program, portPath); },
+            &activity)) {
+        std::fprintf(stderr, "%s did not open the line\n", argv[3]);
         status = 1;
     }
     for (int round = 1; round <= rounds && status == 0; ++round) {
         QByteArray last;
-        const QByteArray stream = lineStream(StreamBytes, round, &last);
+        const QByteArray stream = lineStream(mib * MiB, round, &last);
         const auto cpuStart = processorTime(program);
         const auto start = Clock::now();
         line.feed(stream);
         while (!line.fed() || line.unreadBytes() > 0) {
-            if (Clock::now() - start > Timeout) {
+            if (Clock::now() - start > streamTimeout) {
                 // The writer is stuck in a write nobody takes: end without waiting for it.
-                std::fprintf(stderr, "%s did not take the stream\n", argv[2]);
+                std::fprintf(stderr, "%s did not take the stream\n", argv[3]);
                 kill(program, SIGTERM);
                 waitpid(program, nullptr, 0);
                 std::_Exit(1);
@@ -175,8 +181,8 @@ int main(int argc, char *argv[])
         }
         const auto taken = Clock::now();
         if (!waitQuiet(
-                program, QuietEnd, [] { return true; }, &activity)) {
-            std::fprintf(stderr, "%s did not finish the stream\n", argv[2]);
+                program, QuietEnd, streamTimeout, [] { return true; }, &activity)) {
+            std::fprintf(stderr, "%s did not finish the stream\n", argv[3]);
             status = 1;
         }
         const auto done = std::max(activity.lastBusy, taken);

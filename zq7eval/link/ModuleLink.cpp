@@ -110,6 +110,8 @@ void ModuleLink::replyTimeoutStep()
         restartReplyTimer();
         return;
     }
+    if (rearmAfterLastArrival())
+        return;
     if (!m_replyWatch.awaiting()) {
         m_replyWatch.endHold();
         return;
@@ -126,6 +128,19 @@ void ModuleLink::replyTimeoutStep()
 bool ModuleLink::answerWaiting() const
 {
     return m_ring.Count() > 0 || (m_port.isOpen() && m_port.unreadBytes() > 0);
+}
+
+// Something arrived after the timer was started: the full time counts from that arrival.
+bool ModuleLink::rearmAfterLastArrival()
+{
+    if (!m_lastArrival.isValid())
+        return false;
+    const qint64 left = m_replyTimerMs - m_lastArrival.elapsed();
+    m_lastArrival.invalidate();
+    if (left <= 0)
+        return false;
+    m_replyTimer.start(int(left));
+    return true;
 }
 
 // The queue goes on as though the answer had come, once the line has stayed quiet a little
@@ -146,7 +161,9 @@ void ModuleLink::giveUpAwaitedLine()
 void ModuleLink::restartReplyTimer()
 {
     m_replyDue = false;
+    m_lastArrival.invalidate();
     const int ms = m_replyWatch.timerMs();
+    m_replyTimerMs = ms;
     if (ms > 0)
         m_replyTimer.start(ms);
     else
@@ -214,7 +231,7 @@ void ModuleLink::receive(const QByteArray &bytes)
         emit screenOutput(ScreenSource::Received, QString::fromLatin1(bytes));
     // An answer in progress is never cut: every arrival gives the awaited line its full time.
     if (m_replyTimer.isActive() || m_replyDue)
-        restartReplyTimer();
+        m_lastArrival.start();
     emit pumpWanted();
 }
 

@@ -9,6 +9,7 @@
 #include "link/TxQueue.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -165,6 +166,7 @@ private:
     void updateThrottle();
     void replyTimeoutStep();
     bool answerWaiting() const;
+    bool rearmAfterLastArrival();
     void giveUpAwaitedLine();
     void restartReplyTimer();
     void stopReplyWatch();
@@ -178,9 +180,13 @@ private:
     ResponseParser m_parser;
     TxQueue m_queue;
     ReplyWatch m_replyWatch;
-    // Runs while an answer is waited for and restarts with every arrival; when it runs out it
-    // only sets m_replyDue and wakes the pump, so no pass ever reads the clock.
+    // Runs while an answer is waited for; when it runs out it only sets m_replyDue and wakes the
+    // pump, so no pass ever reads the clock. An arrival only notes its time (the ring takes a
+    // stream in pieces of at most 513 bytes, and restarting a timer costs far more than looking
+    // at the clock), and the time counts from the last arrival when the timer runs out.
     QTimer m_replyTimer;
+    int m_replyTimerMs = 0;
+    QElapsedTimer m_lastArrival;
     bool m_replyDue = false;
     SettingsCapture m_capture;
     TcpLink m_tcp;
