@@ -1,4 +1,5 @@
 #include "airmonitor/ModuleSettingsLines.h"
+#include "ScanFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,38 @@ TEST(LinesAfterReopen, BringTheModuleWhereThePageExpectsIt)
 TEST(LinesAfterReopen, NothingCapturedGivesNothingBack)
 {
     EXPECT_TRUE(linesAfterReopen(false, {true, {}}, SettingsCapture()).isEmpty());
+}
+
+using AirMonitorVisitTest = ScanFixture;
+
+// The user leaves the Air monitor after a sweep and comes back before the giving back has gone
+// out, then leaves for good: the module ends on its own channel and EI, not the Air monitor's.
+TEST_F(AirMonitorVisitTest, EnteringAgainBeforeTheGivingBackKeepsTheModulesOwnSettings)
+{
+    openLinkOnSimulator();
+    zq7sim::ModuleState own = sim->moduleState();
+    own.channel = 0x0C;
+    own.ei = 0x05;
+    sim->setModuleState(own);
+    queueAirMonitorEntry(link);
+    ASSERT_TRUE(runUntil([&] { return link.TxReady() && link.queue().TxCount() == 0; }));
+    int sweeps = 0;
+    QObject::connect(&freq, &FreqScan::sweepCompleted, [&] {
+        ++sweeps;
+        freq.stop();
+    });
+    startFreq("0", "1");
+    ASSERT_TRUE(runUntil([&] { return sweeps == 1 && link.TxReady(); }));
+    ASSERT_EQ(sim->moduleState().ei, 0xFF);
+
+    link.queueInWireOrder(moduleSettingsLines(link.capture()));
+    queueAirMonitorEntry(link);
+    ASSERT_TRUE(runUntil([&] { return link.TxReady() && link.queue().TxCount() == 0; }));
+    link.queueInWireOrder(moduleSettingsLines(link.capture()));
+    ASSERT_TRUE(runUntil([&] { return link.TxReady() && link.queue().TxCount() == 0; }));
+
+    EXPECT_EQ(sim->moduleState().channel, 0x0C);
+    EXPECT_EQ(sim->moduleState().ei, 0x05);
 }
 
 } // namespace

@@ -11,6 +11,9 @@ class ModuleLink;
 // settings instead of being set to channel 0 and EI 0.
 QStringList moduleSettingsLines(const SettingsCapture &capture);
 
+// Some line that gives the module back its own settings is among these unsent lines.
+bool givingBackUnsent(const QStringList &unsentLines, const SettingsCapture &capture);
+
 // Where the session stood when the serial line dropped.
 struct LineDrop
 {
@@ -26,5 +29,6 @@ QStringList linesAfterReopen(bool airMonitorShown, const LineDrop &drop,
                              const SettingsCapture &capture);
 
 // Entering the Air monitor: the module's own channel and EI are read (the capture armed) before
-// the measurements retune it, and all EIs are listened to while it measures.
+// the measurements retune it, and all EIs are listened to while it measures. Entered again
+// while the giving back of the last visit is still queued, the values read then are kept.
 void queueAirMonitorEntry(ModuleLink &link);
