@@ -8,8 +8,7 @@
 // did not have, its memory must stay flat after warm-up, and at the end it must still talk to a
 // module on a good line. The times (worst UI stall, longest wait of a queued line,
 // longest reopening) are printed as figures, which scripts/soak holds against its limits.
-#include "ProcessMemory.h"
-#include "ProgramOnSimulator.h"
+#include "SoakChecks.h"
 #include "UiWatchdog.h"
 #include "airmonitor/MeasurementData.h"
 #include "airmonitor/forms/AirMonitorPage.h"
@@ -51,11 +50,6 @@ namespace {
 
 constexpr int BoardIdTyped = 12345678; // 0x614E in frames
 constexpr std::uint16_t BoardId = 0x614E;
-// The default reply timeout, and the most a queued line may wait for its turn beyond what a
-// lost answer costs (the timeout and the quiet time after it).
-constexpr int ReplyTimeoutMs = 2000;
-constexpr int QueueWaitSlackMs = 1000;
-constexpr int QueueWaitLimitMs = ReplyTimeoutMs + ReplyWatch::LateAnswerQuietMs + QueueWaitSlackMs;
 // Each fault spoils this many thousandths of the module's answers; late ones come after the
 // timeout.
 constexpr zq7sim::LineFaults BadLine{10, 10, 10,
@@ -92,14 +86,14 @@ bool builtWithAddressSanitizer()
     return false;
 }
 
-class SoakTest : public ProgramOnSimulator
+class SoakTest : public SoakChecks
 {
 public:
     SoakTest() { extraSettings = "[Module]\r\nUserIDCheckCode=A5C3\r\n[Link]\r\nReconnect=1\r\n"; }
 
     void SetUp() override
     {
-        ProgramOnSimulator::SetUp();
+        SoakChecks::SetUp();
         chooseModel(5); // 434 MHz: channels 0 to 63
         openLink();
         setUpBoards();
@@ -118,45 +112,6 @@ public:
     {
         sim->setInputBoard({BoardId, 0xA5, false, std::chrono::milliseconds(0)});
         sim->setOutputBoardId(BoardId);
-    }
-
-    void recordWrites()
-    {
-        QObject::connect(&session().port(), &SerialPort::bytesSent,
-                         [this](const QByteArray &bytes) {
-                             m_written += bytes;
-                             m_lastTraffic.start();
-                         });
-        QObject::connect(&session().port(), &SerialPort::bytesRead,
-                         [this](const QByteArray &) { m_lastTraffic.start(); });
-    }
-
-    // How long the queue holds a line back: from the later of the last byte on the line either
-    // way and the moment the queue filled, while the port is open (every arrival gives an
-    // awaited answer its full time again). Looked at whenever the event loop runs.
-    void watchQueue()
-    {
-        m_lastTraffic.start();
-        m_queueWatch.setInterval(20);
-        QObject::connect(&m_queueWatch, &QTimer::timeout, [this] {
-            const bool waiting = link().PortOpenOk() && link().TxCount() > 0;
-            if (!waiting) {
-                m_queueFilled.invalidate();
-                return;
-            }
-            if (!m_queueFilled.isValid())
-                m_queueFilled.start();
-            const qint64 waited = std::min(m_lastTraffic.elapsed(), m_queueFilled.elapsed());
-            if (waited > QueueWaitLimitMs && m_worstQueueWaitMs <= QueueWaitLimitMs)
-                std::printf("soak: a queued line waits %lld ms: mode %d, TxCount %d, ready %d, "
-                            "empty %d, parser %d, ring %d, page %d\n",
-                            static_cast<long long>(waited), int(link().linkMode()),
-                            link().TxCount(), link().TxReady(), link().TxEmpty(),
-                            int(link().parser().ParserState()), link().ring().Count(),
-                            main().pageControl().currentIndex());
-            m_worstQueueWaitMs = std::max(m_worstQueueWaitMs, waited);
-        });
-        m_queueWatch.start();
     }
 
     // --- what a user does ---------------------------------------------------------------
@@ -404,9 +359,10 @@ public:
         checkWire();
         noteLevelsGiven();
         sim->stop();
-        if (wasOpen)
+        if (wasOpen) {
             EXPECT_TRUE(runUntil([&] { return !link().PortOpenOk(); }, 2000))
                 << "the pulled line was not noticed";
+        }
         pause(between(300, 3000));
         // Whatever was written between the pull and its discovery went into a dead line.
         m_written.clear();
@@ -433,104 +389,6 @@ public:
     // The port layer hands every write to the device before it returns, so the simulator's own
     // wait suffices; the event loop stays still meanwhile, so nothing is written behind the
     // comparison's back.
-    // The module's settings as they are before the program may change them (at an opening and
-    // at the Air monitor's entry): the only channels it may give back.
-    void noteModuleSettings() { m_channelsBefore.insert(sim->moduleState().channel); }
-
-    void noteLevelsGiven()
-    {
-        for (const auto &[channel, levels] : sim->levelsGiven())
-            m_levelsGiven[channel].insert(levels.begin(), levels.end());
-    }
-
-    // Every level stored by a sweep of this station ("@CHnn", "@RA") or a time-domain run is one
-    // the module gave for that channel; the floor is the mark of a channel not measured. (The
-    // destination's "@CA" data is read by count, so an answer cut short on the line takes the
-    // next answer's bytes for levels: that sweep is not checked here.)
-    void checkLevels(bool timeDomain)
-    {
-        noteLevelsGiven();
-        const MeasurementData &data = session().data();
-        const auto given = [&](int channel, int level) {
-            return level == MeasurementData::Floor || m_levelsGiven[channel].count(level) > 0;
-        };
-        if (!timeDomain) {
-            for (int c = data.ScanStart; c <= data.ScanEnd && MeasurementData::isChannel(c); ++c)
-                EXPECT_TRUE(given(c, data.LevelData[c]))
-                    << "channel " << c << " holds " << data.LevelData[c] << ", not given for it";
-        } else {
-            for (int i = 1; i < MeasurementData::Samples; ++i)
-                EXPECT_TRUE(given(data.ScanChannel, data.TimeData[i]))
-                    << "sample " << i << " holds " << data.TimeData[i] << ", not given for channel "
-                    << int(data.ScanChannel);
-        }
-        ++m_levelChecks;
-    }
-
-    // Settings the program wrote: every channel given back (the "@CH" right before an EI setting)
-    // one the module had before the program changed it, and "@EIFF" only as the Air monitor's
-    // entry (right after "@EI"). The EI is counted, not asserted: when the console is shown and
-    // the Air monitor entered again before the give-back lines have gone out, the entry's lines
-    // replace them, the module keeps the Air monitor's EI, and the next entry captures it.
-    void checkSettingsWritten(const QByteArray &written)
-    {
-        static const QRegularExpression eiSetting(QStringLiteral("@EI([0-9A-F]{2})\\r\\n"));
-        static const QRegularExpression restore(
-            QStringLiteral("@CH([0-9A-F]{2})\\r\\n@EI[0-9A-F]{2}\\r\\n"));
-        const QString text = QString::fromLatin1(written);
-        for (auto it = eiSetting.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const bool entry =
-                m.captured(1) == "FF" && text.mid(0, m.capturedStart()).endsWith("@EI\r\n");
-            if (!entry && m.captured(1).toInt(nullptr, 16) != moduleEi) {
-                ++m_foreignEiGivenBack;
-                std::printf("soak: EI %s given back after: %s\n", qPrintable(m.captured(1)),
-                            qPrintable(text.mid(std::max<qsizetype>(0, m.capturedStart() - 80), 80)
-                                           .replace("\r\n", "|")));
-            }
-        }
-        for (auto it = restore.globalMatch(text); it.hasNext();) {
-            const int channel = it.next().captured(1).toInt(nullptr, 16);
-            EXPECT_TRUE(m_channelsBefore.count(channel) > 0 || TypedChannels.count(channel) > 0)
-                << "channel " << channel << " given back, which the module never had";
-            ++m_restoresChecked;
-        }
-    }
-
-    void checkWire()
-    {
-        const bool arrived = sim->waitUntil(
-            [&] { return sim->received().size() >= m_written.size(); }, std::chrono::seconds(5));
-        const QByteArray wire = sim->received();
-        m_bytesToModule += wire.size();
-        m_bytesFromModule += sim->sent().size();
-        if (!arrived || wire != m_written) {
-            qsizetype at = 0;
-            while (at < wire.size() && at < m_written.size() && wire[at] == m_written[at])
-                ++at;
-            ADD_FAILURE() << "the wire differs from what the program wrote at byte " << at
-                          << "\nwritten: " << m_written.mid(at, 60).toHex(' ').toStdString()
-                          << "\nwire:    " << wire.mid(at, 60).toHex(' ').toStdString();
-        }
-        checkSettingsWritten(m_written);
-        sim->clearLog();
-        m_written.clear();
-    }
-
-    // Windows are built when first wanted, so the program is warm only once a quarter of the run
-    // is over and every kind of action has run at least once.
-    void sampleMemory(qint64 elapsedMs, qint64 warmUpMs, bool everyActionRan)
-    {
-        const long rss = residentKib();
-        if (m_rssStart == 0)
-            m_rssStart = rss;
-        if (elapsedMs >= warmUpMs && everyActionRan && m_rssWarm == 0)
-            m_rssWarm = rss;
-        if (m_rssWarm > 0)
-            m_rssMaxAfterWarmUp = std::max(m_rssMaxAfterWarmUp, rss);
-        m_rssEnd = rss;
-    }
-
     // After the run, on a good line: the program still answers a console command.
     bool stillTalks()
     {
@@ -563,31 +421,12 @@ public:
         return answered;
     }
 
-    // Channels the soak's console lines set: the user's own settings, fine to give back.
-    inline static const std::set<int> TypedChannels{0x0A, 0x05, 0x3F};
-
     std::mt19937 m_random{std::uint32_t(qEnvironmentVariableIntValue("ZQ7_SOAK_SEED") + 1)};
     UiWatchdog *m_watchdog = nullptr;
-    std::map<int, std::set<int>> m_levelsGiven;
-    std::set<int> m_channelsBefore;
     int m_stalls = 0;
-    int m_levelChecks = 0;
-    int m_restoresChecked = 0;
-    int m_foreignEiGivenBack = 0;
-    QByteArray m_written;
     int m_graphFilesLoadedBack = 0;
     int m_reopenings = 0;
-    QElapsedTimer m_lastTraffic;
-    QElapsedTimer m_queueFilled;
-    QTimer m_queueWatch;
-    qint64 m_worstQueueWaitMs = 0;
     qint64 m_worstReopenMs = 0;
-    qint64 m_bytesToModule = 0;
-    qint64 m_bytesFromModule = 0;
-    long m_rssStart = 0;
-    long m_rssWarm = 0;
-    long m_rssMaxAfterWarmUp = 0;
-    long m_rssEnd = 0;
 };
 
 TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
@@ -665,6 +504,7 @@ TEST_F(SoakTest, RandomUseOnABadLineNeitherCrashesNorHangsNorLosesBytes)
                 "longest wait of a queued line %lld ms\n",
                 m_reopenings, static_cast<long long>(m_worstReopenMs),
                 static_cast<long long>(m_worstQueueWaitMs));
+    EXPECT_EQ(m_foreignEiGivenBack, 0) << "an EI was given back that the module did not have";
     std::printf("soak: event loop held up past the reply timeout %d times; stored levels checked "
                 "%d times; channels given back checked %d; EI given back that was not the "
                 "module's own %d\n",
