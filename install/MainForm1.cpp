@@ -1,4 +1,5 @@
 #include "install/MainForm1.h"
+#include "install/MainForm1Names.h"
 
 #include "install/FolderCopy.h"
 #include "platform/IniFile.h"
@@ -70,7 +71,7 @@ void TmainForm1::buildLayout()
     layout->addWidget(buildHeader());
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setObjectName(QLatin1String(MainForm1Names::Explanation));
     Memo1->setReadOnly(true);
     Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: white; }")
                              .arg(desktopBackground.name()));
@@ -79,7 +80,7 @@ void TmainForm1::buildLayout()
     memoRow->addWidget(Memo1);
     layout->addLayout(memoRow, 1);
 
-    Image1 = label(QStringLiteral("Image1"), this);
+    Image1 = label(QLatin1String(MainForm1Names::Picture), this);
     Image1->setFixedSize(pictureSize);
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(8, 0, 8, 0);
@@ -87,7 +88,7 @@ void TmainForm1::buildLayout()
     bottom->addWidget(buildButtons(), 1);
     layout->addLayout(bottom);
 
-    Label4 = label(QStringLiteral("Label4"), this);
+    Label4 = label(QLatin1String(MainForm1Names::Footer), this);
     layout->addWidget(Label4);
 }
 
@@ -102,7 +103,7 @@ QWidget *TmainForm1::buildHeader()
     palette.setColor(QPalette::WindowText, Qt::white);
     header->setPalette(palette);
 
-    Label1 = label(QStringLiteral("Label1"), header);
+    Label1 = label(QLatin1String(MainForm1Names::Heading), header);
     QFont bold = Label1->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
@@ -115,14 +116,18 @@ QWidget *TmainForm1::buildHeader()
 QWidget *TmainForm1::buildButtons()
 {
     auto *panel = new QWidget(this);
-    AbColBitBtn3 = button(QStringLiteral("<　戻る"), QStringLiteral("AbColBitBtn3"), panel);
-    AbColBitBtn4 = button(QStringLiteral("  次へ　>"), QStringLiteral("AbColBitBtn4"), panel);
-    AbColBitBtn2 = button(QStringLiteral("インストール"), QStringLiteral("AbColBitBtn2"), panel);
+    AbColBitBtn3 =
+        button(QStringLiteral("<　戻る"), QLatin1String(MainForm1Names::BackButton), panel);
+    AbColBitBtn4 =
+        button(QStringLiteral("  次へ　>"), QLatin1String(MainForm1Names::NextButton), panel);
+    AbColBitBtn2 =
+        button(QStringLiteral("インストール"), QLatin1String(MainForm1Names::InstallButton), panel);
     makeBoldBlue(AbColBitBtn2);
     CheckBox1 = new QCheckBox(QStringLiteral("インストール先フォルダを開く"), panel);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setObjectName(QLatin1String(MainForm1Names::OpenFolderBox));
     CheckBox1->setChecked(true);
-    AbColBitBtn1 = button(QStringLiteral("キャンセル"), QStringLiteral("AbColBitBtn1"), panel);
+    AbColBitBtn1 =
+        button(QStringLiteral("キャンセル"), QLatin1String(MainForm1Names::CancelButton), panel);
 
     auto *pageButtons = new QHBoxLayout;
     pageButtons->addWidget(AbColBitBtn3);

@@ -2,6 +2,7 @@
 
 #include "RecordingUi.h"
 #include "install/MainForm1.h"
+#include "install/MainForm1Names.h"
 #include "platform/TextEncoding.h"
 
 #include <QDesktopServices>
@@ -115,15 +116,16 @@ protected:
     void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     QStringList page() const
     {
-        const QString text = form->findChild<QPlainTextEdit *>("Memo1")->toPlainText();
+        const QString text =
+            form->findChild<QPlainTextEdit *>(MainForm1Names::Explanation)->toPlainText();
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
     // Next, then Install: the whole wizard as a user goes through it.
     void install()
     {
         start();
-        click("AbColBitBtn4");
-        click("AbColBitBtn2");
+        click(MainForm1Names::NextButton);
+        click(MainForm1Names::InstallButton);
     }
 
     QTemporaryDir root;

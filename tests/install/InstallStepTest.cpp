@@ -1,4 +1,5 @@
 #include "InstallFixture.h"
+#include "install/MainForm1Names.h"
 
 #include <QCheckBox>
 
@@ -105,9 +106,9 @@ TEST_F(InstallStepTest, OnlyTheJapaneseVariantWithTheBoxCheckedOpensTheInstalled
         writeSettings(QString::fromLatin1(c.place));
         opened.paths.clear();
         RecordingUi run;
-        start().findChild<QCheckBox *>("CheckBox1")->setChecked(c.checked);
-        click("AbColBitBtn4");
-        click("AbColBitBtn2");
+        start().findChild<QCheckBox *>(MainForm1Names::OpenFolderBox)->setChecked(c.checked);
+        click(MainForm1Names::NextButton);
+        click(MainForm1Names::InstallButton);
         EXPECT_EQ(opened.paths, c.opened ? QStringList({desktop + "/Kit/Eval"}) : QStringList())
             << c.place << " " << c.checked;
         EXPECT_EQ(run.messages.size(), 1);
@@ -161,8 +162,8 @@ TEST_F(InstallStepTest, CancelEndsWithoutCopying)
     writeSettings(QStringLiteral("Japan"));
     writeSource();
     start();
-    click("AbColBitBtn4");
-    click("AbColBitBtn1");
+    click(MainForm1Names::NextButton);
+    click(MainForm1Names::CancelButton);
 
     EXPECT_TRUE(ui.ended);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -327,9 +328,9 @@ TEST_F(InstallStepTest, SourceFolderInsideAnotherIsUnprotectedAndOpenedWhereTheC
     writeFile(package + "/pkg/Eval/zq7eval.ini", "settings");
     setMode(package + "/pkg/Eval/zq7eval.ini", 0444);
     start();
-    click("AbColBitBtn4");
+    click(MainForm1Names::NextButton);
     EXPECT_EQ(page().value(1), desktop + "/Kit/Eval");
-    click("AbColBitBtn2");
+    click(MainForm1Names::InstallButton);
 
     EXPECT_EQ(ui.messages, QStringList({" デスクトップにインストールされました "}));
     EXPECT_EQ(readFile(installedFile("zq7eval.ini")), "settings");

@@ -46,6 +46,7 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=offscr
 export QT_PLUGIN_PATH=$plugins QT_QPA_GENERIC_PLUGINS=zq7driver
 mkdir -p "$HOME/Desktop"
 package=$work/root/opt/zq7eval
+# The next button, then the install button (install/MainForm1Names.h).
 (cd "$package" && ZQ7_DRIVE="click:AbColBitBtn4 click:AbColBitBtn2" timeout 60 ./Install) \
     >"$work/install.out" || fail "Install ended with $?: $(cat "$work/install.out")"
 expect_line "$work/install.out" "window:プログラム　インストーラ"

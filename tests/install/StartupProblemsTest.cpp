@@ -1,4 +1,5 @@
 #include "InstallFixture.h"
+#include "install/MainForm1Names.h"
 
 #include <QLabel>
 
@@ -31,12 +32,12 @@ TEST_F(StartupProblemsTest, MissingSettingsFileIsReportedAndTheDefaultsShow)
     EXPECT_TRUE(ui.errors[0].contains(package + "/Install.ini")) << ui.errors[0].toStdString();
     EXPECT_TRUE(ui.errors[1].contains(package + "/Error !!")) << ui.errors[1].toStdString();
     EXPECT_FALSE(ui.ended);
-    EXPECT_EQ(form->findChild<QLabel *>("Label1")->text(), "Error !!");
+    EXPECT_EQ(form->findChild<QLabel *>(MainForm1Names::Heading)->text(), "Error !!");
     EXPECT_EQ(page().value(0), "Error !!");
     EXPECT_EQ(page().value(4), "\" Error !!/Error !! \"フォルダを作成します");
 
-    click("AbColBitBtn4");
-    click("AbColBitBtn2");
+    click(MainForm1Names::NextButton);
+    click(MainForm1Names::InstallButton);
     EXPECT_EQ(ui.messages, QStringList({"　失敗しました !! フォルダがありません　"}));
 }
 
@@ -49,8 +50,8 @@ TEST_F(StartupProblemsTest, MissingPictureIsReportedAndTheWizardGoesOn)
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(picturePath())) << ui.errors[0].toStdString();
     EXPECT_FALSE(ui.ended);
-    click("AbColBitBtn4");
-    click("AbColBitBtn2");
+    click(MainForm1Names::NextButton);
+    click(MainForm1Names::InstallButton);
     EXPECT_EQ(ui.messages, QStringList({"  Installation Completed !! "}));
 }
 
@@ -63,7 +64,7 @@ TEST_F(StartupProblemsTest, PictureKindsByExtensionRelativeToTheCurrentFolder)
         writeSettings(QStringLiteral("Japan"), QString::fromLatin1(name));
         RecordingUi run;
         start();
-        EXPECT_FALSE(form->findChild<QLabel *>("Image1")->pixmap().isNull()) << name;
+        EXPECT_FALSE(form->findChild<QLabel *>(MainForm1Names::Picture)->pixmap().isNull()) << name;
         EXPECT_TRUE(run.errors.isEmpty()) << name << run.errors.join('\n').toStdString();
     }
 }

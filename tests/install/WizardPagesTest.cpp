@@ -1,4 +1,5 @@
 #include "InstallFixture.h"
+#include "install/MainForm1Names.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,18 +17,19 @@ TEST_F(WizardPagesTest, WindowAsItOpens)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("プログラム　インストーラ"));
     EXPECT_EQ(window.size(), QSize(526, 406));
     EXPECT_EQ(window.windowType(), Qt::Tool);
-    EXPECT_EQ(window.findChild<QLabel *>("Label1")->text(), QStringLiteral("見出し"));
-    EXPECT_EQ(window.findChild<QLabel *>("Label4")->text(), QStringLiteral("Footer"));
-    EXPECT_FALSE(window.findChild<QLabel *>("Image1")->pixmap().isNull());
-    EXPECT_TRUE(window.findChild<QCheckBox *>("CheckBox1")->isChecked());
-    EXPECT_EQ(button("AbColBitBtn3")->text(), QStringLiteral("<　戻る"));
-    EXPECT_EQ(button("AbColBitBtn4")->text(), QStringLiteral("  次へ　>"));
-    EXPECT_EQ(button("AbColBitBtn2")->text(), QStringLiteral("インストール"));
-    EXPECT_TRUE(button("AbColBitBtn2")->font().bold());
-    EXPECT_EQ(button("AbColBitBtn1")->text(), QStringLiteral("キャンセル"));
-    EXPECT_FALSE(button("AbColBitBtn3")->isEnabled());
-    EXPECT_FALSE(button("AbColBitBtn2")->isEnabled());
-    EXPECT_TRUE(button("AbColBitBtn4")->isEnabled());
+    EXPECT_EQ(window.findChild<QLabel *>(MainForm1Names::Heading)->text(),
+              QStringLiteral("見出し"));
+    EXPECT_EQ(window.findChild<QLabel *>(MainForm1Names::Footer)->text(), QStringLiteral("Footer"));
+    EXPECT_FALSE(window.findChild<QLabel *>(MainForm1Names::Picture)->pixmap().isNull());
+    EXPECT_TRUE(window.findChild<QCheckBox *>(MainForm1Names::OpenFolderBox)->isChecked());
+    EXPECT_EQ(button(MainForm1Names::BackButton)->text(), QStringLiteral("<　戻る"));
+    EXPECT_EQ(button(MainForm1Names::NextButton)->text(), QStringLiteral("  次へ　>"));
+    EXPECT_EQ(button(MainForm1Names::InstallButton)->text(), QStringLiteral("インストール"));
+    EXPECT_TRUE(button(MainForm1Names::InstallButton)->font().bold());
+    EXPECT_EQ(button(MainForm1Names::CancelButton)->text(), QStringLiteral("キャンセル"));
+    EXPECT_FALSE(button(MainForm1Names::BackButton)->isEnabled());
+    EXPECT_FALSE(button(MainForm1Names::InstallButton)->isEnabled());
+    EXPECT_TRUE(button(MainForm1Names::NextButton)->isEnabled());
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join('\n').toStdString();
 }
 
@@ -43,7 +45,7 @@ TEST_F(WizardPagesTest, JapanesePagesLineByLine)
                                    "◇インストーラはレジストリーには何も登録しません", " ",
                                    "----- アンインストールについて -----",
                                    "◇デスクトップに作成されたフォルダを手動で削除して下さい"}));
-    click("AbColBitBtn4");
+    click(MainForm1Names::NextButton);
     EXPECT_EQ(page(), QStringList({"------- インストール先フォルダ名 -------",
                                    desktop + "/Kit/Eval", " ", " ", "Last line"}));
 }
@@ -65,18 +67,18 @@ TEST_F(WizardPagesTest, EnglishPagesAndTheButtonsBetweenThem)
                                "Remove the folder created at installation manually."};
     EXPECT_EQ(page(), about);
 
-    click("AbColBitBtn4");
+    click(MainForm1Names::NextButton);
     EXPECT_EQ(page(), QStringList({"------- Install folder name -------", desktop + "/Kit/Eval",
                                    " ", " ", "Last line"}));
-    EXPECT_TRUE(button("AbColBitBtn2")->isEnabled());
-    EXPECT_TRUE(button("AbColBitBtn3")->isEnabled());
-    EXPECT_FALSE(button("AbColBitBtn4")->isEnabled());
+    EXPECT_TRUE(button(MainForm1Names::InstallButton)->isEnabled());
+    EXPECT_TRUE(button(MainForm1Names::BackButton)->isEnabled());
+    EXPECT_FALSE(button(MainForm1Names::NextButton)->isEnabled());
 
-    click("AbColBitBtn3");
+    click(MainForm1Names::BackButton);
     EXPECT_EQ(page(), about);
-    EXPECT_FALSE(button("AbColBitBtn2")->isEnabled());
-    EXPECT_FALSE(button("AbColBitBtn3")->isEnabled());
-    EXPECT_TRUE(button("AbColBitBtn4")->isEnabled());
+    EXPECT_FALSE(button(MainForm1Names::InstallButton)->isEnabled());
+    EXPECT_FALSE(button(MainForm1Names::BackButton)->isEnabled());
+    EXPECT_TRUE(button(MainForm1Names::NextButton)->isEnabled());
 }
 
 TEST_F(WizardPagesTest, OtherPlaceLeavesThePagesEmptyAndOnlyCancelWorks)
@@ -87,15 +89,15 @@ TEST_F(WizardPagesTest, OtherPlaceLeavesThePagesEmptyAndOnlyCancelWorks)
     start();
     EXPECT_TRUE(page().isEmpty());
 
-    click("AbColBitBtn4");
-    click("AbColBitBtn2");
+    click(MainForm1Names::NextButton);
+    click(MainForm1Names::InstallButton);
     EXPECT_TRUE(page().isEmpty());
-    EXPECT_FALSE(button("AbColBitBtn2")->isEnabled());
-    EXPECT_FALSE(button("AbColBitBtn3")->isEnabled());
+    EXPECT_FALSE(button(MainForm1Names::InstallButton)->isEnabled());
+    EXPECT_FALSE(button(MainForm1Names::BackButton)->isEnabled());
     EXPECT_FALSE(ui.ended);
     EXPECT_FALSE(QFileInfo::exists(desktop + "/Kit"));
 
-    click("AbColBitBtn1");
+    click(MainForm1Names::CancelButton);
     EXPECT_TRUE(ui.ended);
     EXPECT_EQ(ui.exitCode, 0);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -110,7 +112,7 @@ TEST_F(WizardPagesTest, FolderPageFollowsTheDesktopNamedInTheXdgSettings)
     writePicture(picturePath());
     writeSettings(QStringLiteral("Europe"));
     start();
-    click("AbColBitBtn4");
+    click(MainForm1Names::NextButton);
 
     EXPECT_EQ(page().value(1), elsewhere + "/Kit/Eval");
 }
