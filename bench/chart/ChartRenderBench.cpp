@@ -1,6 +1,7 @@
 // Full repaint of the two Air monitor charts at 850 x 420 into an image, against the same data
 // drawn by Qt Charts (QAreaSeries / QBarSeries) into an image of the same size.
 
+#include "airmonitor/forms/AirMonitorNames.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 
 #include <QAreaSeries>
@@ -51,7 +52,7 @@ struct OwnCharts
         plan.LoadModel(0);
         page.initialiseCharts();
         page.setColor(GraphColours());
-        page.findChild<QSpinBox *>(QStringLiteral("AbNumSpin3"))->setValue(5000);
+        page.findChild<QSpinBox *>(AirMonitorNames::SampleCount)->setValue(5000);
         page.Chart1()->model().setBottomMinimum(0);
         page.Chart1()->model().setBottomMaximum(Channels - 1);
         page.Chart2()->model().setBottomMinimum(0);

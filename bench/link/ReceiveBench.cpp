@@ -130,8 +130,9 @@ public:
     void setHexScreen(bool hex)
     {
         const QString caption = hex ? QStringLiteral("Hex") : QStringLiteral("Text");
-        for (auto *item :
-             page().findChild<QGroupBox *>("RadioGroup3")->findChildren<QRadioButton *>())
+        for (auto *item : page()
+                              .findChild<QGroupBox *>(ConsolePageNames::ScreenMode)
+                              ->findChildren<QRadioButton *>())
             if (item->text() == caption)
                 item->click();
         page().findChild<QPushButton *>(ConsolePageNames::ClearScreenButton)->click();

@@ -2,6 +2,7 @@
 #include "PageFixture.h"
 
 #include "airmonitor/forms/AirMonitorCharts.h"
+#include "airmonitor/forms/AirMonitorNames.h"
 #include "chart/ChartFramePainter.h"
 
 #include <QSignalSpy>
@@ -218,7 +219,7 @@ TEST_F(ChartDrawingTest, SampleClickAfterZoomHitsTheSampleUnderTheMouse)
               QStringLiteral("     Freq.: 429.2500 MHz   /   Level: -95"));
     const QImage image = image2();
     EXPECT_EQ(image.pixelColor(map2().xForValue(15), map2().yForValue(-70)), bgr(0x0000FF));
-    page.findChild<QComboBox *>(QStringLiteral("ComboBox4"))->setEditText(QStringLiteral("x"));
+    page.findChild<QComboBox *>(AirMonitorNames::TimeChannel)->setEditText(QStringLiteral("x"));
     page.AreaSeries1Click(15);
     EXPECT_EQ(page.Chart2()->model().titleLines()[2],
               QStringLiteral("     Freq.:  MHz   /   Level: -95"));

@@ -2,6 +2,7 @@
 #include "PageFixture.h"
 
 #include "airmonitor/forms/AirMonitorCharts.h"
+#include "airmonitor/forms/AirMonitorNames.h"
 #include "widgets/LedBar.h"
 
 #include <QSpinBox>
@@ -77,7 +78,7 @@ TEST_F(ChartSetupTest, ModelChoiceSetsChannelAxisSelectorsAndEmptiesThePoints)
         CHPlan chosen;
         chosen.SetModelList(QString::fromLatin1(c.destination));
         chosen.LoadModel(c.position);
-        control<QSpinBox>("AbNumSpin3")->setValue(200);
+        control<QSpinBox>(AirMonitorNames::SampleCount)->setValue(200);
         page.SetupFreqChart(chosen);
         page.SetupTimeChart(chosen);
         const ChartModel &freq = page.Chart1()->model();
@@ -87,14 +88,17 @@ TEST_F(ChartSetupTest, ModelChoiceSetsChannelAxisSelectorsAndEmptiesThePoints)
         EXPECT_EQ(freq.series(Series1).points[c.minCh + 1].value, -140);
         EXPECT_EQ(freq.series(Series3).points[c.minCh + 1].value, -140);
         EXPECT_EQ(time.series(AreaSeries1).points[3].value, -140);
-        EXPECT_EQ(items("ComboBox2"), channels(c.minCh, c.maxCh));
-        EXPECT_EQ(items("ComboBox4"), channels(c.minCh, c.maxCh));
-        EXPECT_EQ(control<QComboBox>("ComboBox2")->currentText(), QString::number(c.minCh));
-        EXPECT_EQ(control<QComboBox>("ComboBox3")->currentText(), QString::number(c.maxCh));
-        EXPECT_EQ(control<QComboBox>("ComboBox4")->currentText(), QString::number(c.minCh));
-        EXPECT_EQ(control<QSpinBox>("AbNumSpin3")->value(), 30);
-        EXPECT_EQ(control<LedBar>("AbBar1")->value(), 100);
-        EXPECT_EQ(control<LedBar>("AbBar2")->value(), 0);
+        EXPECT_EQ(items(AirMonitorNames::FirstChannel), channels(c.minCh, c.maxCh));
+        EXPECT_EQ(items(AirMonitorNames::TimeChannel), channels(c.minCh, c.maxCh));
+        EXPECT_EQ(control<QComboBox>(AirMonitorNames::FirstChannel)->currentText(),
+                  QString::number(c.minCh));
+        EXPECT_EQ(control<QComboBox>(AirMonitorNames::LastChannel)->currentText(),
+                  QString::number(c.maxCh));
+        EXPECT_EQ(control<QComboBox>(AirMonitorNames::TimeChannel)->currentText(),
+                  QString::number(c.minCh));
+        EXPECT_EQ(control<QSpinBox>(AirMonitorNames::SampleCount)->value(), 30);
+        EXPECT_EQ(control<LedBar>(AirMonitorNames::FreqProgress)->value(), 100);
+        EXPECT_EQ(control<LedBar>(AirMonitorNames::TimeProgress)->value(), 0);
         EXPECT_EQ(freq.series(Series1).barWidthPercent, 100);
         EXPECT_EQ(freq.titleLines(), setupTitleLines());
         EXPECT_EQ(time.titleLines()[1], QStringLiteral("User Memo: "));
@@ -106,7 +110,7 @@ TEST_F(ChartSetupTest, SampleCountSetsTheSampleAxisAndEmptiesTheArea)
     page.showSample(5, -90);
     showTimePage();
     trigger("Zoom2");
-    control<QSpinBox>("AbNumSpin3")->setValue(100);
+    control<QSpinBox>(AirMonitorNames::SampleCount)->setValue(100);
     const ChartModel &time = page.Chart2()->model();
     EXPECT_FALSE(time.isZoomed());
     EXPECT_EQ(time.bottomAxis().range, (AxisRange{1, 100}));
@@ -179,8 +183,8 @@ TEST_F(ChartSetupTest, OneStepItemIsEnabledOnTheTimeDomainSubPageOnly)
 
 TEST_F(ChartSetupTest, BarStyleItemsSwitchTheFrequencyProgressBarOnly)
 {
-    auto *bar1 = control<LedBar>("AbBar1");
-    auto *bar2 = control<LedBar>("AbBar2");
+    auto *bar1 = control<LedBar>(AirMonitorNames::FreqProgress);
+    auto *bar2 = control<LedBar>(AirMonitorNames::TimeProgress);
     bar1->setRange(0, 20);
     bar1->setValue(10);
     const int middle = LedBar::SegmentCount / 2 - 1;

@@ -1,6 +1,7 @@
 #include "PageFixture.h"
 
 #include "airmonitor/forms/AirMonitorCharts.h"
+#include "airmonitor/forms/AirMonitorNames.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
 
 #include <QDate>
@@ -40,7 +41,7 @@ TEST_F(GraphInfoPanelTest, WriteOnTheFrequencyPageTitlesChart1WithTheMarker)
     page.Series1Click(12);
     fill(QStringLiteral("antenna A"), QStringLiteral("run1"), QStringLiteral("2026/12/16 9:30"));
     const QStringList before = page.Chart2()->model().titleLines();
-    press("SpeedButton6");
+    press(AirMonitorNames::ApplyToGraph);
     EXPECT_EQ(page.Chart1()->model().titleLines(),
               (QStringList{QStringLiteral("< Air monitor >   Model name: ZQ7-RS2    429MHz    File "
                                           "name: run1    Date: 2026/12/16 9:30"),
@@ -57,7 +58,7 @@ TEST_F(GraphInfoPanelTest, WriteOnTheTimePageLeavesChart1Unchanged)
     page.AreaSeries1Click(4);
     fill(QStringLiteral("m"), QString(), QStringLiteral("d"));
     const QStringList before = page.Chart1()->model().titleLines();
-    press("SpeedButton6");
+    press(AirMonitorNames::ApplyToGraph);
     EXPECT_EQ(page.Chart1()->model().titleLines(), before);
     EXPECT_EQ(page.Chart2()->model().titleLines(),
               (QStringList{QStringLiteral("< Air monitor >   Model name: ZQ7-RS2    429MHz    File "
@@ -77,8 +78,8 @@ TEST_F(GraphInfoPanelTest, DoubleClicksAndClearButtonsEmptyTheBoxes)
     const Case cases[] = {{panel.Edit3(), ""},
                           {panel.Edit4(), ""},
                           {panel.Edit5(), ""},
-                          {panel.Edit3(), "SpeedButton18"},
-                          {panel.Edit5(), "SpeedButton20"}};
+                          {panel.Edit3(), AirMonitorNames::UserMemoClear},
+                          {panel.Edit5(), AirMonitorNames::FileNameClear}};
     for (const Case &c : cases) {
         c.box->setText(QStringLiteral("text"));
         if (*c.clearButton) {
@@ -99,7 +100,7 @@ TEST_F(GraphInfoPanelTest, DateBoxTakesTodaysDateAndTheTime)
     for (bool button : {true, false}) {
         panel.Edit4()->clear();
         if (button)
-            press("SpeedButton19");
+            press(AirMonitorNames::DateTimeTake);
         else
             QTest::mouseClick(panel.Edit4(), Qt::LeftButton);
         const QString text = panel.Edit4()->text();

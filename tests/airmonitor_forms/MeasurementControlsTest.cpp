@@ -1,5 +1,6 @@
 #include "PageFixture.h"
 #include "airmonitor/forms/AirMonitorCharts.h"
+#include "airmonitor/forms/AirMonitorNames.h"
 #include "widgets/SwitchButton.h"
 
 #include <QButtonGroup>
@@ -31,7 +32,7 @@ TEST_F(MeasurementControlsTest, FrequencyControlsStartAsDelivered)
     c.AbColBitBtn15->setStatus(true);
     EXPECT_EQ(c.AbColBitBtn15->text(), "ストップ");
     c.AbColBitBtn15->setStatus(false);
-    EXPECT_EQ(page.findChild<QGroupBox *>("RadioGroup6")->title(), " ﾃｽﾄ局 ");
+    EXPECT_EQ(page.findChild<QGroupBox *>(AirMonitorNames::StationChoice)->title(), " ﾃｽﾄ局 ");
     EXPECT_EQ(buttonTexts(c.RadioGroup6), (QStringList{"発信局", "目的局"}));
     EXPECT_EQ(c.RadioGroup6->checkedId(), 0);
     EXPECT_EQ(c.ComboBox2->currentText(), "7");
@@ -60,7 +61,7 @@ TEST_F(MeasurementControlsTest, TimeControlsStartAsDelivered)
     EXPECT_EQ(c.AbNumSpin2->maximum(), std::numeric_limits<int>::max());
     EXPECT_EQ(c.AbNumSpin2->singleStep(), 10);
     EXPECT_EQ(c.AbNumSpin2->suffix(), " ms ");
-    EXPECT_EQ(page.findChild<QGroupBox *>("RadioGroup4")->title(), " 測定ﾓｰﾄﾞ ");
+    EXPECT_EQ(page.findChild<QGroupBox *>(AirMonitorNames::TimeMode)->title(), " 測定ﾓｰﾄﾞ ");
     EXPECT_EQ(buttonTexts(c.RadioGroup4), (QStringList{"ﾘﾋﾟｰﾄ", "ﾜﾝｼｮｯﾄ", "ﾜﾝｽﾃｯﾌﾟ"}));
     EXPECT_EQ(c.RadioGroup4->checkedId(), 0);
     EXPECT_EQ(c.SpeedButton9->text(), "ﾜﾝｽﾃｯﾌﾟ / F9");

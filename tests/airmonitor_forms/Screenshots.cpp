@@ -2,6 +2,7 @@
 // display (run under Xvfb), both charts in the flat and the 3-D view, each with a marker.
 // Usage: airmonitor_screenshots <output folder>
 
+#include "airmonitor/forms/AirMonitorNames.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ int main(int argc, char **argv)
     page.SetupFreqChart(plan);
     page.SetupTimeChart(plan);
     page.PageControl2()
-        ->findChild<QWidget *>(QStringLiteral("AbNumSpin3"))
+        ->findChild<QWidget *>(AirMonitorNames::SampleCount)
         ->setProperty("value", 120);
     fillFreqChart(page, plan);
     fillTimeChart(page, 120);

@@ -2,6 +2,7 @@
 #include "RecordingUi.h"
 #include "link/DeviceName.h"
 #include "link/PortSettings.h"
+#include "link/forms/ComSetDialogNames.h"
 #include "platform/IniFile.h"
 
 #include <QCheckBox>
@@ -104,7 +105,8 @@ TEST_F(ComSetDialogTest, SystemNameStandsForTheConfiguredDeviceAndPortsShowTheir
     EXPECT_EQ(devices.size(), QSize(427, 216));
 
     box->setCurrentIndex(2);
-    QTest::mouseClick(devices.findChild<QPushButton *>("OKBtn"), Qt::LeftButton);
+    QTest::mouseClick(devices.findChild<QPushButton *>(ComSetDialogNames::OkButton),
+                      Qt::LeftButton);
     EXPECT_EQ(port.port, "ttyUSB0");
 }
 
@@ -150,7 +152,8 @@ TEST_F(ComSetDialogTest, PortConfiguredByPathShowsANameThatFitsAndKeepsThePath)
         EXPECT_EQ(items(box), c.items);
         EXPECT_EQ(box->currentText(), c.shown);
         EXPECT_EQ(box->itemData(box->currentIndex(), Qt::ToolTipRole).toString(), c.configured);
-        QTest::mouseClick(paths.findChild<QPushButton *>("OKBtn"), Qt::LeftButton);
+        QTest::mouseClick(paths.findChild<QPushButton *>(ComSetDialogNames::OkButton),
+                          Qt::LeftButton);
         EXPECT_EQ(port.port, c.configured);
     }
 }
@@ -188,22 +191,22 @@ TEST_F(ComSetDialogTest, EditEnableGatesTheLineSettingsAndIsKept)
         return states;
     };
     EXPECT_EQ(enabled(), QList<bool>({true, true, false, false, false, false}));
-    dialog.findChild<QCheckBox *>("CheckBox1")->setChecked(true);
+    dialog.findChild<QCheckBox *>(ComSetDialogNames::EditEnable)->setChecked(true);
     EXPECT_EQ(enabled(), QList<bool>({true, true, true, true, true, true}));
-    click("CancelBtn");
+    click(ComSetDialogNames::CancelButton);
     dialog.show();
-    EXPECT_TRUE(dialog.findChild<QCheckBox *>("CheckBox1")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QCheckBox *>(ComSetDialogNames::EditEnable)->isChecked());
     EXPECT_EQ(enabled(), QList<bool>({true, true, true, true, true, true}));
 }
 
 TEST_F(ComSetDialogTest, OkAppliesEveryChoiceAtOnce)
 {
-    dialog.findChild<QCheckBox *>("CheckBox1")->setChecked(true);
+    dialog.findChild<QCheckBox *>(ComSetDialogNames::EditEnable)->setChecked(true);
     choose(1, "COM10");
     choose(2, "115200");
     choose(5, "Even");
     choose(6, "None");
-    click("OKBtn");
+    click(ComSetDialogNames::OkButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(port.port, "COM10");
@@ -216,7 +219,7 @@ TEST_F(ComSetDialogTest, OkAppliesEveryChoiceAtOnce)
 TEST_F(ComSetDialogTest, CancelAndEscLeaveThePortAsItWas)
 {
     choose(2, "9600");
-    click("CancelBtn");
+    click(ComSetDialogNames::CancelButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(port.baudRate, "19200");
     EXPECT_EQ(selector(2)->currentText(), "19200");
@@ -232,14 +235,14 @@ TEST_F(ComSetDialogTest, SaveThenCancelKeepsTheSavedValues)
 {
     choose(1, "COM3");
     choose(2, "38400");
-    click("Button1");
+    click(ComSetDialogNames::SaveButton);
     EXPECT_EQ(ui.messages, QStringList{"Saved to initial setting file."});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(savedKey("Port"), "COM3");
     EXPECT_EQ(savedKey("BaudRate"), "38400");
     EXPECT_EQ(savedKey("FlowControl"), "Hardware");
 
-    click("CancelBtn");
+    click(ComSetDialogNames::CancelButton);
     EXPECT_EQ(port.port, "COM3");
     EXPECT_EQ(port.baudRate, "38400");
     EXPECT_EQ(savedKey("BaudRate"), "38400");
@@ -254,7 +257,8 @@ TEST_F(ComSetDialogTest, SaveThatCannotWriteReportsItAndKeepsTheChoiceApplied)
     unwritable.show();
     auto *baud = unwritable.findChild<QComboBox *>("ComComboBox2");
     baud->setCurrentIndex(baud->findText("57600"));
-    QTest::mouseClick(unwritable.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(unwritable.findChild<QPushButton *>(ComSetDialogNames::SaveButton),
+                      Qt::LeftButton);
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(port.baudRate, "57600");

@@ -138,7 +138,7 @@ TEST_F(LanKitTest, ClickDuringTheGreetingIsNotRunInsideTheOpening)
         const int inGreeting = TIPSettingForm1::NoticeWaitMs + TcpLink::ReadWaitMs / 2;
         QTimer::singleShot(inGreeting, &main(),
                            [this] { QTest::mouseClick(ports().VrDemoButton3, Qt::LeftButton); });
-        pressInDialog(dialog, "SpeedButton1");
+        pressInDialog(dialog, IPSettingNames::OkButton);
     });
     openLink();
     ASSERT_TRUE(runUntil([&] { return link().TxCount() == 0 && link().TxReady(); }));

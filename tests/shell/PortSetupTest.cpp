@@ -1,6 +1,7 @@
 #include "ProgramOnSimulator.h"
 #include "link/ModuleLink.h"
 #include "link/SerialPort.h"
+#include "link/forms/ComSetDialogNames.h"
 #include "shell/forms/MainMenu.h"
 #include "widgets/Lamp.h"
 
@@ -52,7 +53,7 @@ TEST_F(PortSetupTest, OkAppliesTheChoiceAndLetsTheModelBeChosen)
 {
     QTest::mouseClick(ports().VrDemoButton2, Qt::LeftButton);
     chooseBaudRate("38400");
-    press("OKBtn");
+    press(ComSetDialogNames::OkButton);
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(session().port().settings().baudRate, "38400");
     EXPECT_TRUE(top().ComboBox5->isEnabled());
@@ -70,7 +71,7 @@ TEST_F(PortSetupTest, CancelKeepsThePortSettingsAndTheModelSelectorLocked)
     main().mainMenu().SetCom->trigger();
     ASSERT_TRUE(dialog().isVisible());
     chooseBaudRate("38400");
-    press("CancelBtn");
+    press(ComSetDialogNames::CancelButton);
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(session().port().settings().baudRate, "19200");
     EXPECT_FALSE(top().ComboBox5->isEnabled());

@@ -1,4 +1,5 @@
 #include "ProgramOnSimulator.h"
+#include "airmonitor/forms/AirMonitorNames.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/ChartView.h"
 #include "console/forms/ConsolePage.h"
@@ -165,12 +166,14 @@ TEST_F(ShortcutTest, EveryKeyOfTheAirMonitorPageRunsItsItemOnce)
         {"Point1", QKeySequence(Qt::Key_F6),
          [&] {
              return !menu.LED1->isChecked() &&
-                    airMonitor().findChild<LedBar *>("AbBar1")->style() == LedBar::Style::Point;
+                    airMonitor().findChild<LedBar *>(AirMonitorNames::FreqProgress)->style() ==
+                        LedBar::Style::Point;
          }},
         {"LED1", QKeySequence(Qt::Key_F5),
          [&] {
              return !menu.Point1->isChecked() &&
-                    airMonitor().findChild<LedBar *>("AbBar1")->style() == LedBar::Style::Led;
+                    airMonitor().findChild<LedBar *>(AirMonitorNames::FreqProgress)->style() ==
+                        LedBar::Style::Led;
          }},
         {"Centerline1", QKeySequence(Qt::Key_F7), [&] { return !menu.Centerline1->isChecked(); }},
         {"Analizeline1", QKeySequence(Qt::Key_F8), [&] { return !menu.Analizeline1->isChecked(); }},

@@ -1,5 +1,6 @@
 // Takes the pictures of the tool windows shown in the README: the binary code window after a few
 
+#include "link/forms/ComSetDialogNames.h"
 #include "options/OptionBoxNames.h"
 // codes, the conversion window, the COM port dialog, the version box of the built program (its
 // delivered settings, picture and version information) and the options dialog's Air monitor tab.
@@ -61,7 +62,7 @@ int main(int argc, char **argv)
             {QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"),
              QStringLiteral("FT232R USB UART"), QStringLiteral("A50285BI")}};
     });
-    comSet.findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
+    comSet.findChild<QCheckBox *>(ComSetDialogNames::EditEnable)->setChecked(true);
     ok &= save(comSet, folder.filePath(QStringLiteral("tool-com-setup.png")));
 
     const QString program = QApplication::applicationDirPath() + QStringLiteral("/zq7eval");

@@ -5,6 +5,7 @@
 #include "shell/forms/Caution1Names.h"
 #include "shell/forms/MainMenu.h"
 #include "shell/forms/ProgramWindows.h"
+#include "shell/forms/VerBoxNames.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -131,10 +132,10 @@ TEST_F(VerBoxTest, OkAndEscHideTheBox)
     writeFolder("full.bin");
     const auto box = makeBox();
     box->show();
-    QTest::mouseClick(box->findChild<QPushButton *>("AbColBitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(box->findChild<QPushButton *>(VerBoxNames::OkButton), Qt::LeftButton);
     EXPECT_FALSE(box->isVisible());
     box->show();
-    QTest::keyClick(box->findChild<QPushButton *>("AbColBitBtn1"), Qt::Key_Escape);
+    QTest::keyClick(box->findChild<QPushButton *>(VerBoxNames::OkButton), Qt::Key_Escape);
     EXPECT_FALSE(box->isVisible());
 }
 

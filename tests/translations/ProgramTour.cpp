@@ -1,4 +1,5 @@
 #include "ProgramTour.h"
+#include "link/forms/ComSetDialogNames.h"
 
 #include "DeliveredFolder.h"
 #include "ScreenTexts.h"
@@ -222,7 +223,7 @@ void TranslatedProgram::toolWindows(const Look &look)
 
     main().mainMenu().SetCom->trigger();
     lookAt(windows->ComSetDlg, look);
-    QTest::mouseClick(button(windows->ComSetDlg, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(button(windows->ComSetDlg, ComSetDialogNames::SaveButton), Qt::LeftButton);
     windows->ComSetDlg.reject();
 
     main().mainMenu().Option1->trigger();

@@ -1,4 +1,5 @@
 #include "AirMonitorPage.h"
+#include "airmonitor/forms/AirMonitorNames.h"
 
 #include "AirMonitorCharts.h"
 
@@ -32,8 +33,12 @@ void fillChannels(QComboBox *box, int minCh, int maxCh, int shown)
 AirMonitorPage::AirMonitorPage(QWidget *parent)
     : QWidget(parent), m_menu(this), m_freqControls(new FreqControls),
       m_timeControls(new TimeControls),
-      m_freq({"TabSheet2", "Chart1", "AbBar1"}, AirMonitorChart::Shape::Bars, m_freqControls),
-      m_time({"TabSheet3", "Chart2", "AbBar2"}, AirMonitorChart::Shape::Area, m_timeControls),
+      m_freq(
+          {AirMonitorNames::FreqSubPage, AirMonitorNames::FreqChart, AirMonitorNames::FreqProgress},
+          AirMonitorChart::Shape::Bars, m_freqControls),
+      m_time(
+          {AirMonitorNames::TimeSubPage, AirMonitorNames::TimeChart, AirMonitorNames::TimeProgress},
+          AirMonitorChart::Shape::Area, m_timeControls),
       m_comboBox2(m_freqControls->ComboBox2), m_comboBox3(m_freqControls->ComboBox3),
       m_comboBox4(m_timeControls->ComboBox4), m_abNumSpin3(m_timeControls->AbNumSpin3)
 {

@@ -1,4 +1,5 @@
 #include "GraphInfoPanel.h"
+#include "airmonitor/forms/AirMonitorNames.h"
 
 #include "AirMonitorPage.h"
 
@@ -20,18 +21,19 @@ GraphInfoPanel::GraphInfoPanel(AirMonitorPage &page, std::function<QString()> mo
     grid->setVerticalSpacing(2);
     const QString fileNameHint = tr("ﾃﾞｰﾀ保存のためのﾌｧｲﾙ名を入力して下さい｡");
     const QString dateHint = tr("ｸﾘｯｸすると日付と時間が表示されます｡");
-    m_edit3 = addBox("Edit3", tr("ﾕｰｻﾞｰﾒﾓ"), tr("ﾀﾞﾌﾞﾙｸﾘｯｸでﾃﾞｰﾀを消去します｡"), 0);
-    m_edit4 = addBox("Edit4", tr("日付・時間"), dateHint, 1);
-    m_edit5 = addBox("Edit5", tr("ﾌｧｲﾙ名"), fileNameHint, 2);
-    addButton("SpeedButton18", tr("ﾕｰｻﾞｰﾒﾓ消去"), tr("ﾕｰｻﾞｰﾒﾓを消去します｡"), 0, 2,
+    m_edit3 =
+        addBox(AirMonitorNames::UserMemo, tr("ﾕｰｻﾞｰﾒﾓ"), tr("ﾀﾞﾌﾞﾙｸﾘｯｸでﾃﾞｰﾀを消去します｡"), 0);
+    m_edit4 = addBox(AirMonitorNames::DateTime, tr("日付・時間"), dateHint, 1);
+    m_edit5 = addBox(AirMonitorNames::FileName, tr("ﾌｧｲﾙ名"), fileNameHint, 2);
+    addButton(AirMonitorNames::UserMemoClear, tr("ﾕｰｻﾞｰﾒﾓ消去"), tr("ﾕｰｻﾞｰﾒﾓを消去します｡"), 0, 2,
               &GraphInfoPanel::SpeedButton18Click);
-    addButton("SpeedButton19", tr("日付・時間取得"), dateHint, 1, 2,
+    addButton(AirMonitorNames::DateTimeTake, tr("日付・時間取得"), dateHint, 1, 2,
               &GraphInfoPanel::SpeedButton19Click);
-    addButton("SpeedButton20", tr("ﾌｧｲﾙ名消去"), fileNameHint, 2, 2,
+    addButton(AirMonitorNames::FileNameClear, tr("ﾌｧｲﾙ名消去"), fileNameHint, 2, 2,
               &GraphInfoPanel::SpeedButton20Click);
-    QToolButton *write =
-        addButton("SpeedButton6", tr("書込み"), tr("設定したﾒﾓをｸﾞﾗﾌ内に書き込みます。"), 0, 3,
-                  &GraphInfoPanel::SpeedButton6Click);
+    QToolButton *write = addButton(AirMonitorNames::ApplyToGraph, tr("書込み"),
+                                   tr("設定したﾒﾓをｸﾞﾗﾌ内に書き込みます。"), 0, 3,
+                                   &GraphInfoPanel::SpeedButton6Click);
     grid->addWidget(write, 0, 3, 3, 1);
     write->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }

@@ -1,4 +1,5 @@
 #include "MeasurementControls.h"
+#include "airmonitor/forms/AirMonitorNames.h"
 
 #include "airmonitor/TimeScan.h"
 #include "widgets/Named.h"
@@ -84,17 +85,18 @@ QVBoxLayout *columnOf(QWidget *widget)
 FreqControls::FreqControls(QWidget *parent) : QWidget(parent)
 {
     QVBoxLayout *column = columnOf(this);
-    AbColBitBtn15 = startButton("AbColBitBtn15");
+    AbColBitBtn15 = startButton(AirMonitorNames::FreqStartButton);
     column->addWidget(AbColBitBtn15);
-    RadioGroup6 = radioGroup(column, "RadioGroup6", tr(" ﾃｽﾄ局 "), {tr("発信局"), tr("目的局")});
-    ComboBox2 = channelSelector("ComboBox2");
-    ComboBox3 = channelSelector("ComboBox3");
+    RadioGroup6 = radioGroup(column, AirMonitorNames::StationChoice, tr(" ﾃｽﾄ局 "),
+                             {tr("発信局"), tr("目的局")});
+    ComboBox2 = channelSelector(AirMonitorNames::FirstChannel);
+    ComboBox3 = channelSelector(AirMonitorNames::LastChannel);
     addLabelled(column, tr("ｽﾀｰﾄﾁｬﾝﾈﾙ"), ComboBox2);
     addLabelled(column, tr("ｴﾝﾄﾞﾁｬﾝﾈﾙ"), ComboBox3);
-    AbVSlider1 = thresholdSlider(column, "AbVSlider1");
-    CheckBox3 = named(new QCheckBox(tr("ﾋﾟｰｸ値表示")), "CheckBox3");
+    AbVSlider1 = thresholdSlider(column, AirMonitorNames::FreqThreshold);
+    CheckBox3 = named(new QCheckBox(tr("ﾋﾟｰｸ値表示")), AirMonitorNames::PeaksShown);
     column->addWidget(CheckBox3);
-    SpeedButton17 = named(new QPushButton(tr("ﾋﾟｰｸ消去")), "SpeedButton17");
+    SpeedButton17 = named(new QPushButton(tr("ﾋﾟｰｸ消去")), AirMonitorNames::PeaksClear);
     column->addWidget(SpeedButton17);
     column->addStretch();
 }
@@ -102,32 +104,32 @@ FreqControls::FreqControls(QWidget *parent) : QWidget(parent)
 TimeControls::TimeControls(QWidget *parent) : QWidget(parent)
 {
     QVBoxLayout *column = columnOf(this);
-    AbColBitBtn1 = startButton("AbColBitBtn1");
+    AbColBitBtn1 = startButton(AirMonitorNames::TimeStartButton);
     column->addWidget(AbColBitBtn1);
-    ComboBox4 = channelSelector("ComboBox4");
+    ComboBox4 = channelSelector(AirMonitorNames::TimeChannel);
     ComboBox4->setToolTip(tr("測定するﾁｬﾝﾈﾙを選んで下さい｡"));
     addLabelled(column, tr("測定ﾁｬﾝﾈﾙ"), ComboBox4);
-    AbNumSpin3 = named(new QSpinBox, "AbNumSpin3");
+    AbNumSpin3 = named(new QSpinBox, AirMonitorNames::SampleCount);
     AbNumSpin3->setRange(TimeScan::MinSamples, TimeScan::MaxSamples);
     AbNumSpin3->setSingleStep(10);
     AbNumSpin3->setValue(TimeScan::StartSamples);
     AbNumSpin3->setToolTip(tr("ｻﾝﾌﾟﾘﾝｸﾞﾎﾟｲﾝﾄ数を最小10、最大5000"));
     addLabelled(column, tr("ｻﾝﾌﾟﾘﾝｸﾞ数"), AbNumSpin3);
-    AbNumSpin2 = named(new QSpinBox, "AbNumSpin2");
+    AbNumSpin2 = named(new QSpinBox, AirMonitorNames::SampleInterval);
     AbNumSpin2->setRange(TimeScan::MinIntervalMs, std::numeric_limits<int>::max());
     AbNumSpin2->setSingleStep(10);
     AbNumSpin2->setValue(TimeScan::StartIntervalMs);
     AbNumSpin2->setSuffix(QStringLiteral(" ms "));
     AbNumSpin2->setToolTip(tr("ｻﾝﾌﾟﾘﾝｸﾞ時間を設定します｡最小100ms"));
     addLabelled(column, tr("ｻﾝﾌﾟﾘﾝｸﾞ時間"), AbNumSpin2);
-    RadioGroup4 = radioGroup(column, "RadioGroup4", tr(" 測定ﾓｰﾄﾞ "),
+    RadioGroup4 = radioGroup(column, AirMonitorNames::TimeMode, tr(" 測定ﾓｰﾄﾞ "),
                              {tr("ﾘﾋﾟｰﾄ"), tr("ﾜﾝｼｮｯﾄ"), tr("ﾜﾝｽﾃｯﾌﾟ")});
-    SpeedButton9 = named(new QPushButton(tr("ﾜﾝｽﾃｯﾌﾟ / F9")), "SpeedButton9");
+    SpeedButton9 = named(new QPushButton(tr("ﾜﾝｽﾃｯﾌﾟ / F9")), AirMonitorNames::OneStepButton);
     SpeedButton9->setEnabled(false);
     column->addWidget(SpeedButton9);
-    AbVSlider3 = thresholdSlider(column, "AbVSlider3");
-    CheckBox1 = named(new QCheckBox(tr("ﾎﾟｲﾝﾄ")), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(tr("ｴﾘｱﾗｲﾝ")), "CheckBox2");
+    AbVSlider3 = thresholdSlider(column, AirMonitorNames::TimeThreshold);
+    CheckBox1 = named(new QCheckBox(tr("ﾎﾟｲﾝﾄ")), AirMonitorNames::PointsShown);
+    CheckBox2 = named(new QCheckBox(tr("ｴﾘｱﾗｲﾝ")), AirMonitorNames::AreaLinesShown);
     column->addWidget(CheckBox1);
     column->addWidget(CheckBox2);
     column->addStretch();

@@ -1,4 +1,5 @@
 #include "link/forms/ComSetDialog.h"
+#include "link/forms/ComSetDialogNames.h"
 
 #include "link/DeviceName.h"
 #include "link/PortSettings.h"
@@ -81,7 +82,7 @@ TComSetDlg::TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister 
     : QDialog(parent), m_port(ComPort1), m_settingsPath(std::move(settingsPath)),
       m_listPorts(std::move(listPorts))
 {
-    setObjectName(QStringLiteral("ComSetDlg"));
+    setObjectName(QLatin1String(ComSetDialogNames::Window));
     setWindowTitle(tr("COM port setup dialog"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -101,16 +102,16 @@ TComSetDlg::TComSetDlg(PortSettings &ComPort1, QString settingsPath, PortLister 
     selectors->setColumnStretch(3, 1);
 
     m_editEnable = new QCheckBox(tr("Edit enable"));
-    m_editEnable->setObjectName(QStringLiteral("CheckBox1"));
+    m_editEnable->setObjectName(QLatin1String(ComSetDialogNames::EditEnable));
     connect(m_editEnable, &QCheckBox::toggled, this, &TComSetDlg::CheckBox1Click);
 
     auto *ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setObjectName(QLatin1String(ComSetDialogNames::OkButton));
     ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    cancel->setObjectName(QLatin1String(ComSetDialogNames::CancelButton));
     auto *save = new QPushButton(tr("Save parameter"));
-    save->setObjectName(QStringLiteral("Button1"));
+    save->setObjectName(QLatin1String(ComSetDialogNames::SaveButton));
     save->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] { Ui::guarded([this] { OKBtnClick(); }); });
     connect(cancel, &QPushButton::clicked, this, &TComSetDlg::CancelBtnClick);

@@ -1,4 +1,5 @@
 #include "shell/forms/VerBox.h"
+#include "shell/forms/VerBoxNames.h"
 
 #include "platform/IniFile.h"
 #include "platform/ui/Shell.h"
@@ -50,14 +51,14 @@ QString programRelative(const QString &exeDir, const QString &name)
 TVerBoxForm::TVerBoxForm(const ProgramPaths &paths, QString programFilePath, QWidget *parent)
     : QDialog(parent), m_paths(paths), m_programFilePath(std::move(programFilePath))
 {
-    setObjectName(QStringLiteral("VerBoxForm"));
+    setObjectName(QLatin1String(VerBoxNames::Window));
     setWindowTitle(tr(" Version Box"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientSize);
 
     m_url = new QLabel(QStringLiteral("HelpURL"));
-    m_url->setObjectName(QStringLiteral("HelpURL"));
+    m_url->setObjectName(QLatin1String(VerBoxNames::Url));
     m_url->setAlignment(Qt::AlignCenter);
     m_url->setCursor(Qt::PointingHandCursor);
     m_url->setToolTip(UrlHint());
@@ -91,7 +92,7 @@ QWidget *TVerBoxForm::buildLeftPanel()
     m_labels[2] = makeLabel(3, Qt::AlignCenter);
     m_labels[2]->setFont(styled(font(), false, true));
     m_image = new QLabel;
-    m_image->setObjectName(QStringLiteral("HelpImage1"));
+    m_image->setObjectName(QLatin1String(VerBoxNames::Logo));
     m_image->setAlignment(Qt::AlignCenter);
     m_image->setFixedSize(PictureSize);
 
@@ -116,13 +117,13 @@ QWidget *TVerBoxForm::buildRightSide()
     m_labels[7]->setFont(styled(font(), false, false, 0.85));
 
     auto *ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("AbColBitBtn1"));
+    ok->setObjectName(QLatin1String(VerBoxNames::OkButton));
     connect(ok, &QPushButton::clicked, this, &TVerBoxForm::AbColBitBtn1Click);
     // The picture is compiled into a static library, whose resources are not registered by
     // themselves.
     Q_INIT_RESOURCE(pictures);
     auto *picture = new QLabel;
-    picture->setObjectName(QStringLiteral("Image2"));
+    picture->setObjectName(QLatin1String(VerBoxNames::Picture));
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/Image2")));
 
     auto *buttonRow = new QHBoxLayout;
