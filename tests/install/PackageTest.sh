@@ -3,6 +3,8 @@
 # onto a fresh desktop, then the installed program started from there.
 # Usage: PackageTest.sh <cpack> <build folder> <folder holding generic/ with the driver plugin>
 set -euo pipefail
+# shellcheck source=japanese-dialog.sh
+. "$(dirname "$0")/japanese-dialog.sh"
 cpack=$1
 build=$2
 plugins=$3
@@ -59,10 +61,13 @@ installed=$HOME/Desktop/ZQ-7/zq7eval
 cmp -s "$installed/zq7eval.ini" "$package/zq7eval/zq7eval.ini" || fail "settings file differs"
 diff -r "$package/zq7eval" "$installed" || fail "the installed folder differs from the package's"
 
-# The installed program reads its own settings (its title is AppTitle) and rewrites them at start.
-(cd "$work" && ZQ7_DRIVE="click:BitBtn1 quit" timeout 60 "$installed/zq7eval") \
+# The installed program reads its own settings (its title is AppTitle) and rewrites them at start,
+# and Qt's texts in its file dialog are Japanese.
+(cd "$work" && ZQ7_DRIVE=$file_dialog_drive timeout 60 "$installed/zq7eval") \
     >"$work/program.out" || fail "zq7eval ended with $?: $(cat "$work/program.out")"
 expect_line "$work/program.out" "app:ZQ-7 8接点ボード評価ﾌﾟﾛｸﾞﾗﾑ"
+missing=$(missing_japanese_dialog_texts "$work/program.out") ||
+    fail "the file dialog lacks Qt's Japanese texts: $missing"
 ! grep '^box:' "$work/program.out" || fail "zq7eval showed a message at start"
 cmp -s "$installed/zq7eval.ini" "$package/zq7eval/zq7eval.ini" && fail "zq7eval did not rewrite its settings file"
 echo "package checked: $(basename "$deb"), $(stat -c %s "$deb") bytes"

@@ -1,15 +1,22 @@
 // Drives a real program from inside, as a user at the screen would, for tests that run an
 // installed executable: loaded through QT_QPA_GENERIC_PLUGINS=zq7driver, it follows the steps in
-// ZQ7_DRIVE ("click:<objectName>" presses a button once it is enabled, "quit" reports the
-// application's display name and ends the program),
-// answers every message box with its default button, records the folders the program asks the
-// desktop to open, and prints what it saw on standard output, one line each:
+// ZQ7_DRIVE ("click:<objectName>" presses a button once it is enabled, "trigger:<objectName>"
+// chooses a menu item once it is enabled, "quit" reports the application's display name and
+// ends the program),
+// answers every message box with its default button, reads every file dialog and cancels it,
+// records the folders the program asks the desktop to open, and prints what it saw on standard
+// output, one line each:
 //   window:<title>   box:<title>:<text>   open:<path>   app:<display name>
+//   filedialog:<title>, then label:<text> and button:<text> for each of its visible labels and
+//   buttons
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGenericPlugin>
+#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -47,9 +54,14 @@ private:
         if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
             return;
         reportWindows();
-        if (QMessageBox *box = visibleMessageBox()) {
+        if (auto *box = visibleWindow<QMessageBox>()) {
             report(QStringLiteral("box:%1:%2").arg(box->windowTitle(), box->text()));
             box->done(QMessageBox::Ok);
+            return;
+        }
+        if (QFileDialog *dialog = visibleWindow<QFileDialog>()) {
+            reportFileDialog(*dialog);
+            dialog->reject();
             return;
         }
         if (!m_steps.isEmpty())
@@ -67,21 +79,46 @@ private:
         }
     }
 
-    static QMessageBox *visibleMessageBox()
+    template <typename Window> static Window *visibleWindow()
     {
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible())
-                return box;
+            if (auto *found = qobject_cast<Window *>(window); found && found->isVisible())
+                return found;
         }
         return nullptr;
     }
 
-    static QPushButton *enabledButton(const QString &name)
+    // The texts a user reads in the dialog, Qt's own included: the caption, the field labels
+    // and the buttons that carry a text (the tool buttons show only icons).
+    static void reportFileDialog(const QFileDialog &dialog)
+    {
+        report(QStringLiteral("filedialog:") + dialog.windowTitle());
+        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                report(QStringLiteral("label:") + label->text());
+        }
+        for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && !button->text().isEmpty())
+                report(QStringLiteral("button:") + button->text());
+        }
+    }
+
+    static QAbstractButton *enabledButton(const QString &name)
     {
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *button = window->findChild<QPushButton *>(name);
+            auto *button = window->findChild<QAbstractButton *>(name);
             if (button && button->isVisible() && button->isEnabled())
                 return button;
+        }
+        return nullptr;
+    }
+
+    static QAction *enabledAction(const QString &name)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *action = window->findChild<QAction *>(name);
+            if (action && action->isEnabled())
+                return action;
         }
         return nullptr;
     }
@@ -91,13 +128,20 @@ private:
     void takeStep()
     {
         const QString step = m_steps.first();
+        const QString kind = step.section(QLatin1Char(':'), 0, 0);
+        const QString name = step.section(QLatin1Char(':'), 1);
         if (step == QLatin1String("quit")) {
             m_steps.removeFirst();
             report(QStringLiteral("app:") + QGuiApplication::applicationDisplayName());
             QCoreApplication::exit(0);
-        } else if (QPushButton *button = enabledButton(step.section(QLatin1Char(':'), 1))) {
+        } else if (kind == QLatin1String("trigger")) {
+            if (QAction *action = enabledAction(name)) {
+                m_steps.removeFirst();
+                QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+            }
+        } else if (QAbstractButton *button = enabledButton(name)) {
             m_steps.removeFirst();
-            QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         }
     }
 
