@@ -4,7 +4,6 @@
 #include "SignalWatch.h"
 
 #include "airmonitor/ModuleSettingsLines.h"
-#include "link/IdleDriver.h"
 #include "link/LinkOpening.h"
 #include "link/PortSettings.h"
 
@@ -36,35 +35,32 @@ PortSettings portSettings(const ScanOptions &options)
 } // namespace
 
 ScanLink::ScanLink(const ScanOptions &options, SignalWatch &signalWatch, QObject *parent)
-    : QObject(parent), m_options(options), m_signals(signalWatch),
-      m_port(std::make_unique<SerialPort>()), m_link(std::make_unique<ModuleLink>(*m_port)),
-      m_driver(std::make_unique<IdleDriver>(*m_link))
+    : QObject(parent), m_options(options), m_signals(signalWatch)
 {
-    m_port->settings() = portSettings(options);
+}
+
+void ScanLink::watch(SerialPort &port, ModuleLink &link)
+{
+    m_port = &port;
+    m_link = &link;
+    m_port->settings() = portSettings(m_options);
     m_portName = m_port->settings().devicePath();
-    m_link->setReplyTimeout(options.timeoutMs);
-    // Connected before the measurements are, so the run has failed before a sweep moves on.
-    connect(m_link.get(), &ModuleLink::replyGivenUp, this, [this] {
+    connect(m_link, &ModuleLink::replyGivenUp, this, [this] {
         fail(QStringLiteral("no reply from the module on %1 within %2 ms")
                  .arg(m_portName)
                  .arg(m_options.timeoutMs));
     });
-    connect(m_port.get(), &SerialPort::dsrChanged, this, [this](bool on) {
+    connect(m_port, &SerialPort::dsrChanged, this, [this](bool on) {
         if (!on && m_link->PortOpenOk())
             fail(QStringLiteral("the line to %1 dropped").arg(m_portName));
     });
-    connect(m_link.get(), &ModuleLink::fatalError, this, [this](const QString &message) {
+    connect(m_link, &ModuleLink::fatalError, this, [this](const QString &message) {
         fail(QStringLiteral("the link to %1 failed: %2").arg(m_portName, message));
     });
     connect(&m_link->tcp(), &TcpLink::networkError, this, [this] {
         fail(QStringLiteral("the network link to the serial server %1:%2 failed")
                  .arg(m_options.lanAddress, m_options.lanPort));
     });
-}
-
-ScanLink::~ScanLink()
-{
-    close();
 }
 
 bool ScanLink::interrupted() const

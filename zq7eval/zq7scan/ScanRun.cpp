@@ -7,9 +7,13 @@
 #include <cstdio>
 
 ScanRun::ScanRun(const ScanOptions &options, SignalWatch &signalWatch)
-    : options(options), link(options, signalWatch), time(link.link(), data),
-      freq(link.link(), data, plan, time), progress(options.quiet)
+    : options(options), link(options, signalWatch),
+      session([this](SerialPort &port, ModuleLink &moduleLink) { link.watch(port, moduleLink); }),
+      progress(options.quiet)
 {
+    LinkSettings settings = session.linkSettings();
+    settings.ReplyTimeout = options.timeoutMs;
+    session.applyLinkSettings(settings);
     plan.SetModelList(QStringLiteral("All"));
     plan.LoadModel(options.model);
     // The link's own failures reach this before the measurements hear of the lost line, so a
@@ -17,6 +21,11 @@ ScanRun::ScanRun(const ScanOptions &options, SignalWatch &signalWatch)
     QObject::connect(&link, &ScanLink::failed, [this] { endMeasuring(); });
     QObject::connect(&freq, &FreqScan::channelRefused, [this](int c) { channelRefused(c); });
     QObject::connect(&time, &TimeScan::channelRefused, [this](int c) { channelRefused(c); });
+}
+
+ScanRun::~ScanRun()
+{
+    link.close();
 }
 
 void ScanRun::endMeasuring()

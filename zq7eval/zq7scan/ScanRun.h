@@ -3,10 +3,7 @@
 #include "ProgressLine.h"
 #include "ScanLink.h"
 
-#include "airmonitor/FreqScan.h"
-#include "airmonitor/MeasurementData.h"
-#include "airmonitor/TimeScan.h"
-#include "module/CHPlan.h"
+#include "session/Session.h"
 
 struct ScanOptions;
 
@@ -21,20 +18,25 @@ constexpr int ServerUnreachable = 5;
 constexpr int Interrupted = 130;
 } // namespace ExitCode
 
-// What every command that talks to the module shares: the model, the measurements of the Air
-// monitor core on the link, the progress line, and the way a run ends.
+// What every command that talks to the module shares: the measuring session (the model, the
+// measurements of the Air monitor core on the link), the progress line, and the way a run ends.
 class ScanRun
 {
 public:
     ScanRun(const ScanOptions &options, SignalWatch &signalWatch);
+    // Closes the link while the session still holds it.
+    ~ScanRun();
+    ScanRun(const ScanRun &) = delete;
+    ScanRun &operator=(const ScanRun &) = delete;
 
     const ScanOptions &options;
-    CHPlan plan;
-    MeasurementData data;
-    // Before the measurements, so that its handlers of a lost line run before theirs.
+    // Before the session, which hands it the link before the measurements listen to it.
     ScanLink link;
-    TimeScan time;
-    FreqScan freq;
+    Session session;
+    CHPlan &plan = session.plan();
+    MeasurementData &data = session.data();
+    TimeScan &time = session.time();
+    FreqScan &freq = session.freq();
     ProgressLine progress;
 
     QString frequency(int channel) const { return plan.ChannelFreqText(channel); }
