@@ -4,10 +4,12 @@
 #include "SimulatorSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -18,6 +20,12 @@ constexpr int Model434MHz = 5; // ZQ7-USB 434MHz, channels 0 to 63
 constexpr int LanModel434MHz = 9;
 constexpr int ModuleChannel = 0x0A;
 constexpr int ModuleEi = 0x05;
+// The Air monitor's entry, then the channels at the edges of every band (and one beyond each)
+// that tell whether the module is of the model's band.
+const QStringList Entry = {"@MDCD", "@CH", "@EI", "@CH", "@EI", "@EIFF"};
+const QStringList BandProbes = {"@CH00", "@CH01", "@CH02", "@CH06", "@CH07", "@CH14",
+                                "@CH15", "@CH2E", "@CH2F", "@CH3F", "@CH40"};
+const QStringList Restore = {"@CH0A", "@EI05"};
 
 QByteArray bytesOf(const QString &path)
 {
@@ -70,7 +78,7 @@ protected:
 };
 
 const QRegularExpression
-    RowPattern(R"(^(sweep|sample),\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z,\d+,\d+\.\d+,-?\d+$)");
+    RowPattern(R"(^\d+,\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z,\d+,\d+\.\d+,-?\d+$)");
 
 // Every line after the header is a whole row, and the file ends with a complete line.
 void expectWholeRows(const QByteArray &csv, const QByteArray &kind)
@@ -93,10 +101,10 @@ TEST_F(ScanEndToEndTest, SweepSpeaksTheAirMonitorsConversationAndWritesTheModule
     ASSERT_EQ(result.exitCode, 0) << result.err.data();
     EXPECT_TRUE(result.err.isEmpty()) << "no progress line when standard error is not a terminal";
 
-    EXPECT_EQ(commands(*sim),
-              QStringList({"@MDCD", "@CH",   "@EI",   "@CH",   "@EI",   "@EIFF", "@CH00",
-                           "@RA",   "@CH01", "@RA",   "@CH02", "@RA",   "@CH00", "@RA",
-                           "@CH01", "@RA",   "@CH02", "@RA",   "@CH0A", "@EI05"}));
+    EXPECT_EQ(commands(*sim), Entry + BandProbes +
+                                  QStringList({"@CH00", "@RA", "@CH01", "@RA", "@CH02", "@RA",
+                                               "@CH00", "@RA", "@CH01", "@RA", "@CH02", "@RA"}) +
+                                  Restore);
     // Each line waits for the answer to the one before; the restore waits 250 ms between lines.
     const QStringList wire = conversation(sim->log());
     for (qsizetype i = 1; i < wire.size() - 2; ++i) {
@@ -118,6 +126,7 @@ TEST_F(ScanEndToEndTest, SweepSpeaksTheAirMonitorsConversationAndWritesTheModule
     const char *frequencies[] = {"433.200", "433.225", "433.250"};
     for (int i = 0; i < 6; ++i) {
         const QList<QByteArray> fields = rows[i].split(',');
+        EXPECT_EQ(fields[0].toInt(), i / 3 + 1) << "the sweep's number";
         EXPECT_EQ(fields[2].toInt(), i % 3);
         EXPECT_EQ(fields[3], frequencies[i % 3]);
         EXPECT_EQ(fields[4].toInt(), levels[i % 3]);
@@ -131,8 +140,7 @@ TEST_F(ScanEndToEndTest, DestinationSweepAsksForTheWholeBandAfterGivingTheModule
         runScan(link() + QStringList{"sweep", "--source", "destination", "--start", "20", "--end",
                                      "21", "--csv", "-"});
     ASSERT_EQ(result.exitCode, 0) << result.err.data();
-    EXPECT_EQ(commands(*sim), QStringList({"@MDCD", "@CH", "@EI", "@CH", "@EI", "@EIFF", "@CH0A",
-                                           "@EI05", "@CA", "@CH0A", "@EI05"}));
+    EXPECT_EQ(commands(*sim), Entry + BandProbes + Restore + QStringList{"@CA"} + Restore);
     const QList<QByteArray> rows = result.out.trimmed().split('\n').mid(1);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0].endsWith(",20,433.700,-88")) << rows[0].data();
@@ -147,7 +155,8 @@ TEST_F(ScanEndToEndTest, SampleSeriesGoesToTheCsvAndTheTimeGraphFile)
     ASSERT_EQ(result.exitCode, 0) << result.err.data();
     const QStringList taken = commands(*sim);
     ASSERT_GE(taken.size(), 18);
-    EXPECT_EQ(taken.mid(6, 3), QStringList({"@RMCD", "@CH05", "@RA"}));
+    EXPECT_EQ(taken.mid(Entry.size() + BandProbes.size(), 3),
+              QStringList({"@RMCD", "@CH05", "@RA"}));
     EXPECT_EQ(taken.count("@RA"), 10);
     EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
     expectWholeRows(result.out, "sample");
@@ -225,33 +234,73 @@ TEST_F(ScanEndToEndTest, InterruptRestoresTheModuleAndKeepsWholeRows)
     ::kill(pid_t(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 130) << process.readAllStandardError().data();
+    EXPECT_EQ(sim->moduleState().channel, ModuleChannel);
+    EXPECT_EQ(sim->moduleState().ei, ModuleEi);
     const QStringList taken = commands(*sim);
     EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
     expectWholeRows(bytesOf(csv), "sweep");
     EXPECT_EQ((bytesOf(csv).count('\n') - 1) % 4, 0) << "only whole sweeps are written";
 }
 
-TEST_F(ScanEndToEndTest, SecondInterruptEndsAtOnceWithoutWaitingForTheRestore)
+// The port's lock file as the serial port library names it.
+QString lockFileOf(const QString &port)
 {
-    QProcess process;
-    startLongSweep(process, dir.filePath("rows.csv"));
-    ::kill(pid_t(process.processId()), SIGINT);
-    ASSERT_TRUE(sim->waitForReceived("@CH0A\r\n"));
-    ::kill(pid_t(process.processId()), SIGINT);
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitCode(), 130);
-    EXPECT_FALSE(sim->received().contains("@EI05")) << "the restore's 250 ms wait was cut short";
+    return QStringLiteral("/var/lock/LCK..") + QString(port).replace('/', '_');
 }
 
-TEST_F(ScanEndToEndTest, TerminateRestoresTheModuleToo)
+// The ways an unattended run ends without its user: each gives the module its channel and EI
+// back, leaves no lock on the port and ends with its documented exit status.
+TEST_F(ScanEndToEndTest, EveryEndingRestoresTheModuleAndLeavesNoLock)
 {
-    QProcess process;
-    startLongSweep(process, dir.filePath("rows.csv"));
-    process.terminate();
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitCode(), 130);
-    const QStringList taken = commands(*sim);
-    EXPECT_EQ(taken.mid(taken.size() - 2), QStringList({"@CH0A", "@EI05"}));
+    struct Case
+    {
+        const char *name;
+        TerminalRun::Output output;
+        std::function<void(TerminalRun &, zq7sim::Simulator &)> end;
+        int exitCode;
+        QByteArray message; // empty: the terminal is gone and shows nothing
+    };
+    const Case cases[] = {
+        {"SIGHUP: the terminal is closed", TerminalRun::Output::Terminal,
+         [](TerminalRun &run, zq7sim::Simulator &) { run.hangUp(); }, 129, ""},
+        {"SIGPIPE: the reader of the rows ends", TerminalRun::Output::Pipe,
+         [](TerminalRun &run, zq7sim::Simulator &) {
+             EXPECT_TRUE(run.readLineAndClosePipe().startsWith("sweep,time,"));
+         },
+         141, "cannot write standard output: Broken pipe"},
+        {"Ctrl+C twice", TerminalRun::Output::Terminal,
+         [](TerminalRun &run, zq7sim::Simulator &module) {
+             run.type("\x03");
+             ASSERT_TRUE(module.waitForReceived("@CH0A\r\n"));
+             run.type("\x03");
+         },
+         130, "given back at once"},
+        {"SIGTERM", TerminalRun::Output::Terminal,
+         [](TerminalRun &run, zq7sim::Simulator &) { ::kill(run.pid(), SIGTERM); }, 143,
+         "interrupted by SIGTERM"},
+    };
+    const QString lock = lockFileOf(sim->linkPath());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        zq7sim::ModuleState changed;
+        changed.channel = ModuleChannel;
+        changed.ei = ModuleEi;
+        sim->setModuleState(changed);
+        sim->clearLog();
+        const QString csv = c.output == TerminalRun::Output::Pipe ? "-" : dir.filePath("rows.csv");
+        TerminalRun run(link() + QStringList{"sweep", "--start", "0", "--end", "3", "--count",
+                                             "100000", "--csv", csv},
+                        c.output);
+        ASSERT_TRUE(sim->waitUntil([&] { return sim->moduleState().ei == 0xFF; }));
+        ASSERT_TRUE(sim->waitUntil([&] { return sim->commandCount() > 40; }));
+        EXPECT_TRUE(QFileInfo::exists(lock)) << "the lock is looked for where the port keeps it";
+        c.end(run, *sim);
+        EXPECT_EQ(run.wait(10000), c.exitCode) << run.shown().data();
+        EXPECT_TRUE(run.shown().contains(c.message)) << run.shown().data();
+        EXPECT_EQ(sim->moduleState().channel, ModuleChannel);
+        EXPECT_EQ(sim->moduleState().ei, ModuleEi);
+        EXPECT_FALSE(QFileInfo::exists(lock));
+    }
 }
 
 TEST_F(ScanEndToEndTest, LostLineEndsWithLinkFailureAndTheRowsSoFar)
@@ -306,29 +355,47 @@ TEST_F(ScanEndToEndTest, LostLevelOfTheLastChannelWritesNoSweepAfterTheFailure)
     EXPECT_TRUE(bytesOf(amf).contains("\r\nValue=5A8C8C")) << bytesOf(amf).data();
 }
 
-// The module is a 1216 MHz one (channels 2 to 20), the model a 434 MHz one: the module refuses
-// "@CH00". The run ends at once with a message that names the channel and the option to check;
-// no level is asked or written for a channel the module never set.
-TEST_F(ScanEndToEndTest, RefusedChannelEndsTheRunAndNamesTheChannel)
+// A model of another band than the module's would label every level with wrong frequencies.
+// The module is asked before anything is measured; the run ends as bad usage, naming the model
+// and the band the module's answers point to, with nothing measured and the module given back.
+TEST_F(ScanEndToEndTest, ModelOfAnotherBandIsRefusedBeforeAnythingIsMeasured)
 {
-    sim.reset();
-    zq7sim::Options module1216;
-    module1216.bandMhz = 1216;
-    startModule(module1216);
-    const ScanResult result = runScan(
-        link() + QStringList{"sweep", "--start", "0", "--end", "3", "--count", "2", "--csv", "-"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.contains("refused channel 0 (@CH00); check --model"))
-        << result.err.data();
-    EXPECT_EQ(result.out, "sweep,time,channel,frequency_mhz,level_dbm\n");
-    const QStringList taken = commands(*sim);
-    EXPECT_EQ(taken.mid(6), QStringList({"@CH00", "@CH0A", "@EI05"}));
+    struct Case
+    {
+        int moduleMhz;
+        QStringList arguments;
+        QByteArray model;
+        QByteArray likely;
+    };
+    const Case cases[] = {
+        {1216, {"--model", "5", "sweep", "--csv", "-"}, "ZQ7-USB 434MHz", "1216MHz or 1252MHz"},
+        {434, {"--model", "0", "sweep", "--csv", "-"}, "429MHz", "a 434MHz module"},
+        {429,
+         {"--model", "5", "sample", "--channel", "10", "--csv", "-"},
+         "ZQ7-USB 434MHz",
+         "a 429MHz module"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.moduleMhz);
+        sim.reset();
+        zq7sim::Options module;
+        module.bandMhz = c.moduleMhz;
+        startModule(module);
+        const ScanResult result = runScan(QStringList{"--port", sim->linkPath()} + c.arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.contains(c.model)) << result.err.data();
+        EXPECT_TRUE(result.err.contains(c.likely)) << result.err.data();
+        EXPECT_TRUE(result.out.isEmpty()) << result.out.data();
+        const QStringList taken = commands(*sim);
+        EXPECT_FALSE(taken.contains("@RA"));
+        EXPECT_EQ(taken.mid(taken.size() - 2), Restore);
+    }
 }
 
 TEST_F(ScanEndToEndTest, PortThatCannotBeOpenedIsRefusedWithItsOwnExitCode)
 {
     const ScanResult result =
-        runScan({"--port", dir.filePath("ttyMissing"), "sweep", "--csv", "-"});
+        runScan({"--port", dir.filePath("ttyMissing"), "--model", "5", "sweep", "--csv", "-"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_TRUE(result.err.contains("cannot open the port")) << result.err.data();
 }

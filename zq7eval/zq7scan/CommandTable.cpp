@@ -7,13 +7,14 @@
 #include "SignalWatch.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 int listModels(const ScanOptions &)
 {
-    printText(stdout, ModelChoice::listing());
-    return ExitCode::Success;
+    return printText(stdout, ModelChoice::listing()) ? ExitCode::Success : ExitCode::WriteFailure;
 }
 
 template <int (*Measurement)(ScanRun &)> int measure(const ScanOptions &options)
@@ -42,7 +43,9 @@ const std::array<ScanCommand, 5> &table()
          .summary = QStringLiteral(
              "  models                 list the model table: position, name, band, channels\n")},
         {.name = QStringLiteral("sweep"),
-         .options = {"--source", "--start", "--end", "--count", "--duration", "--csv", "--amf"},
+         .options = {"--source", "--start", "--end", "--count", "--duration", "--interval", "--csv",
+                     "--append", "--amf", "--no-output"},
+         .measures = true,
          .read = readSweepOptions,
          .run = measure<runSweep>,
          .summary = QStringLiteral(
@@ -53,13 +56,18 @@ const std::array<ScanCommand, 5> &table()
                          destination station measures the band ("@CA" once a second);
                          default this
   --start CH, --end CH   first and last channel; default the model's channel range
-  --count N              number of sweeps; default 1
+  -c, --count N          number of sweeps; default 1
   --duration SECONDS     sweep for this long instead (the last sweep is completed)
-  --csv FILE|-           CSV rows: sweep,time,channel,frequency_mhz,level_dbm
+  --interval MS          pause between two sweeps; default 0
+  -o, --csv FILE|-       CSV rows (see "CSV files" below)
+  --append               add the rows to the --csv file, with no second header
   --amf FILE             graph data file (.AMF) of the last sweep, as zq7eval saves it
+  --no-output            write nothing: a dry run of the conversation with the module
 )")},
         {.name = QStringLiteral("sample"),
-         .options = {"--channel", "--interval", "--count", "--csv", "--amt"},
+         .options = {"--channel", "--interval", "--count", "--csv", "--append", "--amt",
+                     "--no-output"},
+         .measures = true,
          .read = readSampleOptions,
          .run = measure<runSample>,
          .summary = QStringLiteral("  sample                 sample one channel at a fixed "
@@ -67,12 +75,15 @@ const std::array<ScanCommand, 5> &table()
          .optionsHelp = QStringLiteral(R"(Sample options:
   --channel CH           channel to sample (required)
   --interval MS          sampling interval, at least 100; default 100
-  --count N              number of samples, 10 to 5000; default 30
-  --csv FILE|-           CSV rows: sample,time,channel,frequency_mhz,level_dbm
+  -c, --count N          number of samples, 10 to 5000; default 30
+  -o, --csv FILE|-       CSV rows (see "CSV files" below)
+  --append               add the rows to the --csv file, with no second header
   --amt FILE             graph data file (.AMT) of the series, as zq7eval saves it
+  --no-output            write nothing: a dry run of the conversation with the module
 )")},
         {.name = QStringLiteral("survey"),
          .options = {"--duration", "--csv", "--summary"},
+         .measures = true,
          .read = readSurveyOptions,
          .run = measure<runSurvey>,
          .summary = QStringLiteral(
@@ -81,8 +92,10 @@ const std::array<ScanCommand, 5> &table()
 )"),
          .optionsHelp = QStringLiteral(R"(Survey options:
   --duration SECONDS     how long to survey (required)
-  --csv FILE|-           the survey's sweep CSV
-  --summary FILE         the survey's per-channel summary CSV
+  -o, --csv FILE|-       the survey's sweeps, rows as sweep writes them
+  --summary FILE         one CSV row per channel: channel,frequency_mhz,occupancy_percent,
+                         mean_dbm,max_dbm,p90_dbm,readings,rank
+The quietest channels are named on standard output, or on standard error when a CSV goes there.
 )")},
         {.name = QStringLiteral("send"),
          .options = {},
@@ -122,8 +135,13 @@ QString scanCommandNames()
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
-void printText(FILE *stream, const QString &text)
+bool printText(FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
+    errno = 0;
+    if (std::fputs(text.toUtf8().constData(), stream) >= 0 && std::fflush(stream) == 0)
+        return true;
+    const int error = errno;
+    std::fprintf(stderr, "zq7scan: cannot write %s: %s\n",
+                 stream == stdout ? "standard output" : "standard error", std::strerror(error));
+    return false;
 }

@@ -17,6 +17,7 @@ struct ScanCommand
     QStringList options;     // what it takes besides the link options
     bool takesLines = false; // the words after its name are its lines ("send LINE...")
     bool needsModule = true; // it talks to the module, so a LAN kit needs its serial server
+    bool measures = false;   // it labels levels with the model's frequencies: --model is needed
     // Reads and checks its own options; throws UsageError.
     void (*read)(const ScanArguments &arguments, ScanOptions &options);
     // Runs to its end and answers the program's exit code.
@@ -32,5 +33,6 @@ const ScanCommand *findScanCommand(const QString &name);
 // The names as a usage message offers them: "models, sweep, sample, survey or send".
 QString scanCommandNames();
 
-// Writes the text as UTF-8 and flushes, so that it is out before anything that follows.
-void printText(FILE *stream, const QString &text);
+// Writes the text as UTF-8 and flushes, so that it is out before anything that follows. False,
+// with a message on standard error, when the text could not be written.
+bool printText(FILE *stream, const QString &text);

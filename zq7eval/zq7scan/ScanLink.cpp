@@ -146,6 +146,8 @@ void ScanLink::fail(const QString &message)
 
 void ScanLink::restoreAndClose()
 {
+    const SettingsCapture &saved = m_link->capture();
+    m_gaveBack = m_port->isOpen() && (saved.channelCaptured() || saved.eiCaptured());
     m_link->restoreModuleSettings();
     close();
 }

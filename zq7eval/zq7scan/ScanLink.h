@@ -40,6 +40,9 @@ public:
     // Which check refused the opening, when open() failed there.
     std::optional<OpenOutcome> openRefused() const { return m_openRefused; }
     bool interrupted() const;
+    SignalWatch &signalWatch() { return m_signals; }
+    // Whether the restore found the module changed and gave it back its channel and EI.
+    bool gaveBack() const { return m_gaveBack; }
 
     // Opens the link and waits until the module has answered the opening lines; false with
     // failure() set, or when interrupted meanwhile.
@@ -70,4 +73,5 @@ private:
     QString m_failure;
     QString m_portName;
     std::optional<OpenOutcome> m_openRefused;
+    bool m_gaveBack = false;
 };

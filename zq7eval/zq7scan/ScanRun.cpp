@@ -1,6 +1,9 @@
 #include "ScanRun.h"
 
+#include "BandCheck.h"
+#include "OutputFile.h"
 #include "ScanOptions.h"
+#include "SignalWatch.h"
 
 #include "module/CommandSet.h"
 
@@ -21,6 +24,8 @@ ScanRun::ScanRun(const ScanOptions &options, SignalWatch &signalWatch)
     QObject::connect(&link, &ScanLink::failed, [this] { endMeasuring(); });
     QObject::connect(&freq, &FreqScan::channelRefused, [this](int c) { channelRefused(c); });
     QObject::connect(&time, &TimeScan::channelRefused, [this](int c) { channelRefused(c); });
+    QObject::connect(&signalWatch, &SignalWatch::hurryRequested,
+                     [this] { link.link().hurryRestore(); });
 }
 
 ScanRun::~ScanRun()
@@ -48,9 +53,15 @@ void ScanRun::channelRefused(int channel)
                   .arg(plan.CurrentModel.MaxCh));
 }
 
+// The model is checked against the module before anything is measured.
 bool ScanRun::enterAirMonitor(MonitorMode mode)
 {
-    return link.open(plan.CurrentModel.flgSGcommand) && link.enterAirMonitor(mode);
+    if (!link.open(plan.CurrentModel.flgSGcommand) || !link.enterAirMonitor(mode))
+        return false;
+    const BandCheck::Outcome checked =
+        BandCheck::run(link, ModelTable()[options.model], options.model);
+    m_bandMismatch = checked.mismatch;
+    return !checked.linkFailed && m_bandMismatch.isEmpty();
 }
 
 void ScanRun::stopAndRestore()
@@ -61,15 +72,28 @@ void ScanRun::stopAndRestore()
     link.restoreAndClose();
 }
 
+bool ScanRun::checkWritten(const OutputFile &output, bool written)
+{
+    if (written || !m_writeFailure.isEmpty())
+        return written;
+    m_writeFailure = output.failure();
+    m_readerGone = output.readerGone();
+    endMeasuring();
+    return false;
+}
+
 int ScanRun::exitCode(WaitEnd end)
 {
     progress.clear();
+    if (!m_writeFailure.isEmpty()) {
+        std::fprintf(stderr, "zq7scan: %s; the run ended there\n", qPrintable(m_writeFailure));
+        return m_readerGone ? ExitCode::OutputClosed : ExitCode::WriteFailure;
+    }
     switch (end) {
     case WaitEnd::Done:
         return ExitCode::Success;
     case WaitEnd::Interrupted:
-        std::fprintf(stderr, "zq7scan: interrupted; the module's channel and EI were given back\n");
-        return ExitCode::Interrupted;
+        return interruptedCode();
     case WaitEnd::LinkFailed:
         break;
     }
@@ -78,12 +102,29 @@ int ScanRun::exitCode(WaitEnd end)
     return ExitCode::LinkFailure;
 }
 
+int ScanRun::interruptedCode()
+{
+    const SignalWatch &watch = link.signalWatch();
+    const QString given =
+        !link.gaveBack()  ? QStringLiteral("the module's settings had not been changed")
+        : watch.hurried() ? QStringLiteral("the module's channel and EI were given back at once, "
+                                           "without the pause between them")
+                          : QStringLiteral("the module's channel and EI were given back");
+    std::fprintf(stderr, "zq7scan: interrupted by %s; %s\n", qPrintable(watch.signalName()),
+                 qPrintable(given));
+    return watch.exitCode();
+}
+
 int ScanRun::setupFailed()
 {
     const bool interrupted = link.interrupted() && link.failure().isEmpty();
     stopAndRestore();
     if (const auto refused = link.openRefused())
         return openingRefused(*refused);
+    if (!m_bandMismatch.isEmpty()) {
+        std::fprintf(stderr, "zq7scan: %s; nothing was measured\n", qPrintable(m_bandMismatch));
+        return ExitCode::Usage;
+    }
     return exitCode(interrupted ? WaitEnd::Interrupted : WaitEnd::LinkFailed);
 }
 
