@@ -3,14 +3,17 @@
 #include "ScanProcess.h"
 #include "SimulatorSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -390,6 +393,165 @@ TEST_F(ScanEndToEndTest, ModelOfAnotherBandIsRefusedBeforeAnythingIsMeasured)
         EXPECT_FALSE(taken.contains("@RA"));
         EXPECT_EQ(taken.mid(taken.size() - 2), Restore);
     }
+}
+
+// A full device for each output in turn: the run ends with exit status 1 and a message that
+// names the output and the cause, after the module has its settings back, and its memory stays
+// small (a graph file on a device once grew until the system ended the program).
+TEST_F(ScanEndToEndTest, OutputThatCannotBeWrittenEndsTheRunWithItsCause)
+{
+    struct Case
+    {
+        QStringList arguments;
+        bool toStandardOutput;
+        QByteArray message;
+    };
+    const QString full = QStringLiteral("/dev/full");
+    const Case cases[] = {
+        {{"sweep", "--start", "0", "--end", "1", "--csv", full},
+         false,
+         "cannot write /dev/full: No space left on device"},
+        {{"sweep", "--start", "0", "--end", "1", "--csv", "-"},
+         true,
+         "cannot write standard output: No space left on device"},
+        {{"sweep", "--start", "0", "--end", "1", "--amf", full}, false, "/dev/full"},
+        {{"sample", "--channel", "3", "--count", "10", "--amt", full}, false, "/dev/full"},
+        {{"sample", "--channel", "3", "--count", "10", "--csv", full},
+         false,
+         "cannot write /dev/full"},
+        {{"survey", "--duration", "1", "--csv", full}, false, "cannot write /dev/full"},
+        {{"survey", "--duration", "1", "--summary", full}, false, "cannot write /dev/full"},
+        {{"survey", "--duration", "1"}, true, "cannot write standard output"},
+        {{"send", "@CH"}, true, "cannot write standard output"},
+        {{"models"}, true, "cannot write standard output"},
+        {{"--help"}, true, "cannot write standard output"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        sim->clearLog();
+        QProcess process;
+        if (c.toStandardOutput)
+            process.setStandardOutputFile(full);
+        process.start(scanProgram(), link() + c.arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(process.readAllStandardError().contains(c.message));
+        if (sim->received().contains("@EIFF"))
+            EXPECT_TRUE(sim->received().endsWith("@CH0A\r\n@EI05\r\n"));
+    }
+    rusage children = {};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss, 50 * 1024) << "KiB at most of any zq7scan run";
+}
+
+// Options as other command-line tools take them: "--name=value", short forms, "--" ending the
+// options, an unknown option named as such without taking the word after it.
+TEST_F(ScanEndToEndTest, OptionsAreReadTheConventionalWay)
+{
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        QByteArray shown; // on standard output, or standard error for a refusal
+    };
+    const Case cases[] = {
+        {{"--foo", "sweep"}, 2, "--foo: unknown option"},
+        {{"-x", "sweep"}, 2, "-x: unknown option"},
+        {{"-p", sim->linkPath(), "-m", "5", "sweep", "--start=0", "--end=1", "--count=3", "-o",
+          "-"},
+         0,
+         "3,"},
+        {{"-p", sim->linkPath(), "-m5", "sweep", "--end", "1", "-c2", "-o-"}, 0, "2,"},
+        {{"--port=" + sim->linkPath(), "--", "send", "@CH"}, 0, "@CH\t*CH=0A"},
+        {{"-p", sim->linkPath(), "-m", "5", "sweep", "-o", "-", "--", "--count", "3"},
+         2,
+         "--count: unexpected word"},
+        {{"-p", sim->linkPath(), "-m", "5", "sweep"}, 2, "--csv: no output given"},
+        {{"-p", sim->linkPath(), "sweep", "-o", "-"}, 2, "--model: missing"},
+        {{"-p", sim->linkPath(), "-m", "5", "sweep", "--quiet=1", "-o", "-"},
+         2,
+         "--quiet: takes no value"},
+        {{"-V"}, 0, "zq7scan "},
+        {{"-h"}, 0, "Usage: zq7scan "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ScanResult result = runScan(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err.data();
+        EXPECT_TRUE((c.exitCode == 2 ? result.err : result.out).contains(c.shown))
+            << result.out.data() << result.err.data();
+    }
+}
+
+// A dry run speaks the whole conversation and writes nothing; a relative --port is a path from
+// the working folder, not a name under /dev.
+TEST_F(ScanEndToEndTest, DryRunAndRelativePortPath)
+{
+    const QDir parent = QFileInfo(QFileInfo(sim->linkPath()).absolutePath()).dir();
+    const QString relative = parent.relativeFilePath(sim->linkPath());
+    ASSERT_TRUE(relative.contains('/') && !relative.startsWith('.')) << relative.toStdString();
+    QProcess process;
+    process.setWorkingDirectory(parent.path());
+    process.start(scanProgram(), {"--port", relative, "--model", "5", "sweep", "--start", "0",
+                                  "--end", "1", "--no-output"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().data();
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(commands(*sim).count("@RA"), 2);
+}
+
+// Another program holds the port: the message names it, as the system's lock on the port does.
+TEST_F(ScanEndToEndTest, PortInUseNamesTheProgramHoldingIt)
+{
+    QProcess holder;
+    startLongSweep(holder, dir.filePath("rows.csv"));
+    const ScanResult result = runScan(link() + QStringList{"send", "@CH"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_TRUE(result.err.contains(
+        QStringLiteral("it is in use by zq7scan (process %1)").arg(holder.processId()).toUtf8()))
+        << result.err.data();
+    holder.terminate();
+    EXPECT_TRUE(holder.waitForFinished(10000));
+}
+
+// Every CSV file zq7scan writes is read by Python's csv module with its defaults, each row with
+// the columns of its header and numbers where the header says so.
+TEST_F(ScanEndToEndTest, PythonsCsvModuleReadsEveryCsvOutput)
+{
+    const QString python = QStandardPaths::findExecutable("python3");
+    ASSERT_FALSE(python.isEmpty()) << "python3 comes with scripts/setup";
+    const QString sweeps = dir.filePath("sweeps.csv");
+    const QString samples = dir.filePath("samples.csv");
+    const QString survey = dir.filePath("survey.csv");
+    const QString summary = dir.filePath("summary.csv");
+    ASSERT_EQ(
+        runScan(link() + QStringList{"sweep", "--end", "3", "-c", "2", "-o", sweeps}).exitCode, 0);
+    ASSERT_EQ(runScan(link() + QStringList{"sample", "--channel", "3", "-o", samples}).exitCode, 0);
+    ASSERT_EQ(runScan(link() +
+                      QStringList{"survey", "--duration", "1", "-o", survey, "--summary", summary})
+                  .exitCode,
+              0);
+    const char *script = R"(
+import csv, sys
+for path in sys.argv[1:]:
+    with open(path, newline='') as f:
+        rows = list(csv.DictReader(f))
+    assert rows, path
+    for row in rows:
+        assert None not in row and None not in row.values(), (path, row)
+        int(row['channel'])
+        float(row.get('frequency_mhz'))
+    print(path, len(rows))
+)";
+    QProcess reader;
+    reader.start(python, QStringList{"-c", script, sweeps, samples, survey, summary});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().data();
+    const QByteArray read = reader.readAllStandardOutput();
+    EXPECT_TRUE(read.contains(sweeps.toUtf8() + " 8\n")) << read.data();
+    EXPECT_TRUE(read.contains(samples.toUtf8() + " 30\n")) << read.data();
+    EXPECT_TRUE(read.contains(summary.toUtf8() + " 64\n")) << read.data();
 }
 
 TEST_F(ScanEndToEndTest, PortThatCannotBeOpenedIsRefusedWithItsOwnExitCode)

@@ -1,10 +1,12 @@
 #include "ScanLink.h"
 
+#include "PortHolder.h"
 #include "ScanOptions.h"
 #include "SignalWatch.h"
 
 #include "airmonitor/ModuleSettingsLines.h"
 #include "link/LinkOpening.h"
+#include "link/OpenProblem.h"
 #include "link/PortSettings.h"
 
 #include <QEventLoop>
@@ -30,6 +32,30 @@ PortSettings portSettings(const ScanOptions &options)
         }
     }
     return settings;
+}
+
+// The cause in words and what to do about it, as the port button's message gives it.
+QString portFailure(const OpenResult &result, const QString &device)
+{
+    switch (result.problem) {
+    case OpenProblem::Busy: {
+        const QString holder = portHolder(device);
+        return QStringLiteral("it is in use by %1; end that program and try again")
+            .arg(holder.isEmpty() ? QStringLiteral("another program") : holder);
+    }
+    case OpenProblem::NoPermission: {
+        const QString group = deviceGroup(device);
+        if (group.isEmpty())
+            return QStringLiteral("no permission to open it; check the device's read and write "
+                                  "permissions");
+        return QStringLiteral("no permission to open it; add the user to the \"%1\" group "
+                              "(sudo usermod -aG %1 $USER), then log in again")
+            .arg(group);
+    }
+    case OpenProblem::None:
+        break;
+    }
+    return result.error;
 }
 
 } // namespace
@@ -92,7 +118,8 @@ void ScanLink::refuseOpening(const OpenResult &result)
         fail(QStringLiteral("the serial server %1:%2 cannot be reached")
                  .arg(m_options.lanAddress, m_options.lanPort));
     else if (result.outcome == OpenOutcome::PortFailed)
-        fail(QStringLiteral("cannot open the port %1: %2").arg(m_portName, result.error));
+        fail(QStringLiteral("cannot open the port %1: %2")
+                 .arg(m_portName, portFailure(result, m_portName)));
     else if (result.outcome == OpenOutcome::DsrOff)
         fail(QStringLiteral("the port %1 opened, but its DSR line stayed off: no module answers "
                             "on it; check the cable and the module's power")
