@@ -41,7 +41,12 @@ const std::array<ScanCommand, 5> &table()
          .read = nothingOfItsOwn,
          .run = listModels,
          .summary = QStringLiteral(
-             "  models                 list the model table: position, name, band, channels\n")},
+             "  models                 list the model table: position, name, band, channels\n"),
+         .examples = QStringLiteral(R"(  The models and their positions:
+
+    zq7scan models
+
+)")},
         {.name = QStringLiteral("sweep"),
          .options = {"--source", "--start", "--end", "--count", "--duration", "--interval", "--csv",
                      "--append", "--amf", "--no-output"},
@@ -63,6 +68,24 @@ const std::array<ScanCommand, 5> &table()
   --append               add the rows to the --csv file, with no second header
   --amf FILE             graph data file (.AMF) of the last sweep, as zq7eval saves it
   --no-output            write nothing: a dry run of the conversation with the module
+)"),
+         .examples = QStringLiteral(
+             R"(  Three sweeps of a 434 MHz module's band, the rows on standard output:
+
+    zq7scan -p /dev/ttyUSB0 -m "ZQ7-USB 434MHz" sweep -c 3 -o -
+
+  Channels 10 to 20 for an hour, a sweep a minute, added to a file:
+
+    zq7scan -p ttyUSB0 -m 5 sweep --start 10 --end 20 --duration 3600 --interval 60000 -o lab.csv --append
+
+  The destination station measures the band; the graph file as the window saves it:
+
+    zq7scan -p /dev/ttyUSB0 -m 5 sweep --source destination --amf band.AMF
+
+  A LAN kit through its serial server:
+
+    zq7scan -p /dev/ttyUSB0 --lan 192.168.0.10:10001 -m 9 sweep -o -
+
 )")},
         {.name = QStringLiteral("sample"),
          .options = {"--channel", "--interval", "--count", "--csv", "--append", "--amt",
@@ -80,6 +103,12 @@ const std::array<ScanCommand, 5> &table()
   --append               add the rows to the --csv file, with no second header
   --amt FILE             graph data file (.AMT) of the series, as zq7eval saves it
   --no-output            write nothing: a dry run of the conversation with the module
+)"),
+         .examples = QStringLiteral(
+             R"(  A hundred samples of channel 10, every 200 ms, as rows and as a graph file:
+
+    zq7scan -p /dev/ttyUSB0 -m 5 sample --channel 10 -c 100 --interval 200 -o ch10.csv --amt ch10.AMT
+
 )")},
         {.name = QStringLiteral("survey"),
          .options = {"--duration", "--csv", "--summary"},
@@ -96,6 +125,12 @@ const std::array<ScanCommand, 5> &table()
   --summary FILE         one CSV row per channel: channel,frequency_mhz,occupancy_percent,
                          mean_dbm,max_dbm,p90_dbm,readings,rank
 The quietest channels are named on standard output, or on standard error when a CSV goes there.
+)"),
+         .examples = QStringLiteral(
+             R"(  A ten-minute survey: its sweeps, its per-channel summary and the quietest channels:
+
+    zq7scan -p /dev/ttyUSB0 -m 5 survey --duration 600 -o sweeps.csv --summary summary.csv
+
 )")},
         {.name = QStringLiteral("send"),
          .options = {},
@@ -105,6 +140,11 @@ The quietest channels are named on standard output, or on standard error when a 
          .summary = QStringLiteral(
              R"(  send LINE...           send each line in the transmit queue's pace and print each reply
                          as received and decoded
+)"),
+         .examples = QStringLiteral(R"(  Command lines, each reply printed as received and decoded:
+
+    zq7scan -p /dev/ttyUSB0 send @CH @EI
+
 )")},
     }};
     return commands;

@@ -24,6 +24,9 @@ struct ScanCommand
     int (*run)(const ScanOptions &options);
     QString summary;       // its lines under "Commands:" in --help
     QString optionsHelp{}; // its block of options in --help; empty when it has none
+    // Its examples under "Examples:" in --help: each a line saying what it does, an empty line,
+    // the command line indented by four and an empty line, so the manual page shows each apart.
+    QString examples{};
 };
 
 // The commands in the order --help lists them.
