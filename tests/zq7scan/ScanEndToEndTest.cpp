@@ -395,6 +395,30 @@ TEST_F(ScanEndToEndTest, ModelOfAnotherBandIsRefusedBeforeAnythingIsMeasured)
     }
 }
 
+// Rows and the progress line on one terminal: the progress line is cleared before rows go out,
+// so every row the user sees stands on a line of its own.
+TEST_F(ScanEndToEndTest, ProgressLineNeverRunsIntoARowOnATerminal)
+{
+    TerminalRun run(link() + QStringList{"sweep", "--start", "0", "--end", "3", "-c", "3",
+                                         "--interval", "120", "-o", "-"},
+                    TerminalRun::Output::Terminal);
+    ASSERT_EQ(run.wait(30000), 0) << run.shown().data();
+    const QByteArray shown = run.shown();
+    EXPECT_TRUE(shown.contains(", elapsed 00:00:0")) << "the progress line was shown";
+    int rows = 0;
+    for (QByteArray line : shown.split('\n')) {
+        // What the terminal shows of the line: a carriage return starts it again, ESC [ K clears.
+        line = line.mid(line.chopped(line.endsWith('\r') ? 1 : 0).lastIndexOf('\r') + 1)
+                   .replace("\x1b[K", "")
+                   .trimmed();
+        if (line.isEmpty() || line.startsWith("sweep,time,") || line.startsWith("sweep "))
+            continue;
+        EXPECT_TRUE(RowPattern.match(QString::fromUtf8(line)).hasMatch()) << line.data();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 12);
+}
+
 // A full device for each output in turn: the run ends with exit status 1 and a message that
 // names the output and the cause, after the module has its settings back, and its memory stays
 // small (a graph file on a device once grew until the system ended the program).
