@@ -506,6 +506,13 @@ TEST_F(ScanEndToEndTest, OptionsAreReadTheConventionalWay)
         EXPECT_TRUE((c.exitCode == 2 ? result.err : result.out).contains(c.shown))
             << result.out.data() << result.err.data();
     }
+    const ScanResult traced = runScan({"-p", sim->linkPath(), "--trace", "send", "@CH"});
+    EXPECT_EQ(traced.exitCode, 0);
+    EXPECT_TRUE(QRegularExpression(R"(\d\d:\d\d:\d\d\.\d{3} TX @CH<0D><0A>\n)")
+                    .match(QString::fromUtf8(traced.err))
+                    .hasMatch())
+        << traced.err.data();
+    EXPECT_TRUE(traced.err.contains(" RX *CH=0A<0D><0A>\n")) << traced.err.data();
 }
 
 // A dry run speaks the whole conversation and writes nothing; a relative --port is a path from
@@ -556,6 +563,8 @@ TEST_F(ScanEndToEndTest, PythonsCsvModuleReadsEveryCsvOutput)
                       QStringList{"survey", "--duration", "1", "-o", survey, "--summary", summary})
                   .exitCode,
               0);
+    const QString models = dir.filePath("models.csv");
+    ASSERT_EQ(runScan({"models", "--csv", models}).exitCode, 0);
     const char *script = R"(
 import csv, sys
 for path in sys.argv[1:]:
@@ -564,18 +573,19 @@ for path in sys.argv[1:]:
     assert rows, path
     for row in rows:
         assert None not in row and None not in row.values(), (path, row)
-        int(row['channel'])
-        float(row.get('frequency_mhz'))
+        int(row.get('channel') or row['first_channel'])
+        float(row.get('frequency_mhz') or row['first_mhz'])
     print(path, len(rows))
 )";
     QProcess reader;
-    reader.start(python, QStringList{"-c", script, sweeps, samples, survey, summary});
+    reader.start(python, QStringList{"-c", script, sweeps, samples, survey, summary, models});
     ASSERT_TRUE(reader.waitForFinished(30000));
     EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().data();
     const QByteArray read = reader.readAllStandardOutput();
     EXPECT_TRUE(read.contains(sweeps.toUtf8() + " 8\n")) << read.data();
     EXPECT_TRUE(read.contains(samples.toUtf8() + " 30\n")) << read.data();
     EXPECT_TRUE(read.contains(summary.toUtf8() + " 64\n")) << read.data();
+    EXPECT_TRUE(read.contains(models.toUtf8() + " 48\n")) << read.data();
 }
 
 TEST_F(ScanEndToEndTest, PortThatCannotBeOpenedIsRefusedWithItsOwnExitCode)

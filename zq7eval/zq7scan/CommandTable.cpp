@@ -2,19 +2,44 @@
 
 #include "Commands.h"
 #include "ModelChoice.h"
+#include "OutputFile.h"
 #include "ScanOptions.h"
 #include "ScanRun.h"
 #include "SignalWatch.h"
 
-#include <array>
+#include <QSerialPortInfo>
+
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
-int listModels(const ScanOptions &)
+int listModels(const ScanOptions &options)
 {
-    return printText(stdout, ModelChoice::listing()) ? ExitCode::Success : ExitCode::WriteFailure;
+    if (options.csv.isEmpty())
+        return printText(stdout, ModelChoice::listing()) ? ExitCode::Success
+                                                         : ExitCode::WriteFailure;
+    OutputFile csv(options.csv);
+    if (csv.write(ModelChoice::csvListing().toUtf8()))
+        return ExitCode::Success;
+    std::fprintf(stderr, "zq7scan: %s\n", qPrintable(csv.failure()));
+    return ExitCode::WriteFailure;
+}
+
+// The serial ports the system knows, as the COM port dialog lists them.
+int listPorts(const ScanOptions &)
+{
+    QString text;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        text += QStringLiteral("%1\t%2\t%3\t%4\n")
+                    .arg(info.systemLocation(), info.description(), info.manufacturer(),
+                         info.serialNumber());
+    return printText(stdout, text) ? ExitCode::Success : ExitCode::WriteFailure;
+}
+
+void readModelsOptions(const ScanArguments &arguments, ScanOptions &options)
+{
+    options.csv = arguments.value(QStringLiteral("--csv"));
 }
 
 template <int (*Measurement)(ScanRun &)> int measure(const ScanOptions &options)
@@ -32,19 +57,41 @@ int sendLines(const ScanOptions &options)
 
 void nothingOfItsOwn(const ScanArguments &, ScanOptions &) {}
 
-const std::array<ScanCommand, 5> &table()
+std::span<const ScanCommand> table()
 {
-    static const std::array<ScanCommand, 5> commands = {{
+    static const ScanCommand commands[] = {
         {.name = QStringLiteral("models"),
-         .options = {},
+         .options = {"--csv"},
          .needsModule = false,
-         .read = nothingOfItsOwn,
+         .read = readModelsOptions,
          .run = listModels,
          .summary = QStringLiteral(
              "  models                 list the model table: position, name, band, channels\n"),
+         .optionsHelp = QStringLiteral(R"(Models options:
+  -o, --csv FILE|-       the table as CSV: position,name,band,first_channel,last_channel,
+                         first_mhz,last_mhz,step_mhz,lan (1 for a LAN kit)
+)"),
          .examples = QStringLiteral(R"(  The models and their positions:
 
     zq7scan models
+
+  The model table for a script:
+
+    zq7scan models --csv -
+
+)")},
+        {.name = QStringLiteral("ports"),
+         .options = {},
+         .needsModule = false,
+         .read = nothingOfItsOwn,
+         .run = listPorts,
+         .summary =
+             QStringLiteral("  ports                  list the system's serial ports: device, "
+                            "description, maker,\n"
+                            "                         serial number (tab-separated)\n"),
+         .examples = QStringLiteral(R"(  The serial ports, to find the module's adapter:
+
+    zq7scan ports
 
 )")},
         {.name = QStringLiteral("sweep"),
@@ -146,7 +193,7 @@ The quietest channels are named on standard output, or on standard error when a 
     zq7scan -p /dev/ttyUSB0 send @CH @EI
 
 )")},
-    }};
+    };
     return commands;
 }
 

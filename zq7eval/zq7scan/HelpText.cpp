@@ -29,6 +29,9 @@ const char *const LinkOptions =
   --timeout MS           a reply that has not come after MS milliseconds ends the run as a
                          link failure; default 2000
   -q, --quiet            no progress line on standard error
+  --trace                the conversation with the module on standard error: each line sent
+                         (TX) and each batch of bytes received (RX), with the local time to the
+                         millisecond
 
 An option's value may follow it as the next word or after "=" (--count=3, and -c3 for a short
 form); "--" ends the options.

@@ -13,8 +13,9 @@ namespace {
 
 const QSet<QString> LinkOptions = {"--port", "--lan", "--baud", "--model", "--timeout"};
 // Options that stand alone; every other option takes a value.
-const QSet<QString> Flags = {"--help", "--version", "--quiet", "--append", "--no-output"};
-const QSet<QString> ProgramFlags = {"--help", "--version", "--quiet"};
+const QSet<QString> Flags = {"--help",  "--version", "--quiet",
+                             "--trace", "--append",  "--no-output"};
+const QSet<QString> ProgramFlags = {"--help", "--version", "--quiet", "--trace"};
 const QHash<QString, QString> ShortForms = {
     {"-p", "--port"},  {"-m", "--model"}, {"-c", "--count"},   {"-o", "--csv"},
     {"-q", "--quiet"}, {"-h", "--help"},  {"-V", "--version"},
@@ -276,6 +277,7 @@ ScanOptions parseScanOptions(const QStringList &arguments)
     const ScanArguments raw = split(arguments);
     ScanOptions options;
     options.quiet = raw.has(QStringLiteral("--quiet"));
+    options.trace = raw.has(QStringLiteral("--trace"));
     options.help = raw.has(QStringLiteral("--help"));
     options.version = raw.has(QStringLiteral("--version"));
     if (options.help || options.version)

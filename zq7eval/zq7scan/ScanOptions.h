@@ -33,6 +33,7 @@ struct ScanOptions
     int baud = 0;  // 0: the program's default rate
     int model = 0; // position in the model table; the measuring commands need it given
     bool quiet = false;
+    bool trace = false; // the conversation with the module on standard error
     int timeoutMs = DefaultTimeoutMs;
 
     bool destination = false; // sweep --source destination

@@ -5,7 +5,10 @@
 #include "ScanOptions.h"
 #include "SignalWatch.h"
 
+#include "link/WireLog.h"
 #include "module/CommandSet.h"
+
+#include <QDateTime>
 
 #include <cstdio>
 
@@ -26,6 +29,23 @@ ScanRun::ScanRun(const ScanOptions &options, SignalWatch &signalWatch)
     QObject::connect(&time, &TimeScan::channelRefused, [this](int c) { channelRefused(c); });
     QObject::connect(&signalWatch, &SignalWatch::hurryRequested,
                      [this] { link.link().hurryRestore(); });
+    if (options.trace)
+        traceConversation();
+}
+
+// Each line sent and each batch of bytes received, with its time to the millisecond, as the
+// console's wire log writes them.
+void ScanRun::traceConversation()
+{
+    const auto trace = [this](bool sent, const QByteArray &bytes) {
+        progress.clear();
+        const QByteArray entry = WireLog::entry(QDateTime::currentDateTime(), sent, bytes);
+        std::fprintf(stderr, "%s\n", entry.chopped(2).constData());
+    };
+    QObject::connect(&session.port(), &SerialPort::bytesSent,
+                     [trace](const QByteArray &bytes) { trace(true, bytes); });
+    QObject::connect(&session.port(), &SerialPort::bytesRead,
+                     [trace](const QByteArray &bytes) { trace(false, bytes); });
 }
 
 ScanRun::~ScanRun()
