@@ -588,12 +588,30 @@ for path in sys.argv[1:]:
     EXPECT_TRUE(read.contains(models.toUtf8() + " 48\n")) << read.data();
 }
 
+// Nothing measured, nothing lost: an earlier CSV stays as it was.
 TEST_F(ScanEndToEndTest, PortThatCannotBeOpenedIsRefusedWithItsOwnExitCode)
 {
+    const QString csv = dir.filePath("earlier.csv");
+    QFile earlier(csv);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier rows\n");
+    earlier.close();
     const ScanResult result =
-        runScan({"--port", dir.filePath("ttyMissing"), "--model", "5", "sweep", "--csv", "-"});
+        runScan({"--port", dir.filePath("ttyMissing"), "--model", "5", "sweep", "--csv", csv});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_TRUE(result.err.contains("cannot open the port")) << result.err.data();
+    EXPECT_EQ(bytesOf(csv), "earlier rows\n");
+}
+
+// A line the module refuses is no success: its answer is printed, the lines after it are not
+// sent, and the exit status says so.
+TEST_F(ScanEndToEndTest, SendEndsWithFailureWhenTheModuleRefusesALine)
+{
+    const ScanResult result = runScan(link() + QStringList{"send", "@CH99", "@EI"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.startsWith("@CH99\t*ER=")) << result.out.data();
+    EXPECT_TRUE(result.err.contains("the module refused @CH99")) << result.err.data();
+    EXPECT_FALSE(commands(*sim).mid(3).contains("@EI"));
 }
 
 // The port opens as the port button opens it: after the settle, a port whose DSR is off has no
