@@ -106,7 +106,8 @@ int ScanRun::exitCode(WaitEnd end)
 {
     progress.clear();
     if (!m_writeFailure.isEmpty()) {
-        std::fprintf(stderr, "zq7scan: %s; the run ended there\n", qPrintable(m_writeFailure));
+        std::fprintf(stderr, "zq7scan: %s; the run ended there and %s\n",
+                     qPrintable(m_writeFailure), qPrintable(givenBackText()));
         return m_readerGone ? ExitCode::OutputClosed : ExitCode::WriteFailure;
     }
     switch (end) {
@@ -125,14 +126,19 @@ int ScanRun::exitCode(WaitEnd end)
 int ScanRun::interruptedCode()
 {
     const SignalWatch &watch = link.signalWatch();
-    const QString given =
-        !link.gaveBack()  ? QStringLiteral("the module's settings had not been changed")
-        : watch.hurried() ? QStringLiteral("the module's channel and EI were given back at once, "
-                                           "without the pause between them")
-                          : QStringLiteral("the module's channel and EI were given back");
     std::fprintf(stderr, "zq7scan: interrupted by %s; %s\n", qPrintable(watch.signalName()),
-                 qPrintable(given));
+                 qPrintable(givenBackText()));
     return watch.exitCode();
+}
+
+QString ScanRun::givenBackText()
+{
+    if (!link.gaveBack())
+        return QStringLiteral("the module's settings had not been changed");
+    if (link.signalWatch().hurried())
+        return QStringLiteral("the module's channel and EI were given back at once, without the "
+                              "pause between them");
+    return QStringLiteral("the module's channel and EI were given back");
 }
 
 int ScanRun::setupFailed()

@@ -65,6 +65,7 @@ public:
 private:
     int openingRefused(OpenOutcome refused);
     int interruptedCode();
+    QString givenBackText();
     void traceConversation();
     void endMeasuring();
     void channelRefused(int channel);
