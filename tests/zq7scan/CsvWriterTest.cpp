@@ -70,6 +70,24 @@ TEST(CsvWriterTest, EarlierFileIsReplacedOnlyByRowsAndAppendingKeepsOneHeader)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"rows.csv"});
 }
 
+// The same rows as JSON lines: numbers stay numbers, a missing level is null, no header.
+TEST(CsvWriterTest, JsonLinesCarryTheSameRows)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rows.jsonl");
+    {
+        CsvWriter csv(path, QStringLiteral("sweep"), OutputFile::Mode::Replace,
+                      CsvWriter::Format::JsonLines);
+        EXPECT_TRUE(csv.writeRows(2, 4, 5, frequency, [](int c) {
+            return CsvWriter::Reading{c == 5 ? std::nullopt : std::optional<int>(-94), 0};
+        }));
+    }
+    EXPECT_EQ(bytesOf(path), "{\"sweep\":2,\"time\":\"1970-01-01T00:00:00.000Z\",\"channel\":4,"
+                             "\"frequency_mhz\":433.4,\"level_dbm\":-94}\n"
+                             "{\"sweep\":2,\"time\":\"1970-01-01T00:00:00.000Z\",\"channel\":5,"
+                             "\"frequency_mhz\":433.5,\"level_dbm\":null}\n");
+}
+
 TEST(CsvWriterTest, FullDeviceFailsTheWriteWithItsCause)
 {
     CsvWriter csv(QStringLiteral("/dev/full"), QStringLiteral("sweep"));

@@ -96,7 +96,7 @@ std::span<const ScanCommand> table()
 )")},
         {.name = QStringLiteral("sweep"),
          .options = {"--source", "--start", "--end", "--count", "--duration", "--interval", "--csv",
-                     "--append", "--amf", "--no-output"},
+                     "--format", "--append", "--amf", "--no-output"},
          .measures = true,
          .read = readSweepOptions,
          .run = measure<runSweep>,
@@ -112,6 +112,7 @@ std::span<const ScanCommand> table()
   --duration SECONDS     sweep for this long instead (the last sweep is completed)
   --interval MS          pause between two sweeps; default 0
   -o, --csv FILE|-       CSV rows (see "CSV files" below)
+  --format csv|json      the rows as CSV, or as JSON lines (one object a row); default csv
   --append               add the rows to the --csv file, with no second header
   --amf FILE             graph data file (.AMF) of the last sweep, as zq7eval saves it
   --no-output            write nothing: a dry run of the conversation with the module
@@ -135,7 +136,7 @@ std::span<const ScanCommand> table()
 
 )")},
         {.name = QStringLiteral("sample"),
-         .options = {"--channel", "--interval", "--count", "--csv", "--append", "--amt",
+         .options = {"--channel", "--interval", "--count", "--csv", "--format", "--append", "--amt",
                      "--no-output"},
          .measures = true,
          .read = readSampleOptions,
@@ -147,6 +148,7 @@ std::span<const ScanCommand> table()
   --interval MS          sampling interval, at least 100; default 100
   -c, --count N          number of samples, 10 to 5000; default 30
   -o, --csv FILE|-       CSV rows (see "CSV files" below)
+  --format csv|json      the rows as CSV, or as JSON lines (one object a row); default csv
   --append               add the rows to the --csv file, with no second header
   --amt FILE             graph data file (.AMT) of the series, as zq7eval saves it
   --no-output            write nothing: a dry run of the conversation with the module
@@ -158,7 +160,7 @@ std::span<const ScanCommand> table()
 
 )")},
         {.name = QStringLiteral("survey"),
-         .options = {"--duration", "--csv", "--summary"},
+         .options = {"--duration", "--csv", "--format", "--summary"},
          .measures = true,
          .read = readSurveyOptions,
          .run = measure<runSurvey>,
@@ -169,6 +171,7 @@ std::span<const ScanCommand> table()
          .optionsHelp = QStringLiteral(R"(Survey options:
   --duration SECONDS     how long to survey (required)
   -o, --csv FILE|-       the survey's sweeps, rows as sweep writes them
+  --format csv|json      the rows as CSV, or as JSON lines (one object a row); default csv
   --summary FILE         one CSV row per channel: channel,frequency_mhz,occupancy_percent,
                          mean_dbm,max_dbm,p90_dbm,readings,rank
 The quietest channels are named on standard output, or on standard error when a CSV goes there.

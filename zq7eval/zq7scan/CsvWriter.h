@@ -9,6 +9,8 @@
 
 // The measured rows as UTF-8 CSV with a header line, into a file or standard output ("-"):
 //   sweep|sample,time,channel,frequency_mhz,level_dbm
+// or, as JSON lines, one object a row with the same names and no header:
+//   {"sweep":1,"time":"...","channel":0,"frequency_mhz":433.200,"level_dbm":-95}
 // The first column numbers the sweep or sample from 1; the time is when the channel's level
 // reply was read. Each call's rows are written together as they come, so a reader following
 // the file sees every sweep at once; the header goes out with the first rows, and not at all
@@ -24,10 +26,16 @@ public:
         qint64 utcMs = 0;
     };
 
+    enum class Format
+    {
+        Csv,
+        JsonLines
+    };
+
     // `kind` names the first column ("sweep" or "sample"); an empty path writes nothing. Throws
     // OutputError when the file cannot be created.
     CsvWriter(const QString &path, const QString &kind,
-              OutputFile::Mode mode = OutputFile::Mode::Replace);
+              OutputFile::Mode mode = OutputFile::Mode::Replace, Format format = Format::Csv);
 
     // The rows of sweep or sample `number`, channels first to last; false when the write failed
     // (output() says why). A channel without a level has an empty level field.
@@ -41,6 +49,11 @@ public:
     static QString timeText(qint64 utcMs);
 
 private:
+    QByteArray row(qint64 number, int channel, const QString &frequency,
+                   const Reading &reading) const;
+
     OutputFile m_output;
+    QString m_kind;
+    Format m_format;
     QByteArray m_header;
 };

@@ -54,6 +54,8 @@ CSV files:
     channel              channel number
     frequency_mhz        the channel's frequency from the model's channel plan
     level_dbm            the level in whole dBm; empty when the module gave none
+  With --format json the same rows are JSON lines, one object a row with the names above as
+  keys, numbers as numbers and null for a missing level; there is no header line.
   the survey's --summary:
     channel, frequency_mhz
     occupancy_percent    the share of readings at or above -100 dBm

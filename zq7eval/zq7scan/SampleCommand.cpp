@@ -12,7 +12,8 @@ int runSample(ScanRun &run)
 {
     const ScanOptions &options = run.options;
     CsvWriter csv(options.csv, QStringLiteral("sample"),
-                  options.append ? OutputFile::Mode::Append : OutputFile::Mode::Replace);
+                  options.append ? OutputFile::Mode::Append : OutputFile::Mode::Replace,
+                  options.json ? CsvWriter::Format::JsonLines : CsvWriter::Format::Csv);
     if (!run.enterAirMonitor(MonitorMode::MonitorTime))
         return run.setupFailed();
     run.time.setMode(TimeScan::Mode::OneShot);

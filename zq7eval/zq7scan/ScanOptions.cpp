@@ -196,8 +196,17 @@ void readChannelRange(const ScanArguments &raw, ScanOptions &options)
 }
 
 // A measurement nobody would see is refused, unless asked for as a dry run of the conversation.
+void readFormat(const ScanArguments &raw, ScanOptions &options)
+{
+    const QString format = raw.values.value(QStringLiteral("--format"), QStringLiteral("csv"));
+    if (format != QLatin1String("csv") && format != QLatin1String("json"))
+        throw invalid(QStringLiteral("--format"), format, QStringLiteral("csv or json"));
+    options.json = format == QLatin1String("json");
+}
+
 void readOutputs(const ScanArguments &raw, ScanOptions &options, const QString &graphOption)
 {
+    readFormat(raw, options);
     options.csv = raw.value(QStringLiteral("--csv"));
     options.graph = raw.value(graphOption);
     options.append = raw.has(QStringLiteral("--append"));
@@ -261,6 +270,7 @@ void readSurveyOptions(const ScanArguments &raw, ScanOptions &options)
     if (!options.durationSeconds)
         throw UsageError(QStringLiteral("--duration: missing; survey needs SECONDS (1 or more)"));
     readChannelRange(raw, options);
+    readFormat(raw, options);
     options.csv = raw.value(QStringLiteral("--csv"));
     options.summary = raw.value(QStringLiteral("--summary"));
 }

@@ -45,6 +45,7 @@ struct ScanOptions
     QString graph;       // --amf or --amt
     QString summary;     // survey --summary
     bool append = false; // --append: the CSV rows are added to the file
+    bool json = false;   // --format json: the rows as JSON lines
     int channel = 0;
     int intervalMs = 0; // sample: the sampling interval; sweep: the pause between sweeps
     QStringList lines;  // send

@@ -4,7 +4,8 @@
 #include "ScanRun.h"
 
 SweepRows::SweepRows(ScanRun &run, const QString &path, OutputFile::Mode mode)
-    : m_run(run), m_csv(path, QStringLiteral("sweep"), mode)
+    : m_run(run), m_csv(path, QStringLiteral("sweep"), mode,
+                        run.options.json ? CsvWriter::Format::JsonLines : CsvWriter::Format::Csv)
 {
 }
 
