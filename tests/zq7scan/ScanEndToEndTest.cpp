@@ -136,6 +136,23 @@ TEST_F(ScanEndToEndTest, SweepSpeaksTheAirMonitorsConversationAndWritesTheModule
     }
 }
 
+// Each channel read N times in a row; the row holds the mean of the module's levels.
+TEST_F(ScanEndToEndTest, AverageReadsEachChannelNTimesAndWritesTheMean)
+{
+    sim->setLevels(0, {-90, -100});
+    sim->setLevels(1, {-80, -81});
+    const ScanResult result =
+        runScan(link() + QStringList{"sweep", "--end", "1", "--average", "2", "-o", "-"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.data();
+    const QStringList taken = commands(*sim);
+    EXPECT_EQ(taken.mid(Entry.size() + BandProbes.size(), 6),
+              QStringList({"@CH00", "@RA", "@RA", "@CH01", "@RA", "@RA"}));
+    const QList<QByteArray> rows = result.out.trimmed().split('\n').mid(1);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].endsWith(",0,433.200,-95")) << rows[0].data();
+    EXPECT_TRUE(rows[1].endsWith(",1,433.225,-81")) << rows[1].data();
+}
+
 TEST_F(ScanEndToEndTest, DestinationSweepAsksForTheWholeBandAfterGivingTheModuleItsSettings)
 {
     sim->setLevel(20, -88);

@@ -95,8 +95,8 @@ std::span<const ScanCommand> table()
 
 )")},
         {.name = QStringLiteral("sweep"),
-         .options = {"--source", "--start", "--end", "--count", "--duration", "--interval", "--csv",
-                     "--format", "--append", "--amf", "--no-output"},
+         .options = {"--source", "--start", "--end", "--count", "--duration", "--interval",
+                     "--average", "--csv", "--format", "--append", "--amf", "--no-output"},
          .measures = true,
          .read = readSweepOptions,
          .run = measure<runSweep>,
@@ -111,6 +111,8 @@ std::span<const ScanCommand> table()
   -c, --count N          number of sweeps; default 1
   --duration SECONDS     sweep for this long instead (the last sweep is completed)
   --interval MS          pause between two sweeps; default 0
+  --average N            read each channel N times ("@RA"); its level is their mean in whole
+                         dBm; 1 to 100, default 1
   -o, --csv FILE|-       CSV rows (see "CSV files" below)
   --format csv|json      the rows as CSV, or as JSON lines (one object a row); default csv
   --append               add the rows to the --csv file, with no second header

@@ -53,7 +53,8 @@ CSV files:
                          channels all carry the time of its one answer
     channel              channel number
     frequency_mhz        the channel's frequency from the model's channel plan
-    level_dbm            the level in whole dBm; empty when the module gave none
+    level_dbm            the level in whole dBm (with --average, the mean of the channel's
+                         readings); empty when the module gave none
   With --format json the same rows are JSON lines, one object a row with the names above as
   keys, numbers as numbers and null for a missing level; there is no header line.
   the survey's --summary:

@@ -240,6 +240,12 @@ void readSweepOptions(const ScanArguments &raw, ScanOptions &options)
     if (raw.has(QStringLiteral("--interval")))
         options.intervalMs = number(QStringLiteral("--interval"),
                                     raw.value(QStringLiteral("--interval")), 0, 86400000);
+    if (raw.has(QStringLiteral("--average")))
+        options.average =
+            number(QStringLiteral("--average"), raw.value(QStringLiteral("--average")), 1, 100);
+    if (options.average > 1 && options.destination)
+        throw UsageError(QStringLiteral("--average: only this station's sweep reads each channel "
+                                        "itself (--source this)"));
     readOutputs(raw, options, QStringLiteral("--amf"));
 }
 

@@ -46,6 +46,7 @@ struct ScanOptions
     QString summary;     // survey --summary
     bool append = false; // --append: the CSV rows are added to the file
     bool json = false;   // --format json: the rows as JSON lines
+    int average = 1;     // sweep --average: level replies per channel
     int channel = 0;
     int intervalMs = 0; // sample: the sampling interval; sweep: the pause between sweeps
     QStringList lines;  // send

@@ -55,6 +55,7 @@ int runSweep(ScanRun &run)
         if (run.link.waitForQueue() != WaitEnd::Done)
             return run.setupFailed();
     }
+    run.freq.setReadingsPerChannel(options.average);
     MeasurementData lastSweep;
     QElapsedTimer elapsed;
     QTimer pause;
