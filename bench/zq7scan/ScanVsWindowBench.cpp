@@ -99,7 +99,7 @@ std::vector<double> scanSweeps(zq7sim::Simulator &sim, int sweeps, double &proce
     QProcess process;
     process.start(QStringLiteral(ZQ7SCAN_PATH),
                   {"--port", sim.linkPath(), "--model", QString::number(Model434MHz), "--quiet",
-                   "sweep", "--count", QString::number(sweeps)});
+                   "sweep", "--count", QString::number(sweeps), "--no-output"});
     process.waitForFinished(60000 * sweeps);
     processSeconds = clock.nsecsElapsed() / 1e9;
     if (process.exitCode() != 0)

@@ -9,6 +9,7 @@
 #include "module/CommandSet.h"
 
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -79,6 +80,8 @@ void FreqScan::start(int startChannel, int endChannel)
     m_data.ScanStart = startChannel;
     m_data.ScanEnd = endChannel;
     m_data.ScanChannel = quint8(startChannel);
+    m_readingsTaken = 0;
+    m_levelSum = 0;
     emit consoleEnabled(false);
     if (m_source == Source::Destination) {
         emit progressRange(0, AnimationSteps);
@@ -129,8 +132,14 @@ void FreqScan::OnLevelReply(int value)
 }
 
 // One channel of a "発信局" sweep; the bars change all together when the sweep is complete.
-void FreqScan::storeLevel(int level)
+void FreqScan::storeLevel(int reply)
 {
+    m_levelSum += reply;
+    if (++m_readingsTaken < m_readingsPerChannel) {
+        m_link.queueInWireOrder({CommandSet::levelRequest()});
+        return;
+    }
+    const int level = int(std::lround(double(m_levelSum) / m_readingsTaken));
     const int channel = m_data.ScanChannel;
     if (MeasurementData::isChannel(channel)) {
         m_data.setLevel(channel, level);
@@ -186,6 +195,8 @@ void FreqScan::markScanChannelNotMeasured()
 
 void FreqScan::nextChannel()
 {
+    m_readingsTaken = 0;
+    m_levelSum = 0;
     const int channel = m_data.ScanChannel;
     emit progress(channel);
     ++m_data.ScanChannel;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <algorithm>
+
 class CHPlan;
 class ModuleLink;
 class TimeScan;
@@ -45,6 +47,9 @@ public:
     void start(int startChannel, int endChannel);
     // Every "stops the sweep" trigger; nothing happens when it is not running.
     void stop();
+    // How many level replies this station takes of each channel; the channel's level is their
+    // mean in whole dBm. The window takes one; zq7scan --average more.
+    void setReadingsPerChannel(int readings) { m_readingsPerChannel = std::max(1, readings); }
 
     void OnLevelReply(int value);
     // A line the link gave up on, or one the module refused: when it is the channel setting or
@@ -113,4 +118,7 @@ private:
     bool m_running = false;
     bool m_peaksShown = false;
     int m_animation = 0;
+    int m_readingsPerChannel = 1;
+    int m_readingsTaken = 0;
+    int m_levelSum = 0;
 };

@@ -38,8 +38,10 @@ OpenResult LinkOpening::openPort()
     try {
         m_link.port().open();
     } catch (const SerialPortError &error) {
-        return refused(OpenOutcome::PortFailed, QString::fromStdString(error.what()),
-                       error.cause());
+        OpenResult result =
+            refused(OpenOutcome::PortFailed, QString::fromStdString(error.what()), error.cause());
+        result.problem = error.problem();
+        return result;
     } catch (const std::exception &error) {
         return refused(OpenOutcome::PortFailed, QString::fromStdString(error.what()));
     }

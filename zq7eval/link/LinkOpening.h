@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/OpenProblem.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,6 +28,7 @@ struct OpenResult
     // (empty when nothing more is known).
     QString error;
     QString cause;
+    OpenProblem problem = OpenProblem::None;
 
     bool opened() const { return outcome == OpenOutcome::Opened; }
 };

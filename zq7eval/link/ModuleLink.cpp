@@ -206,13 +206,20 @@ void ModuleLink::transmitStep()
 
 bool ModuleLink::WaitTime(int ms)
 {
+    static const bool never = false;
+    waitEvents(ms, never);
+    return true;
+}
+
+// `cutShort` is looked at between the turns of the event loop, which may set it.
+void ModuleLink::waitEvents(int ms, const bool &cutShort)
+{
     const QScopedValueRollback waiting(m_waitDepth, m_waitDepth + 1);
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && !cutShort) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QThread::msleep(std::clamp<qint64>(deadline.remainingTime(), 0, 10));
     }
-    return true;
 }
 
 void ModuleLink::ComPort1RxChar(qint64 waiting)
@@ -332,7 +339,7 @@ void ModuleLink::writeDirect(const QString &line)
     } catch (const SerialPortError &) {
         return; // the port went away while closing; nothing is left to give back
     }
-    WaitTime(CloseRestorePauseMs);
+    waitEvents(CloseRestorePauseMs, m_restoreHurried);
 }
 
 // The module's own channel and EI are taken only from the answers to their queries.

@@ -130,6 +130,9 @@ public:
     void returnToCommandMode();
     // Main window closing: gives the module back the captured channel and EI, then closes.
     void restoreModuleSettings();
+    // From now on the restore's pauses end at once, so its remaining line goes out without
+    // waiting: for an owner that has been told to end now (zq7scan's second Ctrl+C).
+    void hurryRestore() { m_restoreHurried = true; }
 
 signals:
     void screenOutput(ScreenSource source, const QString &text);
@@ -174,6 +177,7 @@ private:
     bool answersAwaited(const QString &query) const;
     void transmitStep();
     void writeDirect(const QString &line);
+    void waitEvents(int ms, const bool &cutShort);
 
     SerialPort &m_port;
     ReceiveRing m_ring;
@@ -201,5 +205,6 @@ private:
     bool m_idleDone = false;
     bool m_inPump = false;
     int m_waitDepth = 0;
+    bool m_restoreHurried = false;
     bool m_halted = false;
 };

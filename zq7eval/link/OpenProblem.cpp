@@ -19,14 +19,12 @@ QString groupOf(const struct stat &device)
 
 QString permissionText(const QString &devicePath)
 {
-    const QByteArray path = QFile::encodeName(devicePath);
-    struct stat device = {};
-    if (stat(path.constData(), &device) == 0 && (device.st_mode & GroupReadWrite) == GroupReadWrite)
+    if (const QString group = deviceGroup(devicePath); !group.isEmpty())
         return QCoreApplication::translate("OpenProblem",
                                            "原因: %1 を開く権限がありません。ﾕｰｻﾞｰを \"%2\" "
                                            "ｸﾞﾙｰﾌﾟに加え(sudo usermod -aG %2 $USER)、"
                                            "ﾛｸﾞｲﾝし直して下さい。")
-            .arg(devicePath, groupOf(device));
+            .arg(devicePath, group);
     return QCoreApplication::translate(
                "OpenProblem",
                "原因: %1 を開く権限がありません。ﾃﾞﾊﾞｲｽの読み書きの権限を確認して下さい。")
@@ -34,6 +32,15 @@ QString permissionText(const QString &devicePath)
 }
 
 } // namespace
+
+QString deviceGroup(const QString &devicePath)
+{
+    const QByteArray path = QFile::encodeName(devicePath);
+    struct stat device = {};
+    if (stat(path.constData(), &device) == 0 && (device.st_mode & GroupReadWrite) == GroupReadWrite)
+        return groupOf(device);
+    return {};
+}
 
 OpenProblem openProblemOf(QSerialPort::SerialPortError error, const QString &devicePath)
 {

@@ -19,15 +19,17 @@ class SerialPortError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
     SerialPortError(const std::string &message, OpenProblem problem, const QString &device)
-        : std::runtime_error(message), m_cause(openProblemText(problem, device))
+        : std::runtime_error(message), m_problem(problem), m_cause(openProblemText(problem, device))
     {
     }
 
+    OpenProblem problem() const { return m_problem; }
     // Why opening failed and what to do about it, when the device exists but could not be
     // had; empty otherwise.
     const QString &cause() const { return m_cause; }
 
 private:
+    OpenProblem m_problem = OpenProblem::None;
     QString m_cause;
 };
 

@@ -1,18 +1,24 @@
 #include "session/Session.h"
 
-Session::Session()
+Session::Line::Line(const LinkWiring &wireFirst)
 {
-    m_link.setReplyTimeout(m_linkSettings.ReplyTimeout);
+    if (wireFirst)
+        wireFirst(port, link);
+}
+
+Session::Session(const LinkWiring &wireFirst) : m_line(wireFirst)
+{
+    m_line.link.setReplyTimeout(m_linkSettings.ReplyTimeout);
 }
 
 Session::~Session()
 {
-    m_port.close();
-    m_link.tcp().close();
+    m_line.port.close();
+    m_line.link.tcp().close();
 }
 
 void Session::applyLinkSettings(const LinkSettings &settings)
 {
     m_linkSettings = settings;
-    m_link.setReplyTimeout(settings.ReplyTimeout);
+    m_line.link.setReplyTimeout(settings.ReplyTimeout);
 }

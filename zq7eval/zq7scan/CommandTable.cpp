@@ -2,18 +2,44 @@
 
 #include "Commands.h"
 #include "ModelChoice.h"
+#include "OutputFile.h"
 #include "ScanOptions.h"
 #include "ScanRun.h"
 #include "SignalWatch.h"
 
-#include <array>
+#include <QSerialPortInfo>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
-int listModels(const ScanOptions &)
+int listModels(const ScanOptions &options)
 {
-    printText(stdout, ModelChoice::listing());
-    return ExitCode::Success;
+    if (options.csv.isEmpty())
+        return printText(stdout, ModelChoice::listing()) ? ExitCode::Success
+                                                         : ExitCode::WriteFailure;
+    OutputFile csv(options.csv);
+    if (csv.write(ModelChoice::csvListing().toUtf8()))
+        return ExitCode::Success;
+    std::fprintf(stderr, "zq7scan: %s\n", qPrintable(csv.failure()));
+    return ExitCode::WriteFailure;
+}
+
+// The serial ports the system knows, as the COM port dialog lists them.
+int listPorts(const ScanOptions &)
+{
+    QString text;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        text += QStringLiteral("%1\t%2\t%3\t%4\n")
+                    .arg(info.systemLocation(), info.description(), info.manufacturer(),
+                         info.serialNumber());
+    return printText(stdout, text) ? ExitCode::Success : ExitCode::WriteFailure;
+}
+
+void readModelsOptions(const ScanArguments &arguments, ScanOptions &options)
+{
+    options.csv = arguments.value(QStringLiteral("--csv"));
 }
 
 template <int (*Measurement)(ScanRun &)> int measure(const ScanOptions &options)
@@ -31,18 +57,47 @@ int sendLines(const ScanOptions &options)
 
 void nothingOfItsOwn(const ScanArguments &, ScanOptions &) {}
 
-const std::array<ScanCommand, 5> &table()
+std::span<const ScanCommand> table()
 {
-    static const std::array<ScanCommand, 5> commands = {{
+    static const ScanCommand commands[] = {
         {.name = QStringLiteral("models"),
+         .options = {"--csv"},
+         .needsModule = false,
+         .read = readModelsOptions,
+         .run = listModels,
+         .summary = QStringLiteral(
+             "  models                 list the model table: position, name, band, channels\n"),
+         .optionsHelp = QStringLiteral(R"(Models options:
+  -o, --csv FILE|-       the table as CSV: position,name,band,first_channel,last_channel,
+                         first_mhz,last_mhz,step_mhz,lan (1 for a LAN kit)
+)"),
+         .examples = QStringLiteral(R"(  The models and their positions:
+
+    zq7scan models
+
+  The model table for a script:
+
+    zq7scan models --csv -
+
+)")},
+        {.name = QStringLiteral("ports"),
          .options = {},
          .needsModule = false,
          .read = nothingOfItsOwn,
-         .run = listModels,
-         .summary = QStringLiteral(
-             "  models                 list the model table: position, name, band, channels\n")},
+         .run = listPorts,
+         .summary =
+             QStringLiteral("  ports                  list the system's serial ports: device, "
+                            "description, maker,\n"
+                            "                         serial number (tab-separated)\n"),
+         .examples = QStringLiteral(R"(  The serial ports, to find the module's adapter:
+
+    zq7scan ports
+
+)")},
         {.name = QStringLiteral("sweep"),
-         .options = {"--source", "--start", "--end", "--count", "--duration", "--csv", "--amf"},
+         .options = {"--source", "--start", "--end", "--count", "--duration", "--interval",
+                     "--average", "--csv", "--format", "--append", "--amf", "--no-output"},
+         .measures = true,
          .read = readSweepOptions,
          .run = measure<runSweep>,
          .summary = QStringLiteral(
@@ -53,13 +108,39 @@ const std::array<ScanCommand, 5> &table()
                          destination station measures the band ("@CA" once a second);
                          default this
   --start CH, --end CH   first and last channel; default the model's channel range
-  --count N              number of sweeps; default 1
+  -c, --count N          number of sweeps; default 1
   --duration SECONDS     sweep for this long instead (the last sweep is completed)
-  --csv FILE|-           CSV rows: sweep,time,channel,frequency_mhz,level_dbm
+  --interval MS          pause between two sweeps; default 0
+  --average N            read each channel N times ("@RA"); its level is their mean in whole
+                         dBm; 1 to 100, default 1
+  -o, --csv FILE|-       CSV rows (see "CSV files" below)
+  --format csv|json      the rows as CSV, or as JSON lines (one object a row); default csv
+  --append               add the rows to the --csv file, with no second header
   --amf FILE             graph data file (.AMF) of the last sweep, as zq7eval saves it
+  --no-output            write nothing: a dry run of the conversation with the module
+)"),
+         .examples = QStringLiteral(
+             R"(  Three sweeps of a 434 MHz module's band, the rows on standard output:
+
+    zq7scan -p /dev/ttyUSB0 -m "ZQ7-USB 434MHz" sweep -c 3 -o -
+
+  Channels 10 to 20 for an hour, a sweep a minute, added to a file:
+
+    zq7scan -p ttyUSB0 -m 5 sweep --start 10 --end 20 --duration 3600 --interval 60000 -o lab.csv --append
+
+  The destination station measures the band; the graph file as the window saves it:
+
+    zq7scan -p /dev/ttyUSB0 -m 5 sweep --source destination --amf band.AMF
+
+  A LAN kit through its serial server:
+
+    zq7scan -p /dev/ttyUSB0 --lan 192.168.0.10:10001 -m 9 sweep -o -
+
 )")},
         {.name = QStringLiteral("sample"),
-         .options = {"--channel", "--interval", "--count", "--csv", "--amt"},
+         .options = {"--channel", "--interval", "--count", "--csv", "--format", "--append", "--amt",
+                     "--no-output"},
+         .measures = true,
          .read = readSampleOptions,
          .run = measure<runSample>,
          .summary = QStringLiteral("  sample                 sample one channel at a fixed "
@@ -67,12 +148,22 @@ const std::array<ScanCommand, 5> &table()
          .optionsHelp = QStringLiteral(R"(Sample options:
   --channel CH           channel to sample (required)
   --interval MS          sampling interval, at least 100; default 100
-  --count N              number of samples, 10 to 5000; default 30
-  --csv FILE|-           CSV rows: sample,time,channel,frequency_mhz,level_dbm
+  -c, --count N          number of samples, 10 to 5000; default 30
+  -o, --csv FILE|-       CSV rows (see "CSV files" below)
+  --format csv|json      the rows as CSV, or as JSON lines (one object a row); default csv
+  --append               add the rows to the --csv file, with no second header
   --amt FILE             graph data file (.AMT) of the series, as zq7eval saves it
+  --no-output            write nothing: a dry run of the conversation with the module
+)"),
+         .examples = QStringLiteral(
+             R"(  A hundred samples of channel 10, every 200 ms, as rows and as a graph file:
+
+    zq7scan -p /dev/ttyUSB0 -m 5 sample --channel 10 -c 100 --interval 200 -o ch10.csv --amt ch10.AMT
+
 )")},
         {.name = QStringLiteral("survey"),
-         .options = {"--duration", "--csv", "--summary"},
+         .options = {"--duration", "--csv", "--format", "--summary"},
+         .measures = true,
          .read = readSurveyOptions,
          .run = measure<runSurvey>,
          .summary = QStringLiteral(
@@ -81,8 +172,17 @@ const std::array<ScanCommand, 5> &table()
 )"),
          .optionsHelp = QStringLiteral(R"(Survey options:
   --duration SECONDS     how long to survey (required)
-  --csv FILE|-           the survey's sweep CSV
-  --summary FILE         the survey's per-channel summary CSV
+  -o, --csv FILE|-       the survey's sweeps, rows as sweep writes them
+  --format csv|json      the rows as CSV, or as JSON lines (one object a row); default csv
+  --summary FILE         one CSV row per channel: channel,frequency_mhz,occupancy_percent,
+                         mean_dbm,max_dbm,p90_dbm,readings,rank
+The quietest channels are named on standard output, or on standard error when a CSV goes there.
+)"),
+         .examples = QStringLiteral(
+             R"(  A ten-minute survey: its sweeps, its per-channel summary and the quietest channels:
+
+    zq7scan -p /dev/ttyUSB0 -m 5 survey --duration 600 -o sweeps.csv --summary summary.csv
+
 )")},
         {.name = QStringLiteral("send"),
          .options = {},
@@ -92,8 +192,13 @@ const std::array<ScanCommand, 5> &table()
          .summary = QStringLiteral(
              R"(  send LINE...           send each line in the transmit queue's pace and print each reply
                          as received and decoded
+)"),
+         .examples = QStringLiteral(R"(  Command lines, each reply printed as received and decoded:
+
+    zq7scan -p /dev/ttyUSB0 send @CH @EI
+
 )")},
-    }};
+    };
     return commands;
 }
 
@@ -122,8 +227,13 @@ QString scanCommandNames()
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
-void printText(FILE *stream, const QString &text)
+bool printText(FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
+    errno = 0;
+    if (std::fputs(text.toUtf8().constData(), stream) >= 0 && std::fflush(stream) == 0)
+        return true;
+    const int error = errno;
+    std::fprintf(stderr, "zq7scan: cannot write %s: %s\n",
+                 stream == stdout ? "standard output" : "standard error", std::strerror(error));
+    return false;
 }

@@ -1,42 +1,59 @@
 #pragma once
 
-#include <QFile>
+#include "OutputFile.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-#include <stdexcept>
-
-// A file the run cannot write; the message names the file.
-class OutputError : public std::runtime_error
-{
-public:
-    explicit OutputError(const QString &message) : std::runtime_error(message.toStdString()) {}
-};
-
-// The measured rows as UTF-8 CSV with a header line, into a file or standard output ("-").
-// Each row is flushed as it is written, so a reader following the file sees every sweep at once.
+// The measured rows as UTF-8 CSV with a header line, into a file or standard output ("-"):
+//   sweep|sample,time,channel,frequency_mhz,level_dbm
+// or, as JSON lines, one object a row with the same names and no header:
+//   {"sweep":1,"time":"...","channel":0,"frequency_mhz":433.200,"level_dbm":-95}
+// The first column numbers the sweep or sample from 1; the time is when the channel's level
+// reply was read. Each call's rows are written together as they come, so a reader following
+// the file sees every sweep at once; the header goes out with the first rows, and not at all
+// when appending to a file that already holds rows.
 class CsvWriter
 {
 public:
-    // `kind` is the first column of every row ("sweep" or "sample"); an empty path writes
-    // nothing. Throws OutputError when the file cannot be created.
-    CsvWriter(const QString &path, const QString &kind);
+    // What the module gave for one channel: its level (none when the channel was not measured)
+    // and when it was read, UTC ms since the epoch.
+    struct Reading
+    {
+        std::optional<int> level;
+        qint64 utcMs = 0;
+    };
 
-    // The rows of channels first to last taken at one time, flushed together; a channel without
-    // a level (not measured) has an empty level field.
-    void writeRows(qint64 utcMs, int firstChannel, int lastChannel,
+    enum class Format
+    {
+        Csv,
+        JsonLines
+    };
+
+    // `kind` names the first column ("sweep" or "sample"); an empty path writes nothing. Throws
+    // OutputError when the file cannot be created.
+    CsvWriter(const QString &path, const QString &kind,
+              OutputFile::Mode mode = OutputFile::Mode::Replace, Format format = Format::Csv);
+
+    // The rows of sweep or sample `number`, channels first to last; false when the write failed
+    // (output() says why). A channel without a level has an empty level field.
+    bool writeRows(qint64 number, int firstChannel, int lastChannel,
                    const std::function<QString(int)> &frequency,
-                   const std::function<std::optional<int>(int)> &level);
+                   const std::function<Reading(int)> &reading);
+
+    const OutputFile &output() const { return m_output; }
 
     // UTC, ISO 8601 with milliseconds.
     static QString timeText(qint64 utcMs);
 
 private:
-    void flush();
+    QByteArray row(qint64 number, int channel, const QString &frequency,
+                   const Reading &reading) const;
 
-    QFile m_file;
+    OutputFile m_output;
     QString m_kind;
-    QByteArray m_pending;
+    Format m_format;
+    QByteArray m_header;
 };

@@ -57,4 +57,27 @@ QString listing()
     return text;
 }
 
+QString csvListing()
+{
+    QString text = QStringLiteral(
+        "position,name,band,first_channel,last_channel,first_mhz,last_mhz,step_mhz,lan\n");
+    CHPlan plan;
+    plan.SetModelList(QStringLiteral("All"));
+    for (int i = 0; i < ModelCount; ++i) {
+        const TModel &model = ModelTable()[i];
+        const double first = plan.GetFreqText(i, model.MinCh).toDouble();
+        const double second = plan.GetFreqText(i, model.MinCh + 1).toDouble();
+        const bool lanKit = CHPlan::linkKindOf(model.Name) == LinkKindTcp;
+        text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9\n")
+                    .arg(i)
+                    .arg(model.Name.simplified(), band(i))
+                    .arg(model.MinCh)
+                    .arg(model.MaxCh)
+                    .arg(plan.GetFreqText(i, model.MinCh), plan.GetFreqText(i, model.MaxCh))
+                    .arg(second - first, 0, 'f', 4)
+                    .arg(lanKit ? 1 : 0);
+    }
+    return text;
+}
+
 } // namespace ModelChoice

@@ -11,6 +11,10 @@ namespace ModelChoice {
 int resolve(const QString &text);
 // One line per model: position, name, band, channels.
 QString listing();
+// The same as CSV for scripts, with the frequencies of the first and last channel, the step
+// between channels and whether the model is a LAN kit:
+// position,name,band,first_channel,last_channel,first_mhz,last_mhz,step_mhz,lan
+QString csvListing();
 // The band part of a model's name ("434MHz").
 QString band(int position);
 

@@ -22,13 +22,15 @@ QString ProgressLine::elapsedText(qint64 ms)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-void ProgressLine::show(const QString &what)
+void ProgressLine::show(const QString &what, std::optional<qint64> leftMs)
 {
     if (!m_shown || m_elapsed.elapsed() - m_drawnAt < RedrawMs)
         return;
     m_drawnAt = m_elapsed.elapsed();
-    const QByteArray line =
-        (what + QStringLiteral(", elapsed ") + elapsedText(m_elapsed.elapsed())).toUtf8();
+    QString text = what + QStringLiteral(", elapsed ") + elapsedText(m_elapsed.elapsed());
+    if (leftMs)
+        text += QStringLiteral(", left ") + elapsedText(*leftMs);
+    const QByteArray line = text.toUtf8();
     std::fprintf(stderr, "\r\033[K%s", line.constData());
     std::fflush(stderr);
     m_dirty = true;

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <optional>
+
 // The one-line progress display on standard error, rewritten in place; silent when standard
 // error is not a terminal or when asked to be quiet, so scripts see only the data.
 class ProgressLine
@@ -12,8 +14,9 @@ public:
     ~ProgressLine();
 
     bool shown() const { return m_shown; }
-    // "what" is the state in words ("sweep 3 of 10, channel 17"); the elapsed time is added.
-    void show(const QString &what);
+    // "what" is the state in words ("sweep 3 of 10, channel 17"); the elapsed time is added,
+    // and the time left when it is known.
+    void show(const QString &what, std::optional<qint64> leftMs = std::nullopt);
     // Clears the line, so a message after it starts at the left margin.
     void clear();
 

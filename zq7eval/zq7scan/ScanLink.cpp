@@ -1,11 +1,12 @@
 #include "ScanLink.h"
 
+#include "PortHolder.h"
 #include "ScanOptions.h"
 #include "SignalWatch.h"
 
 #include "airmonitor/ModuleSettingsLines.h"
-#include "link/IdleDriver.h"
 #include "link/LinkOpening.h"
+#include "link/OpenProblem.h"
 #include "link/PortSettings.h"
 
 #include <QEventLoop>
@@ -33,38 +34,59 @@ PortSettings portSettings(const ScanOptions &options)
     return settings;
 }
 
+// The cause in words and what to do about it, as the port button's message gives it.
+QString portFailure(const OpenResult &result, const QString &device)
+{
+    switch (result.problem) {
+    case OpenProblem::Busy: {
+        const QString holder = portHolder(device);
+        return QStringLiteral("it is in use by %1; end that program and try again")
+            .arg(holder.isEmpty() ? QStringLiteral("another program") : holder);
+    }
+    case OpenProblem::NoPermission: {
+        const QString group = deviceGroup(device);
+        if (group.isEmpty())
+            return QStringLiteral("no permission to open it; check the device's read and write "
+                                  "permissions");
+        return QStringLiteral("no permission to open it; add the user to the \"%1\" group "
+                              "(sudo usermod -aG %1 $USER), then log in again")
+            .arg(group);
+    }
+    case OpenProblem::None:
+        break;
+    }
+    return result.error;
+}
+
 } // namespace
 
 ScanLink::ScanLink(const ScanOptions &options, SignalWatch &signalWatch, QObject *parent)
-    : QObject(parent), m_options(options), m_signals(signalWatch),
-      m_port(std::make_unique<SerialPort>()), m_link(std::make_unique<ModuleLink>(*m_port)),
-      m_driver(std::make_unique<IdleDriver>(*m_link))
+    : QObject(parent), m_options(options), m_signals(signalWatch)
 {
-    m_port->settings() = portSettings(options);
+}
+
+void ScanLink::watch(SerialPort &port, ModuleLink &link)
+{
+    m_port = &port;
+    m_link = &link;
+    m_port->settings() = portSettings(m_options);
     m_portName = m_port->settings().devicePath();
-    m_link->setReplyTimeout(options.timeoutMs);
-    // Connected before the measurements are, so the run has failed before a sweep moves on.
-    connect(m_link.get(), &ModuleLink::replyGivenUp, this, [this] {
+    connect(m_link, &ModuleLink::replyGivenUp, this, [this] {
         fail(QStringLiteral("no reply from the module on %1 within %2 ms")
                  .arg(m_portName)
                  .arg(m_options.timeoutMs));
     });
-    connect(m_port.get(), &SerialPort::dsrChanged, this, [this](bool on) {
+    connect(m_port, &SerialPort::dsrChanged, this, [this](bool on) {
         if (!on && m_link->PortOpenOk())
             fail(QStringLiteral("the line to %1 dropped").arg(m_portName));
     });
-    connect(m_link.get(), &ModuleLink::fatalError, this, [this](const QString &message) {
+    connect(m_link, &ModuleLink::fatalError, this, [this](const QString &message) {
         fail(QStringLiteral("the link to %1 failed: %2").arg(m_portName, message));
     });
     connect(&m_link->tcp(), &TcpLink::networkError, this, [this] {
         fail(QStringLiteral("the network link to the serial server %1:%2 failed")
                  .arg(m_options.lanAddress, m_options.lanPort));
     });
-}
-
-ScanLink::~ScanLink()
-{
-    close();
 }
 
 bool ScanLink::interrupted() const
@@ -96,7 +118,8 @@ void ScanLink::refuseOpening(const OpenResult &result)
         fail(QStringLiteral("the serial server %1:%2 cannot be reached")
                  .arg(m_options.lanAddress, m_options.lanPort));
     else if (result.outcome == OpenOutcome::PortFailed)
-        fail(QStringLiteral("cannot open the port %1: %2").arg(m_portName, result.error));
+        fail(QStringLiteral("cannot open the port %1: %2")
+                 .arg(m_portName, portFailure(result, m_portName)));
     else if (result.outcome == OpenOutcome::DsrOff)
         fail(QStringLiteral("the port %1 opened, but its DSR line stayed off: no module answers "
                             "on it; check the cable and the module's power")
@@ -150,6 +173,8 @@ void ScanLink::fail(const QString &message)
 
 void ScanLink::restoreAndClose()
 {
+    const SettingsCapture &saved = m_link->capture();
+    m_gaveBack = m_port->isOpen() && (saved.channelCaptured() || saved.eiCaptured());
     m_link->restoreModuleSettings();
     close();
 }

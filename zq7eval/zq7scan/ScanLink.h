@@ -8,10 +8,8 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
-class IdleDriver;
 class SignalWatch;
 struct ScanOptions;
 
@@ -23,24 +21,28 @@ enum class WaitEnd
     LinkFailed
 };
 
-// The module link as the command line runs it, with the idle pump driven by the event loop: the
-// port (and a LAN kit's serial server) opened the way the port button opens them (LinkOpening:
-// server, port, settle, DSR), and every way the link can fail turned into one message: the opening
-// refused, the line drops, or a line the module should answer stays unanswered beyond the reply
-// timeout.
+// The session's module link as the command line runs it: the port (and a LAN kit's serial
+// server) opened the way the port button opens them (LinkOpening: server, port, settle, DSR), and
+// every way the link can fail turned into one message: the opening refused, the line drops, or a
+// line the module should answer stays unanswered beyond the reply timeout.
 class ScanLink : public QObject
 {
     Q_OBJECT
 
 public:
     ScanLink(const ScanOptions &options, SignalWatch &signalWatch, QObject *parent = nullptr);
-    ~ScanLink() override;
 
+    // Takes the session's port and link as the session builds them, before its measurements
+    // listen to the link: a failure is known before a sweep could move on past it.
+    void watch(SerialPort &port, ModuleLink &link);
     ModuleLink &link() { return *m_link; }
     const QString &failure() const { return m_failure; }
     // Which check refused the opening, when open() failed there.
     std::optional<OpenOutcome> openRefused() const { return m_openRefused; }
     bool interrupted() const;
+    SignalWatch &signalWatch() { return m_signals; }
+    // Whether the restore found the module changed and gave it back its channel and EI.
+    bool gaveBack() const { return m_gaveBack; }
 
     // Opens the link and waits until the module has answered the opening lines; false with
     // failure() set, or when interrupted meanwhile.
@@ -66,10 +68,10 @@ signals:
 private:
     const ScanOptions &m_options;
     SignalWatch &m_signals;
-    std::unique_ptr<SerialPort> m_port;
-    std::unique_ptr<ModuleLink> m_link;
-    std::unique_ptr<IdleDriver> m_driver;
+    SerialPort *m_port = nullptr;
+    ModuleLink *m_link = nullptr;
     QString m_failure;
     QString m_portName;
     std::optional<OpenOutcome> m_openRefused;
+    bool m_gaveBack = false;
 };

@@ -31,8 +31,9 @@ struct ScanOptions
     QString lanAddress; // the LAN kit's serial server, empty for a plain serial link
     QString lanPort;
     int baud = 0;  // 0: the program's default rate
-    int model = 0; // position in the model table
+    int model = 0; // position in the model table; the measuring commands need it given
     bool quiet = false;
+    bool trace = false; // the conversation with the module on standard error
     int timeoutMs = DefaultTimeoutMs;
 
     bool destination = false; // sweep --source destination
@@ -40,27 +41,31 @@ struct ScanOptions
     int endChannel = 0;
     int count = 1;
     std::optional<int> durationSeconds;
-    QString csv;     // "-" for standard output
-    QString graph;   // --amf or --amt
-    QString summary; // survey --summary
+    QString csv;         // "-" for standard output
+    QString graph;       // --amf or --amt
+    QString summary;     // survey --summary
+    bool append = false; // --append: the CSV rows are added to the file
+    bool json = false;   // --format json: the rows as JSON lines
+    int average = 1;     // sweep --average: level replies per channel
     int channel = 0;
-    int intervalMs = DefaultIntervalMs;
-    QStringList lines; // send
+    int intervalMs = 0; // sample: the sampling interval; sweep: the pause between sweeps
+    QStringList lines;  // send
 };
 
 // Reads the arguments after the program name; throws UsageError before anything is opened.
 ScanOptions parseScanOptions(const QStringList &arguments);
 
-// The arguments as typed: option-and-value pairs, the command's name and the words after it.
+// The arguments as typed: options with their values (a flag has an empty value), the command's
+// name and the words after it.
 struct ScanArguments
 {
     QHash<QString, QString> values;
     QStringList order;
     QString command;
     QStringList words;
-    bool quiet = false;
-    bool help = false;
-    bool version = false;
+
+    bool has(const QString &option) const { return values.contains(option); }
+    QString value(const QString &option) const { return values.value(option); }
 };
 
 // Each command's own options, read into options once the link options are; they throw

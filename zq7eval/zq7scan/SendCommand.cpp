@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "OutputFile.h"
 #include "ScanOptions.h"
 #include "ScanRun.h"
 
@@ -11,6 +12,7 @@ struct Reply
 {
     QString raw;
     QStringList decoded;
+    bool refused = false;
 };
 
 QString shown(const QString &text)
@@ -21,10 +23,12 @@ QString shown(const QString &text)
 } // namespace
 
 // Sends each line through the transmit queue, one after the other's reply, and prints the line,
-// the reply as received and as the status bar reads it. The module keeps what the lines set.
+// the reply as received and as the status bar reads it. The module keeps what the lines set. A
+// line the module refuses ("*ER=") ends the run as a failure, its reply printed.
 int runSend(const ScanOptions &options, SignalWatch &signalWatch)
 {
     ScanRun run(options, signalWatch);
+    OutputFile out(QStringLiteral("-"));
     ModuleLink &link = run.link.link();
     if (!run.link.open(run.plan.CurrentModel.flgSGcommand))
         return run.setupFailed();
@@ -38,18 +42,29 @@ int runSend(const ScanOptions &options, SignalWatch &signalWatch)
                      [&](const QString &text) { reply.decoded << text; });
     QObject::connect(&link, &ModuleLink::valueShown,
                      [&](const QString &text) { reply.decoded << text; });
+    QObject::connect(&link, &ModuleLink::lineRefused, [&] { reply.refused = true; });
     WaitEnd end = WaitEnd::Done;
+    QString refused;
     for (const QString &line : options.lines) {
         reply = {};
         link.markTxReady();
         link.queueInWireOrder({line});
         end = run.link.waitForQueue();
-        std::printf("%s\t%s\t%s\n", qPrintable(line), qPrintable(shown(reply.raw)),
-                    qPrintable(reply.decoded.join(QStringLiteral("  "))));
-        std::fflush(stdout);
-        if (end != WaitEnd::Done)
+        const QString printed =
+            QStringLiteral("%1\t%2\t%3\n")
+                .arg(line, shown(reply.raw), reply.decoded.join(QStringLiteral("  ")));
+        if (!run.checkWritten(out, out.write(printed.toUtf8())) || end != WaitEnd::Done)
             break;
+        if (reply.refused) {
+            refused = QStringLiteral("%1 (%2)").arg(line, shown(reply.raw));
+            break;
+        }
     }
     run.link.close();
-    return run.exitCode(end);
+    const int code = run.exitCode(end);
+    if (code != ExitCode::Success || refused.isEmpty())
+        return code;
+    std::fprintf(stderr, "zq7scan: the module refused %s; the lines after it were not sent\n",
+                 qPrintable(refused));
+    return ExitCode::LineRefused;
 }

@@ -1,11 +1,11 @@
 #include "Commands.h"
-#include "CsvWriter.h"
 #include "GraphOutput.h"
 #include "ScanOptions.h"
 #include "ScanRun.h"
+#include "SweepRows.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
+#include <QTimer>
 
 namespace {
 
@@ -24,6 +24,21 @@ QString sweepProgress(const ScanOptions &options, int sweep, int channel)
     return of + QStringLiteral(", channel %1").arg(channel);
 }
 
+// Known once a sweep is done: for a count, the mean time of the sweeps so far times those left.
+std::optional<qint64> timeLeft(const ScanOptions &options, int done, qint64 elapsedMs)
+{
+    if (options.durationSeconds)
+        return std::max<qint64>(0, qint64(*options.durationSeconds) * 1000 - elapsedMs);
+    if (done == 0)
+        return std::nullopt;
+    return elapsedMs * (options.count - done) / done;
+}
+
+OutputFile::Mode csvMode(const ScanOptions &options)
+{
+    return options.append ? OutputFile::Mode::Append : OutputFile::Mode::Replace;
+}
+
 } // namespace
 
 // Sweeps the channels as the frequency-domain page does, one CSV row per channel per sweep.
@@ -32,7 +47,7 @@ QString sweepProgress(const ScanOptions &options, int sweep, int channel)
 int runSweep(ScanRun &run)
 {
     const ScanOptions &options = run.options;
-    CsvWriter csv(options.csv, QStringLiteral("sweep"));
+    SweepRows rows(run, options.csv, csvMode(options));
     if (!run.enterAirMonitor(MonitorMode::MonitorFreq))
         return run.setupFailed();
     if (options.destination) {
@@ -40,30 +55,41 @@ int runSweep(ScanRun &run)
         if (run.link.waitForQueue() != WaitEnd::Done)
             return run.setupFailed();
     }
-    int done = 0;
-    QDateTime measured;
+    run.freq.setReadingsPerChannel(options.average);
     MeasurementData lastSweep;
     QElapsedTimer elapsed;
+    QTimer pause;
+    pause.setSingleShot(true);
+    pause.setInterval(options.intervalMs);
+    QObject::connect(&pause, &QTimer::timeout,
+                     [&] { run.freq.start(options.startChannel, options.endChannel); });
     QObject::connect(&run.freq, &FreqScan::sweepCompleted, [&] {
-        ++done;
-        measured = QDateTime::currentDateTime();
         lastSweep = run.data;
-        csv.writeRows(
-            measured.toMSecsSinceEpoch(), options.startChannel, options.endChannel,
-            [&](int c) { return run.frequency(c); }, [&](int c) { return run.data.reading(c); });
-        if (enoughSweeps(options, done, elapsed))
+        if (!rows.writeSweep())
+            return;
+        if (enoughSweeps(options, rows.done(), elapsed)) {
             run.freq.stop();
+        } else if (options.intervalMs > 0) {
+            run.freq.stop();
+            pause.start();
+        }
     });
     QObject::connect(&run.freq, &FreqScan::progress, [&](int channel) {
-        if (run.freq.running())
-            run.progress.show(sweepProgress(options, done + 1, channel));
+        if (!run.freq.running())
+            return;
+        rows.noteReading(channel);
+        run.progress.show(sweepProgress(options, rows.done() + 1, channel),
+                          timeLeft(options, rows.done(), elapsed.elapsed()));
     });
     elapsed.start();
     run.freq.start(options.startChannel, options.endChannel);
-    const WaitEnd end = run.link.waitUntil([&] { return !run.freq.running(); });
+    const WaitEnd end =
+        run.link.waitUntil([&] { return !run.freq.running() && !pause.isActive(); });
+    pause.stop();
     run.stopAndRestore();
     run.data = lastSweep;
-    const bool saved = done == 0 || saveGraph(run, GraphFile::Kind::Freq, measured);
+    const bool saved =
+        rows.done() == 0 || saveGraph(run, GraphFile::Kind::Freq, rows.completedAt().toLocalTime());
     const int code = run.exitCode(end);
-    return code == ExitCode::Success && !saved ? ExitCode::LinkFailure : code;
+    return code == ExitCode::Success && !saved ? ExitCode::WriteFailure : code;
 }

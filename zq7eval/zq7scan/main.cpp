@@ -1,10 +1,13 @@
 #include "CommandTable.h"
 #include "HelpText.h"
+#include "OutputFile.h"
 #include "ScanOptions.h"
 #include "ScanRun.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <csignal>
 
 namespace {
 
@@ -38,6 +41,9 @@ void checkOutputs(const ScanOptions &options)
 
 int main(int argc, char *argv[])
 {
+    // A reader of standard output that went away shows as EPIPE on the write, so the run can end
+    // with the module's settings given back instead of being killed.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
@@ -51,9 +57,14 @@ int main(int argc, char *argv[])
                   QStringLiteral("zq7scan: %1\nTry \"zq7scan --help\".\n").arg(error.text()));
         return ExitCode::Usage;
     }
-    if (options.help || options.version) {
-        printText(stdout, options.help ? helpText() : versionText());
-        return ExitCode::Success;
+    if (options.help || options.version)
+        return printText(stdout, options.help ? helpText() : versionText())
+                   ? ExitCode::Success
+                   : ExitCode::WriteFailure;
+    try {
+        return options.command->run(options);
+    } catch (const OutputError &error) {
+        std::fprintf(stderr, "zq7scan: %s\n", error.what());
+        return ExitCode::WriteFailure;
     }
-    return options.command->run(options);
 }
