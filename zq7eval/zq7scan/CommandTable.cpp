@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "Commands.h"
+#include "LinkTestCommand.h"
 #include "ModelChoice.h"
 #include "ScanOptions.h"
 #include "ScanRun.h"
@@ -31,9 +32,9 @@ int sendLines(const ScanOptions &options)
 
 void nothingOfItsOwn(const ScanArguments &, ScanOptions &) {}
 
-const std::array<ScanCommand, 5> &table()
+const std::array<ScanCommand, 6> &table()
 {
-    static const std::array<ScanCommand, 5> commands = {{
+    static const std::array<ScanCommand, 6> commands = {{
         {.name = QStringLiteral("models"),
          .options = {},
          .needsModule = false,
@@ -92,6 +93,25 @@ const std::array<ScanCommand, 5> &table()
          .summary = QStringLiteral(
              R"(  send LINE...           send each line in the transmit queue's pace and print each reply
                          as received and decoded
+)")},
+        {.name = QStringLiteral("linktest"),
+         .options = {"--id", "--interval", "--window", "--count", "--csv", "--min-success"},
+         .read = readLinkTestOptions,
+         .run = measure<runLinkTest>,
+         .summary = QStringLiteral(
+             R"(  linktest               poll the input board at an interval and count its answers:
+                         one CSV row per poll, the figures on standard error
+)"),
+         .optionsHelp = QStringLiteral(R"(Linktest options:
+  --id N                 the board's communication ID, as typed into the input-board
+                         window (0 to 99999999; frames carry its low 16 bits) (required)
+  --interval MS          poll interval, 100 to 60000; default 1000
+  --window MS            how long a poll waits for its answer, 10 to 60000, and at most
+                         until the next poll; default 1000
+  --count N              number of polls; default until interrupted
+  --csv FILE|-           CSV rows, written at the end:
+                         poll,time,answered,late,rtt_ms,contacts,level_dbm
+  --min-success P        exit 1 when less than P % of the polls were answered
 )")},
     }};
     return commands;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LinkTestOptions.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,7 @@ struct ScanOptions
     int channel = 0;
     int intervalMs = DefaultIntervalMs;
     QStringList lines; // send
+    LinkTestOptions linkTest;
 };
 
 // Reads the arguments after the program name; throws UsageError before anything is opened.
@@ -69,3 +72,6 @@ void readSweepOptions(const ScanArguments &arguments, ScanOptions &options);
 void readSampleOptions(const ScanArguments &arguments, ScanOptions &options);
 void readSurveyOptions(const ScanArguments &arguments, ScanOptions &options);
 void readSendLines(const ScanArguments &arguments, ScanOptions &options);
+
+// The value of an option as a whole number from min to max; throws UsageError naming it.
+int readNumber(const QString &option, const QString &value, int min, int max);
