@@ -46,7 +46,8 @@ bool writeCsv(const QString &path, const std::vector<PollRecord> &polls)
     const QByteArray text = LinkTestCsv::document(polls);
     if (opened && file.write(text) == text.size() && file.flush())
         return true;
-    printText(stderr, QStringLiteral("zq7scan: cannot write %1: %2\n").arg(path, file.errorString()));
+    printText(stderr,
+              QStringLiteral("zq7scan: cannot write %1: %2\n").arg(path, file.errorString()));
     return false;
 }
 
@@ -81,12 +82,12 @@ void readLinkTestOptions(const ScanArguments &raw, ScanOptions &options)
                        LinkTestSettings::MinIntervalMs, LinkTestSettings::MaxIntervalMs);
     if (raw.values.contains(QStringLiteral("--window")))
         options.linkTest.windowMs =
-            readNumber(QStringLiteral("--window"), value("--window"),
-                       LinkTestSettings::MinWindowMs, LinkTestSettings::MaxWindowMs);
+            readNumber(QStringLiteral("--window"), value("--window"), LinkTestSettings::MinWindowMs,
+                       LinkTestSettings::MaxWindowMs);
     options.count = 0;
     if (raw.values.contains(QStringLiteral("--count")))
-        options.count = readNumber(QStringLiteral("--count"), value("--count"), 1,
-                                   LinkTestSettings::MaxCount);
+        options.count =
+            readNumber(QStringLiteral("--count"), value("--count"), 1, LinkTestSettings::MaxCount);
     if (raw.values.contains(QStringLiteral("--min-success")))
         options.linkTest.minSuccessPercent =
             percent(QStringLiteral("--min-success"), value("--min-success"));

@@ -11,8 +11,7 @@ bool settled(const PollRecord &poll)
 }
 
 std::optional<double> percentAnswered(std::vector<PollRecord>::const_reverse_iterator from,
-                                      std::vector<PollRecord>::const_reverse_iterator to,
-                                      int limit)
+                                      std::vector<PollRecord>::const_reverse_iterator to, int limit)
 {
     int counted = 0;
     int answered = 0;

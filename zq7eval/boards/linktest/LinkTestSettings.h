@@ -16,6 +16,6 @@ struct LinkTestSettings
     // How long a poll waits for its report. It also ends at the next poll: the board's report
     // carries no poll number, so a report cannot be told apart from the next poll's answer.
     int answerWindowMs = 1000;
-    int count = 0; // 0: until stopped
+    int count = 0;             // 0: until stopped
     bool measureLevel = false; // "@RA" before each poll
 };
