@@ -1,13 +1,10 @@
-// zq7scan linktest as a user runs it, against the simulator's radio path: its CSV against the
-// link test's own on a session for the same seed, the go/no-go exit codes and the interrupt.
+// zq7scan linktest as a user runs it, against the simulator's radio path: the go/no-go exit
+// codes, bad options and the interrupt. (Its CSV against the window's: LinkTestWindowTest.)
 #include "LinkTestFixture.h"
 #include "ScanProcess.h"
 
-#include "linktest/LinkTestCsv.h"
-
 #include <QFile>
 
-#include <algorithm>
 #include <csignal>
 
 using namespace std::chrono_literals;
@@ -20,21 +17,6 @@ QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A CSV row with its time left out and its round trip kept to whether there is one: no two runs
-// share those, the rest is the simulator's seed.
-QByteArrayList rowsOf(const QByteArray &csv)
-{
-    QByteArrayList rows;
-    for (const QByteArray &line : csv.trimmed().split('\n')) {
-        QByteArrayList fields = line.split(',');
-        fields.removeAt(1);
-        if (!fields[3].isEmpty() && fields[3] != "rtt_ms")
-            fields[3] = "rtt";
-        rows << fields.join(',');
-    }
-    return rows;
 }
 
 class LinkTestScan : public LinkTestFixture
@@ -66,29 +48,6 @@ protected:
                options;
     }
 };
-
-TEST_F(LinkTestScan, CsvIsTheLinkTestsOwnForTheSameSimulatorSeed)
-{
-    const QString csv = dir.filePath("scan.csv");
-    startModule(radio(0.7));
-    const ScanResult scan = runScan(linkTest({"--id", "12345678", "--interval", "100", "--window",
-                                              "80", "--count", "40", "--csv", csv}));
-    ASSERT_EQ(scan.exitCode, 0) << scan.err.data();
-    EXPECT_TRUE(scan.err.contains("zq7scan: link test: sent 40, answered ")) << scan.err.data();
-    sim.reset();
-
-    startOn(radio(0.7));
-    sim->setInputBoard({BoardId, 0x3C});
-    ASSERT_TRUE(runToEnd(settings(100, 80, 40), 10000));
-    const QByteArrayList fromScan = rowsOf(bytesOf(csv));
-    ASSERT_EQ(fromScan.size(), 41);
-    EXPECT_EQ(fromScan, rowsOf(LinkTestCsv::document(test.polls())));
-    const auto answered =
-        std::count_if(fromScan.begin(), fromScan.end(),
-                      [](const QByteArray &row) { return row.contains(",rtt,3C,"); });
-    EXPECT_GT(answered, 20);
-    EXPECT_LT(answered, 40) << "the seed loses some polls";
-}
 
 TEST_F(LinkTestScan, MinSuccessIsTheGoNoGoCheck)
 {

@@ -2,6 +2,7 @@
 // from the input-board window, a run shown as figures, chart, CSV and picture, and the stop at
 // page change, port close and line drop.
 #include "BoardsFixture.h"
+#include "ScanProcess.h"
 
 #include "airmonitor/forms/ChartView.h"
 #include "linktest/LinkTestCsv.h"
@@ -21,7 +22,30 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 const QByteArray Poll("@DT03\x03\x61\x4E\r\n");
+
+// CSV rows with the time left out and the round trip kept to whether there is one: no two runs
+// share those, the rest follows from the simulator's seed.
+std::string rowsOf(const QByteArray &csv)
+{
+    QByteArrayList rows;
+    for (const QByteArray &line : csv.trimmed().split('\n')) {
+        QByteArrayList fields = line.split(',');
+        fields.removeAt(1);
+        if (!fields[3].isEmpty() && fields[3] != "rtt_ms")
+            fields[3] = "rtt";
+        rows << fields.join(',');
+    }
+    return rows.join('\n').toStdString();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class LinkTestWindowTest : public BoardsFixture
 {
@@ -62,6 +86,15 @@ protected:
         runUntil([&] { return sim->received().contains("@GI\r\n"); });
         return sim->received().count(Poll);
     }
+    // Saves the run's CSV through the save dialog; its content.
+    QByteArray savedCsv()
+    {
+        const QString path = dir.path() + "/run.csv";
+        Dialogs::setSaveFileAnswer([&](const Dialogs::FileRequest &) { return path; });
+        QTest::mouseClick(control(LinkTestNames::SaveCsv), Qt::LeftButton);
+        Dialogs::setSaveFileAnswer({});
+        return bytesOf(path);
+    }
     void expectStopped(const QString &shown)
     {
         EXPECT_TRUE(runUntil([&] { return !window().test().isRunning(); }));
@@ -95,13 +128,40 @@ TEST_F(LinkTestWindowTest, ARunShowsItsFiguresChartAndCsvWhileTheInputLampsFollo
     const QImage chart = control<ChartView>(LinkTestNames::Chart)->renderImage();
     EXPECT_FALSE(chart.isNull());
 
-    const QString csv = dir.path() + "/run.csv";
-    Dialogs::setSaveFileAnswer([&](const Dialogs::FileRequest &) { return csv; });
-    QTest::mouseClick(control(LinkTestNames::SaveCsv), Qt::LeftButton);
-    Dialogs::setSaveFileAnswer({});
-    QFile saved(csv);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), LinkTestCsv::document(window().test().polls()));
+    EXPECT_EQ(savedCsv(), LinkTestCsv::document(window().test().polls()));
+}
+
+// zq7scan against a simulator of its own with the same seed and radio path as the program's:
+// the same polls lost, the same columns. The window leaves room for a busy machine's stalls.
+TEST_F(LinkTestWindowTest, ZqScansCsvIsTheWindowsForTheSameSimulatorSeed)
+{
+    const zq7sim::RadioPath radio{0.7, 20ms, 5ms};
+    QTemporaryDir scanDir;
+    zq7sim::Options options;
+    options.radio = radio;
+    std::unique_ptr<zq7sim::Simulator> scanSim = startSimulator(scanDir, options);
+    ASSERT_TRUE(scanSim);
+    scanSim->setInputBoard({BoardId, 0xA5});
+    const QString scanCsv = scanDir.filePath("scan.csv");
+    const ScanResult scan = runScan({"--port", scanSim->linkPath(), "--model", "0", "linktest",
+                                     "--id", QString::number(MainId), "--interval", "200",
+                                     "--window", "190", "--count", "30", "--csv", scanCsv});
+    ASSERT_EQ(scan.exitCode, 0) << scan.err.data();
+
+    sim->setRadioPath(radio);
+    openFromMenu();
+    setField(LinkTestNames::Interval, 200);
+    setField(LinkTestNames::AnswerWindow, 190);
+    setField(LinkTestNames::Count, 30);
+    QTest::mouseClick(control(LinkTestNames::Start), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return !window().test().isRunning(); }, 15000));
+
+    const QByteArray scanRows = bytesOf(scanCsv);
+    ASSERT_EQ(scanRows.count('\n'), 31);
+    EXPECT_EQ(rowsOf(savedCsv()), rowsOf(scanRows));
+    const qsizetype answered = scanRows.count(",A5,");
+    EXPECT_GT(answered, 15);
+    EXPECT_LT(answered, 30) << "the seed loses some polls";
 }
 
 // The chart goes through the program's picture handlers, as the Air monitor's charts do.
