@@ -3,6 +3,7 @@
 #include "airmonitor/forms/ChartView.h"
 #include "chart/ChartMapping.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,6 +55,8 @@ void LinkTestChart::reset(int answerWindowMs)
     left.title = tr("往復時間 (ms)");
     model.setLeftAxis(left);
     ChartAxis bottom;
+    // The right of the plot is left free for the level's scale.
+    bottom.endPercent = 90;
     bottom.range = {0.5, MinimumPolls + 0.5};
     bottom.increment = niceIncrement(MinimumPolls);
     bottom.title = tr("ﾎﾟｰﾘﾝｸﾞ");
@@ -114,9 +117,12 @@ void LinkTestChart::drawOverlay(QPainter &painter, const ChartMapping &mapping) 
     painter.setPen(QPen(QColor(0, 150, 0), 2));
     painter.drawPolyline(line);
     painter.setPen(QColor(0, 120, 0));
-    const int right = plot.right() + 4;
-    for (int dBm = int(LevelBottom); dBm <= int(LevelTop); dBm += 20)
-        painter.drawText(QPoint(right, levelY(dBm) + 4), QString::number(dBm));
-    painter.drawText(QPoint(right, plot.top() - 6), tr("ﾚﾍﾞﾙ (dBm)"));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const auto drawRightAligned = [&](int y, const QString &text) {
+        painter.drawText(QPoint(plot.right() - 4 - metrics.horizontalAdvance(text), y), text);
+    };
+    for (int dBm = int(LevelBottom) + 20; dBm < int(LevelTop); dBm += 20)
+        drawRightAligned(levelY(dBm) + metrics.ascent() / 2, QString::number(dBm));
+    drawRightAligned(plot.top() + 12 + metrics.ascent(), tr("ﾚﾍﾞﾙ (dBm)"));
     painter.restore();
 }
