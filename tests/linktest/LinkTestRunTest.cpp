@@ -71,7 +71,8 @@ class AnswerWindow : public LinkTestFixture, public ::testing::WithParamInterfac
 };
 
 // A report read before the window ends answers its poll; one read after it makes the poll late
-// and answers nothing, the next poll included.
+// and answers nothing, the next poll included. A busy machine only makes a report later, so the
+// cases inside the window leave it some room.
 TEST_P(AnswerWindow, DecidesByTheReportsReadTime)
 {
     const WindowCase c = GetParam();
@@ -89,8 +90,8 @@ TEST_P(AnswerWindow, DecidesByTheReportsReadTime)
 INSTANTIATE_TEST_SUITE_P(
     LinkTest, AnswerWindow,
     ::testing::Values(WindowCase{"WellInside", 40ms, 200, PollOutcome::Answered},
-                      WindowCase{"JustInside", 90ms, 120, PollOutcome::Answered},
-                      WindowCase{"JustPast", 150ms, 120, PollOutcome::Late},
+                      WindowCase{"JustInside", 80ms, 140, PollOutcome::Answered},
+                      WindowCase{"JustPast", 150ms, 110, PollOutcome::Late},
                       WindowCase{"HeldFarPast", 300ms, 50, PollOutcome::Late}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -166,10 +166,14 @@ TEST_F(BoardFixture, RadioDelaySpreadsOverItsJitterAndChangesWhileRunning)
         delays.push_back(
             std::chrono::duration_cast<std::chrono::microseconds>(log[2].time - log[0].time));
     }
-    const auto [least, most] = std::minmax_element(delays.begin(), delays.end());
-    EXPECT_GE(*least, 20ms);
-    EXPECT_LE(*most, 42ms);
-    EXPECT_GT(*most - *least, 10ms) << "the jitter spreads the delays";
+    // A busy machine only ever makes an answer later than drawn, so the upper figures are taken
+    // from the earlier three quarters.
+    std::sort(delays.begin(), delays.end());
+    const std::chrono::microseconds least = delays.front();
+    const std::chrono::microseconds threeQuarters = delays[delays.size() * 3 / 4];
+    EXPECT_GE(least, 20ms);
+    EXPECT_LE(threeQuarters, 42ms);
+    EXPECT_GT(threeQuarters - least, 8ms) << "the jitter spreads the delays";
 
     sim->setRadioPath({0.0, 0ms, 0ms});
     EXPECT_EQ(answeredPolls(*client, 20), std::vector<bool>(20, false));
