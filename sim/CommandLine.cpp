@@ -58,7 +58,9 @@ QString applyOption(const QString &name, const QString &value, CommandLine &line
     else if (name == "--tcp-port" && takeNumber(value, 0, 65535, number))
         o.tcpPort = number;
     else if (name == "--board-delay" && takeNumber(value, 0, 60000, number))
-        o.boardReplyDelay = std::chrono::milliseconds(number);
+        o.radio.delay = std::chrono::milliseconds(number);
+    else if (name == "--radio" && radioPathFromText(value.toLatin1()))
+        o.radio = *radioPathFromText(value.toLatin1());
     else if (name == "--check-code" && isCheckCode(value.toLatin1()))
         o.checkCode = value.toLatin1().toUpper();
     else if (name == "--bursts" && takeChannels(value, channels))
@@ -87,7 +89,7 @@ const char *usage()
     return "usage: zq7sim --link PATH [--band 429|434|1216|1252] [--baud N] [--seed N]\n"
            "              [--check-code HHHH | --ini SETTINGS_FILE] [--tcp-port N]\n"
            "              [--board-delay MS] [--bursts CH,CH,...] [--faults G,P,L,S[,T,MS]]\n"
-           "              [--late CODE,MS[,NN]] [--script FILE]\n";
+           "              [--late CODE,MS[,NN]] [--radio P,MS[,JITTER]] [--script FILE]\n";
 }
 
 CommandLine parseCommandLine(int argc, char **argv)

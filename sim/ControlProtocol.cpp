@@ -268,6 +268,14 @@ QByteArray run(Simulator &sim, const Args &args)
              s.setFaults(*faults);
              return QByteArray("ok\n");
          }},
+        {"radio",
+         [](Simulator &s, const Args &a) {
+             const std::optional<RadioPath> path = radioPathFromText(arg(a, 1));
+             if (!path)
+                 throw BadCommand{"bad radio path " + arg(a, 1)};
+             s.setRadioPath(*path);
+             return QByteArray("ok\n");
+         }},
         {"late",
          [](Simulator &s, const Args &a) {
              const std::optional<HeldAnswer> held = heldAnswerFromText(arg(a, 1));

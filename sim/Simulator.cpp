@@ -124,6 +124,19 @@ void Simulator::setOutputBoardId(std::uint16_t id, bool idSettingMode)
     engine_->changed();
 }
 
+RadioPath Simulator::radioPath() const
+{
+    std::lock_guard lock(engine_->mutex);
+    return engine_->radio.path();
+}
+
+void Simulator::setRadioPath(const RadioPath &path)
+{
+    std::lock_guard lock(engine_->mutex);
+    engine_->radio.setPath(path);
+    engine_->changed();
+}
+
 void Simulator::setFaults(const LineFaults &faults)
 {
     std::lock_guard lock(engine_->mutex);

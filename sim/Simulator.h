@@ -3,6 +3,7 @@
 #include "sim/Boards.h"
 #include "sim/LineFaults.h"
 #include "sim/Module.h"
+#include "sim/RadioPath.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,9 +28,9 @@ struct Options
     std::set<int> burstChannels;   // channels with regular bursts in the noise model
     QByteArray checkCode = "A5C3"; // the user-ID check code the module requires for "@UI"
     std::optional<int> tcpPort;    // serial server on 127.0.0.1; 0 takes any free port
-    std::chrono::milliseconds boardReplyDelay{30}; // from the "*DT=" answer to the board report
-    LineFaults faults;                             // a bad line spoiling answers (none by default)
-    std::optional<HeldAnswer> heldAnswer;          // the first answer of its code comes late
+    RadioPath radio; // from a poll (its "*DT=" answer) to the input board's report, and its losses
+    LineFaults faults;                    // a bad line spoiling answers (none by default)
+    std::optional<HeldAnswer> heldAnswer; // the first answer of its code comes late
 };
 
 enum class Direction
@@ -92,6 +93,9 @@ public:
     void setInputBoard(const InputBoard &board);
     OutputBoard outputBoard() const; // with every frame it took
     void setOutputBoardId(std::uint16_t id, bool idSettingMode = false);
+    // The input board's answers to polls from now on: their chance, delay and jitter.
+    RadioPath radioPath() const;
+    void setRadioPath(const RadioPath &path);
 
     // From now on the line spoils the module's answers this way (injected bytes are left alone).
     void setFaults(const LineFaults &faults);

@@ -13,7 +13,8 @@ using std::chrono::milliseconds;
 Simulator::Engine::Engine(Options opts)
     : options(std::move(opts)), band(bandForMhz(options.bandMhz).value_or(Band{})),
       module(band, options.checkCode, *this), noise(options.seed), server(*this),
-      faults(options.faults, options.seed), input(options.baud), output(options.baud)
+      faults(options.faults, options.seed), radio(options.radio, options.seed), input(options.baud),
+      output(options.baud)
 {
     noise.setBurstChannels(options.burstChannels);
     if (options.heldAnswer)
@@ -273,8 +274,11 @@ void Simulator::Engine::send(const QByteArray &bytes)
 void Simulator::Engine::frameToBoards(const QByteArray &frame)
 {
     const Clock::time_point now = replyTime.value_or(Clock::now());
-    if (std::optional<QByteArray> report = boards.takeFrame(frame, now))
-        scheduled.emplace(now + options.boardReplyDelay, *report);
+    const std::optional<QByteArray> report = boards.takeFrame(frame, now);
+    if (!report)
+        return;
+    if (const std::optional<std::chrono::microseconds> delay = radio.answerDelay())
+        scheduled.emplace(now + *delay, *report);
 }
 
 int Simulator::Engine::levelValue(int channel)

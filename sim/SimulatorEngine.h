@@ -61,6 +61,7 @@ public:
     std::vector<LineState> lineStates;
     std::map<int, std::set<int>> levelsGiven; // dBm per channel, every level answered
     LineFaultInjector faults;
+    RadioChannel radio;
 
 private:
     void run();

@@ -604,6 +604,140 @@
     </message>
 </context>
 <context>
+    <name>LinkTestChart</name>
+    <message>
+        <source>往復時間 (ms)</source>
+        <translation>Round trip (ms)</translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰﾘﾝｸﾞ</source>
+        <translation>Poll</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸﾃｽﾄ</source>
+        <translation>Link test</translation>
+    </message>
+    <message>
+        <source>ﾚﾍﾞﾙ (dBm)</source>
+        <translation>Level (dBm)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTestWindow</name>
+    <message>
+        <source>ZQ-7  ﾘﾝｸﾃｽﾄ</source>
+        <translation>ZQ-7  Link test</translation>
+    </message>
+    <message>
+        <source>停止中</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>&#x3000;通信ID指定&#x3000;</source>
+        <translation> Communication ID </translation>
+    </message>
+    <message>
+        <source>ZQ-7のシリアルナンバーを入力して下さい｡</source>
+        <translation>Enter the serial number of the ZQ-7.</translation>
+    </message>
+    <message>
+        <source>（シリアルナンバー下８桁）</source>
+        <translation>(last 8 serial digits)</translation>
+    </message>
+    <message>
+        <source>Hex値</source>
+        <translation>Hex value</translation>
+    </message>
+    <message>
+        <source>停止まで</source>
+        <translation>Until stopped</translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰﾘﾝｸﾞ前にﾉｲｽﾞﾚﾍﾞﾙ測定 (@RA)</source>
+        <translation>Measure the noise level before each poll (@RA)</translation>
+    </message>
+    <message>
+        <source>&#x3000;ﾃｽﾄ条件&#x3000;</source>
+        <translation> Test conditions </translation>
+    </message>
+    <message>
+        <source>ﾎﾟｰﾘﾝｸﾞ間隔 (ms)</source>
+        <translation>Poll interval (ms)</translation>
+    </message>
+    <message>
+        <source>応答待ち時間 (ms)</source>
+        <translation>Answer window (ms)</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Polls</translation>
+    </message>
+    <message>
+        <source>ｽﾀｰﾄ</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ｽﾄｯﾌﾟ</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>CSV保存</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>画像保存</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>COMﾎﾟｰﾄが開いていません。ﾎﾟｰﾄを開いてからｽﾀｰﾄして下さい。</source>
+        <translation>The COM port is not open. Open the port, then start.</translation>
+    </message>
+    <message>
+        <source>測定中</source>
+        <translation>Measuring</translation>
+    </message>
+    <message>
+        <source>完了</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>停止しました</source>
+        <translation>Stopped by the user</translation>
+    </message>
+    <message>
+        <source>COMﾎﾟｰﾄが閉じたので停止しました</source>
+        <translation>Stopped: the COM port closed</translation>
+    </message>
+    <message>
+        <source>送信 %1&#x3000;応答 %2&#x3000;無応答 %3&#x3000;遅延応答 %4
+成功率 %5 %&#x3000;(直近%6回 %7 %)
+往復時間 (ms)&#x3000;最小 %8&#x3000;中央値 %9&#x3000;95%ﾀｲﾙ %10&#x3000;最大 %11</source>
+        <translation>Sent %1   answered %2   lost %3   late %4
+Success %5 %   (last %6: %7 %)
+Round trip (ms)   min %8   median %9   95th percentile %10   max %11</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸﾃｽﾄのCSV保存</source>
+        <translation>Save the link test as CSV</translation>
+    </message>
+    <message>
+        <source>CSVﾌｧｲﾙ (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>ﾌｧｲﾙ</source>
@@ -648,6 +782,10 @@
     <message>
         <source>言語</source>
         <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸﾃｽﾄ</source>
+        <translation>&amp;Link test…</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1426,10 @@
     <message>
         <source>受信データ</source>
         <translation>Received data</translation>
+    </message>
+    <message>
+        <source>ﾘﾝｸﾃｽﾄ</source>
+        <translation>Link test…</translation>
     </message>
 </context>
 <context>

@@ -6,18 +6,23 @@
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
 #include "airmonitor/survey/forms/SurveyWindow.h"
+#include "boards/forms/BoardNames.h"
 #include "console/forms/ConsolePage.h"
 #include "console/forms/ConsoleScreen.h"
 #include "link/ModuleLink.h"
+#include "linktest/forms/LinkTestNames.h"
+#include "linktest/forms/LinkTestWindow.h"
 #include "platform/IniFile.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/forms/Caution1.h"
 #include "shell/forms/Caution1Names.h"
 #include "shell/forms/MainForm.h"
+#include "shell/forms/MainMenu.h"
 #include "shell/forms/PageControl.h"
 #include "shell/forms/PortGroup.h"
 #include "shell/forms/ProgramWindows.h"
 #include "shell/forms/TopPanel.h"
+#include "widgets/NumberField.h"
 #include "widgets/SwitchButton.h"
 
 #include <QAbstractButton>
@@ -83,6 +88,7 @@ public:
         timeDomainOneShot();
         graphFileSavedAndLoaded();
         channelSurvey();
+        linkTest();
         m_windows.MainForm.close();
     }
 
@@ -243,6 +249,27 @@ private:
         shoot("7-graph-file-loaded");
         Dialogs::setSaveFileAnswer({});
         Dialogs::setOpenFileAnswer({});
+    }
+
+    // Back on the console page, a link test of 60 polls at 200 ms to the simulator's input board
+    // (ID 12345678), whose radio path loses some polls, with the level before each poll.
+    void linkTest()
+    {
+        QTabBar *tabs = main().pageControl().tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(PageControl::ConsoleIndex).center());
+        main().mainMenu().LinkTest1->trigger();
+        LinkTestWindow &window = *m_windows.LinkTestForm;
+        waitFor([&] { return window.isVisible(); }, "link-test window");
+        const auto field = [&](const char *name) { return window.findChild<NumberField *>(name); };
+        field(BoardNames::IdField)->setValue(12345678);
+        field(LinkTestNames::Interval)->setValue(200);
+        field(LinkTestNames::AnswerWindow)->setValue(150);
+        field(LinkTestNames::Count)->setValue(60);
+        window.findChild<QCheckBox *>(LinkTestNames::MeasureLevel)->setChecked(true);
+        click(window.findChild<QPushButton *>(LinkTestNames::Start));
+        waitFor([&] { return !window.test().isRunning(); }, "60 polls", 30000);
+        shoot("9-link-test", &window);
     }
 
     ProgramWindows m_windows;

@@ -7,6 +7,7 @@ set(rows
     "zq7eval/session/Session.cpp|session/Session.h|shell/forms/MainForm.h,airmonitor/forms/AirMonitorPage.h,platform/ui/Ui.h"
     "zq7eval/airmonitor/FreqScan.cpp|airmonitor/FreqScan.h|airmonitor/forms/AirMonitorPage.h,airmonitor/survey/forms/SurveyWindow.h,pictures/ImageSel1.h"
     "zq7eval/boards/BoardFrame.cpp|boards/BoardFrame.h|boards/forms/In8BoardForm.h,widgets/Lamp.h"
+    "zq7eval/boards/linktest/LinkTest.cpp|linktest/LinkTest.h|boards/forms/In8BoardForm.h,linktest/forms/LinkTestWindow.h,platform/ui/Ui.h"
     "platform/IniFile.cpp|platform/IniFile.h|platform/ui/Ui.h")
 
 file(READ ${COMMANDS} commands)

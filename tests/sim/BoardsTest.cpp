@@ -1,5 +1,7 @@
 #include "SimFixture.h"
 
+#include <algorithm>
+
 using namespace zq7sim;
 using namespace std::chrono_literals;
 
@@ -24,7 +26,7 @@ protected:
     void startWithReportDelay(std::chrono::milliseconds delay)
     {
         Options options;
-        options.boardReplyDelay = delay;
+        options.radio.delay = delay;
         startSim(options);
     }
 };
@@ -107,4 +109,72 @@ TEST_F(SimFixture, InputBoardReportsByItselfAtItsInterval)
     EXPECT_EQ(client->readUntil([&](const QByteArray &b) { return b.size() >= twoReports.size(); }),
               twoReports);
     sim->setInputBoard({0x0102, 0x81, false, 0ms});
+}
+
+namespace {
+
+// Which of `count` polls the board answered; "@CH" after each poll's "*DT=" answer marks where
+// the board's answer would have come, the radio delay being zero.
+std::vector<bool> answeredPolls(RawClient &client, int count)
+{
+    std::vector<bool> answered;
+    for (int i = 0; i < count; ++i) {
+        client.write("@DT03" + bytes({0x03, 0x61, 0x4E}) + "\r\n");
+        QByteArray reply =
+            client.readUntil([](const QByteArray &b) { return b.contains("*DT=03\r\n"); });
+        client.write("@CH\r\n");
+        reply += client.readUntilEnd("*CH=00\r\n");
+        answered.push_back(reply.contains("*DR=04"));
+    }
+    return answered;
+}
+
+} // namespace
+
+TEST(SimRadio, LosesPollsByItsChanceTheSameWayForTheSameSeed)
+{
+    std::vector<std::vector<bool>> runs;
+    for (std::uint32_t seed : {7u, 7u, 8u}) {
+        QTemporaryDir dir;
+        Options options;
+        options.seed = seed;
+        options.radio = {0.8, 0ms, 0ms};
+        std::unique_ptr<Simulator> sim = startSimulator(dir, options);
+        ASSERT_TRUE(sim);
+        sim->setInputBoard({0x614E, 0xA5});
+        RawClient client(sim->linkPath());
+        runs.push_back(answeredPolls(client, 300));
+    }
+    const auto answered = std::count(runs[0].begin(), runs[0].end(), true);
+    EXPECT_NEAR(answered / 300.0, 0.8, 0.07);
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_NE(runs[0], runs[2]);
+}
+
+TEST_F(BoardFixture, RadioDelaySpreadsOverItsJitterAndChangesWhileRunning)
+{
+    startWithReportDelay(0ms);
+    sim->setInputBoard({0x614E, 0xA5});
+    sim->setRadioPath({1.0, 30ms, 10ms});
+    std::vector<std::chrono::microseconds> delays;
+    for (int i = 0; i < 40; ++i) {
+        sim->clearLog();
+        client->write("@DT03" + bytes({0x03, 0x61, 0x4E}) + "\r\n");
+        client->readUntilEnd("\x01\x61\x4E\xA5\r\n");
+        const std::vector<LogEntry> log = sim->log();
+        ASSERT_EQ(log.size(), 3u);
+        delays.push_back(
+            std::chrono::duration_cast<std::chrono::microseconds>(log[2].time - log[0].time));
+    }
+    // A busy machine only ever makes an answer later than drawn, so the upper figures are taken
+    // from the earlier three quarters.
+    std::sort(delays.begin(), delays.end());
+    const std::chrono::microseconds least = delays.front();
+    const std::chrono::microseconds threeQuarters = delays[delays.size() * 3 / 4];
+    EXPECT_GE(least, 20ms);
+    EXPECT_LE(threeQuarters, 42ms);
+    EXPECT_GT(threeQuarters - least, 8ms) << "the jitter spreads the delays";
+
+    sim->setRadioPath({0.0, 0ms, 0ms});
+    EXPECT_EQ(answeredPolls(*client, 20), std::vector<bool>(20, false));
 }

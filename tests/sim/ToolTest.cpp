@@ -57,6 +57,8 @@ TEST(SimControl, ProtocolLinesDriveTheSimulator)
         {"late ra,100", "error bad\\slate\\sanswer\\sra,100\n"},
         {"late CH,100,2", "error bad\\slate\\sanswer\\sCH,100,2\n"},
         {"faults 0,0,0,0,10,2500", "ok\n"},
+        {"radio 0.8,30,10", "ok\n"},
+        {"radio 1.5,30", "error bad\\sradio\\spath\\s1.5,30\n"},
         {"faults 0,0,0,0,10", "error bad\\sfaults\\s0,0,0,0,10\n"},
         {"commands", "ok 0\n"},
         {"frobnicate", "error unknown\\scommand\\sfrobnicate\n"},
@@ -66,6 +68,8 @@ TEST(SimControl, ProtocolLinesDriveTheSimulator)
         EXPECT_EQ(protocol.execute(c.line), c.answer) << c.line;
     EXPECT_EQ(sim.moduleState().channel, 0x0A);
     EXPECT_EQ(sim.inputBoard().id, 0x614E);
+    EXPECT_EQ(sim.radioPath().delay, std::chrono::milliseconds(30));
+    EXPECT_EQ(sim.radioPath().jitter, std::chrono::milliseconds(10));
 }
 
 TEST(SimControl, GarbageLinesAreRefusedWithoutHarm)
@@ -184,4 +188,18 @@ TEST(SimCommandLine, LateNamesTheCommandItsDelayAndAnError)
     EXPECT_EQ(refused.options.heldAnswer->error, 0x02);
     for (const char *bad : {"RA", "R,10", "RA,-1", "RA,10,2", "RA,10,GG"})
         EXPECT_FALSE(parseOption("--late", bad).error.isEmpty()) << bad;
+}
+
+TEST(SimCommandLine, RadioTakesTheAnswerChanceTheDelayAndItsJitter)
+{
+    const CommandLine line = parseOption("--radio", "0.8,30,10");
+    ASSERT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+    EXPECT_DOUBLE_EQ(line.options.radio.answerChance, 0.8);
+    EXPECT_EQ(line.options.radio.delay, std::chrono::milliseconds(30));
+    EXPECT_EQ(line.options.radio.jitter, std::chrono::milliseconds(10));
+    EXPECT_EQ(parseOption("--radio", "1,5").options.radio.jitter, std::chrono::milliseconds(0));
+    EXPECT_EQ(parseOption("--board-delay", "45").options.radio.delay,
+              std::chrono::milliseconds(45));
+    for (const char *bad : {"0.8", "-0.1,30", "1.01,30", "x,30", "0.8,-1", "0.8,30,10,1"})
+        EXPECT_FALSE(parseOption("--radio", bad).error.isEmpty()) << bad;
 }

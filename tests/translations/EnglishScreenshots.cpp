@@ -1,6 +1,7 @@
 // Takes the README's pictures of the English user interface: the main window with the port open,
 // the Air monitor's sweep of this station (bars and peaks measured against the simulator, with
-// bursts on channels 17 and 42), the options dialog's Air monitor tab and the version box. It
+// bursts on channels 17 and 42), the options dialog's Air monitor tab, the version box and a link
+// test to the input board (the simulator's radio path loses some polls). It
 // makes a program folder of its own from the delivered files with `Language=en` and runs its own
 // simulator.
 // Usage: english_screenshots <output folder> (offscreen or under Xvfb).
@@ -12,6 +13,9 @@
 #include "airmonitor/FreqScan.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/MeasurementControls.h"
+#include "boards/forms/BoardNames.h"
+#include "linktest/forms/LinkTestNames.h"
+#include "linktest/forms/LinkTestWindow.h"
 #include "options/OptionBoxNames.h"
 #include "shell/forms/Caution1Names.h"
 #include "shell/forms/MainMenu.h"
@@ -19,6 +23,7 @@
 #include "shell/forms/PortGroup.h"
 #include "shell/forms/ProgramWindows.h"
 #include "shell/forms/TopPanel.h"
+#include "widgets/NumberField.h"
 #include "widgets/SwitchButton.h"
 
 #include <QApplication>
@@ -54,6 +59,7 @@ public:
         shoot(m_windows.MainForm, "english-airmonitor-sweep.png");
         optionsDialog();
         versionBox();
+        linkTest();
     }
 
 private:
@@ -120,6 +126,28 @@ private:
         m_windows.VerBoxForm.close();
     }
 
+    // Back on the console page: 60 polls at 200 ms with the level before each poll.
+    void linkTest()
+    {
+        QTabBar *tabs = main().pageControl().tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {},
+                          tabs->tabRect(PageControl::ConsoleIndex).center());
+        main().mainMenu().LinkTest1->trigger();
+        LinkTestWindow &window = *m_windows.LinkTestForm;
+        require(QTest::qWaitForWindowExposed(&window), "no link-test window");
+        const auto field = [&](const char *name) { return window.findChild<NumberField *>(name); };
+        field(BoardNames::IdField)->setValue(12345678);
+        field(LinkTestNames::Interval)->setValue(200);
+        field(LinkTestNames::AnswerWindow)->setValue(150);
+        field(LinkTestNames::Count)->setValue(60);
+        window.findChild<QCheckBox *>(LinkTestNames::MeasureLevel)->setChecked(true);
+        QTest::mouseClick(window.findChild<QPushButton *>(LinkTestNames::Start), Qt::LeftButton);
+        require(runUntil([&] { return !window.test().isRunning(); }, 30000),
+                "the link test did not end");
+        shoot(window, "english-link-test.png");
+        window.close();
+    }
+
     ProgramWindows m_windows;
     QDir m_out;
 };
@@ -136,8 +164,10 @@ int main(int argc, char **argv)
         zq7sim::Options options;
         options.baud = 19200;
         options.burstChannels = {17, 42};
+        options.radio = {0.85, std::chrono::milliseconds(30), std::chrono::milliseconds(10)};
         const auto sim = startSimulator(dir, options);
         require(bool(sim), "the simulator did not start");
+        sim->setInputBoard({0x614E, 0xA5});
         require(writeDeliveredFolder(dir, sim->linkPath(), UiLanguage::English),
                 "cannot copy the delivered program folder");
         Shots(dir.programPath(), out).run();

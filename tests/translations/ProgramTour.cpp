@@ -246,14 +246,18 @@ void TranslatedProgram::addressDialogAndNotice(const Look &look)
     dialog.hide();
 }
 
-// Both board windows from the console's buttons; the output board also with continuous sending
-// on, whose button then says how to stop it.
+// Both board windows from the console's buttons, and the link-test window from the main menu; the
+// output board also with continuous sending on, whose button then says how to stop it.
 void TranslatedProgram::boardWindows(const Look &look)
 {
     QTest::mouseClick(button(main().consolePage(), ConsolePageNames::InputBoardButton),
                       Qt::LeftButton);
     lookAt(*windows->In8BoardForm, look);
     windows->In8BoardForm->close();
+
+    main().mainMenu().LinkTest1->trigger();
+    lookAt(*windows->LinkTestForm, look);
+    windows->LinkTestForm->close();
 
     QTest::mouseClick(button(main().consolePage(), ConsolePageNames::OutputBoardButton),
                       Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "Commands.h"
+#include "LinkTestCommand.h"
 #include "ModelChoice.h"
 #include "OutputFile.h"
 #include "ScanOptions.h"
@@ -196,6 +197,31 @@ The quietest channels are named on standard output, or on standard error when a 
          .examples = QStringLiteral(R"(  Command lines, each reply printed as received and decoded:
 
     zq7scan -p /dev/ttyUSB0 send @CH @EI
+
+)")},
+        {.name = QStringLiteral("linktest"),
+         .options = {"--id", "--interval", "--window", "--count", "--csv", "--min-success"},
+         .read = readLinkTestOptions,
+         .run = measure<runLinkTest>,
+         .summary = QStringLiteral(
+             R"(  linktest               poll the input board at an interval and count its answers:
+                         one CSV row per poll, the figures on standard error
+)"),
+         .optionsHelp = QStringLiteral(R"(Linktest options:
+  --id N                 the board's communication ID, as typed into the input-board
+                         window (0 to 99999999; frames carry its low 16 bits) (required)
+  --interval MS          poll interval, 100 to 60000; default 1000
+  --window MS            how long a poll waits for its answer, 10 to 60000, and at most
+                         until the next poll; default 1000
+  --count N              number of polls; default until interrupted
+  --csv FILE|-           CSV rows, written at the end:
+                         poll,time,answered,late,rtt_ms,contacts,level_dbm
+  --min-success P        exit 1 when less than P % of the polls were answered
+)"),
+         .examples = QStringLiteral(R"(  A go/no-go check of the radio link to the input board with ID 12345678:
+  100 polls, one a second, the run failing below 95 % answered:
+
+    zq7scan -p /dev/ttyUSB0 linktest --id 12345678 --count 100 --min-success 95
 
 )")},
     };

@@ -311,3 +311,8 @@ ScanOptions parseScanOptions(const QStringList &arguments)
     options.command->read(raw, options);
     return options;
 }
+
+int readNumber(const QString &option, const QString &value, int min, int max)
+{
+    return number(option, value, min, max);
+}

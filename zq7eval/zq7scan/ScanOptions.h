@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LinkTestOptions.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,7 @@ struct ScanOptions
     int channel = 0;
     int intervalMs = 0; // sample: the sampling interval; sweep: the pause between sweeps
     QStringList lines;  // send
+    LinkTestOptions linkTest;
 };
 
 // Reads the arguments after the program name; throws UsageError before anything is opened.
@@ -74,3 +77,6 @@ void readSweepOptions(const ScanArguments &arguments, ScanOptions &options);
 void readSampleOptions(const ScanArguments &arguments, ScanOptions &options);
 void readSurveyOptions(const ScanArguments &arguments, ScanOptions &options);
 void readSendLines(const ScanArguments &arguments, ScanOptions &options);
+
+// The value of an option as a whole number from min to max; throws UsageError naming it.
+int readNumber(const QString &option, const QString &value, int min, int max);

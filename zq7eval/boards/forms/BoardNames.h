@@ -16,5 +16,7 @@ inline constexpr char CommandLine[] = "Edit1";
 inline constexpr char PollingPage[] = "PollingPage";       // input board
 inline constexpr char ContinuousPage[] = "ContinuousPage"; // input and output board
 inline constexpr char SinglePage[] = "SinglePage";         // output board
+// The input-board window's "ﾘﾝｸﾃｽﾄ", which opens the link-test window.
+inline constexpr char LinkTestButton[] = "LinkTestButton";
 
 } // namespace BoardNames

@@ -56,6 +56,10 @@ QWidget *TIn8BoardForm::buildPage(const char *name, int firstIndicator, bool wit
         auto *poll = new QPushButton(tr("ボーリング通信"));
         poll->setObjectName(QStringLiteral("PollButton"));
         connect(poll, &QPushButton::clicked, this, &TIn8BoardForm::pollClick);
+        auto *linkTest = new QPushButton(tr("ﾘﾝｸﾃｽﾄ"));
+        linkTest->setObjectName(QLatin1String(BoardNames::LinkTestButton));
+        connect(linkTest, &QPushButton::clicked, this, &TIn8BoardForm::linkTestWanted);
+        buttons->addWidget(linkTest);
         buttons->addWidget(poll);
     }
     auto *clear = new QPushButton(tr("クリア"));

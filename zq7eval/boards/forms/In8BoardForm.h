@@ -29,6 +29,10 @@ public:
     void pollClick();
     void clearClick();
 
+signals:
+    // "ﾘﾝｸﾃｽﾄ": the link-test window, which the program's windows open.
+    void linkTestWanted();
+
 private:
     QWidget *buildPage(const char *name, int firstIndicator, bool withPoll);
     QGroupBox *buildIndicatorGroup(int firstIndicator);

@@ -23,6 +23,7 @@ MainMenu::MainMenu(QMenuBar *bar) : QObject(bar)
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu *file = bar->addMenu(tr("ﾌｧｲﾙ"));
+    LinkTest1 = addItem(file, "LinkTest1", tr("ﾘﾝｸﾃｽﾄ"));
     ImageViewer1 =
         addItem(file, "ImageViewer1", tr("ｲﾒｰｼﾞﾋﾞｭｰｱ"), QKeySequence(Qt::CTRL | Qt::Key_I));
     Closet1 = addItem(file, "Closet1", tr("閉じる"), QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -14,6 +14,7 @@ class MainMenu : public QObject
 public:
     explicit MainMenu(QMenuBar *bar);
 
+    QAction *LinkTest1;    // "ﾘﾝｸﾃｽﾄ": the link test to the input board
     QAction *ImageViewer1; // "ｲﾒｰｼﾞﾋﾞｭｰｱ": the picture viewer
     QAction *Closet1;      // "閉じる" (Ctrl+Q)
     QAction *SetCom;       // "COMﾎﾟｰﾄ" (F2): the COM port setup dialog

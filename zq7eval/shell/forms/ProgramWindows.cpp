@@ -59,6 +59,7 @@ ProgramWindows::ProgramWindows(const QString &programFilePath, const IniFile::Sh
     connectPictureWindows();
     connectOptionBox();
     connectSurveyWindow();
+    connectLinkTestWindow();
 }
 
 std::function<qint64()> ProgramWindows::boardIdOf(TMainForm &mainForm)
@@ -71,7 +72,39 @@ std::unique_ptr<TIn8BoardForm> ProgramWindows::buildInputBoardWindow()
     auto window = std::make_unique<TIn8BoardForm>(session.link(), boardIdOf(MainForm),
                                                   MainForm.settings().UserIDCheckCode, &MainForm);
     m_earlyBoardReports.handOver(*window);
+    QObject::connect(window.get(), &TIn8BoardForm::linkTestWanted, &MainForm,
+                     [this] { showModeless(*LinkTestForm); });
     return window;
+}
+
+std::unique_ptr<LinkTestWindow> ProgramWindows::buildLinkTestWindow()
+{
+    auto window = std::make_unique<LinkTestWindow>(session.link(), boardIdOf(MainForm));
+    LinkTestWindow *shown = window.get();
+    const auto chart = [shown] { return &shown->chart(); };
+    m_linkTestPictures = std::make_unique<GraphPictures>(
+        shown, GraphPictures::Sources{chart, chart, [] { return QStringLiteral("LinkTest"); },
+                                      [this] { return OptionBoxForm.clipBoardImageType(); }});
+    GraphPictures *pictures = m_linkTestPictures.get();
+    QObject::connect(shown, &LinkTestWindow::imageSaveWanted, pictures,
+                     &GraphPictures::Saveimagefile2Click);
+    QObject::connect(shown, &LinkTestWindow::printWanted, pictures,
+                     &GraphPictures::Printgraph2Click);
+    QObject::connect(shown, &LinkTestWindow::copyWanted, pictures,
+                     &GraphPictures::Copytoclipboard1Click);
+    return window;
+}
+
+// Leaving a main page stops a link test as it stops the measurements: the Air monitor's entry
+// and its sweeps must have the link to themselves.
+void ProgramWindows::connectLinkTestWindow()
+{
+    QObject::connect(MainForm.mainMenu().LinkTest1, &QAction::triggered, &MainForm,
+                     [this] { showModeless(*LinkTestForm); });
+    QObject::connect(&MainForm.pageControl(), &QTabWidget::currentChanged, &MainForm, [this] {
+        if (LinkTestWindow *window = LinkTestForm.built())
+            window->test().stop();
+    });
 }
 
 void ProgramWindows::connectBoardWindows()

@@ -9,6 +9,7 @@
 #include "link/forms/ComSetDialog.h"
 #include "link/forms/IPSetting1.h"
 #include "link/forms/ServerConnection.h"
+#include "linktest/forms/LinkTestWindow.h"
 #include "options/OptionBox.h"
 #include "pictures/GraphPictures.h"
 #include "pictures/ImageView1.h"
@@ -55,6 +56,8 @@ public:
                                                 MainForm.settings().UserIDCheckCode, &MainForm);
     }};
     OnDemand<TIn8BoardForm> In8BoardForm{[this] { return buildInputBoardWindow(); }};
+    // No parent widget: its ID field has the name of the board setup group's.
+    OnDemand<LinkTestWindow> LinkTestForm{[this] { return buildLinkTestWindow(); }};
     TVerBoxForm VerBoxForm;
     OnDemand<TConversionForm1> ConversionForm1{[] { return std::make_unique<TConversionForm1>(); }};
     TComSetDlg ComSetDlg;
@@ -68,6 +71,8 @@ private:
     // The board windows read the communication ID of the main window's board setup group.
     static std::function<qint64()> boardIdOf(TMainForm &mainForm);
     std::unique_ptr<TIn8BoardForm> buildInputBoardWindow();
+    std::unique_ptr<LinkTestWindow> buildLinkTestWindow();
+    void connectLinkTestWindow();
     void createAddressDialog();
     void connectBoardWindows();
     void connectToolWindows();
@@ -76,6 +81,8 @@ private:
     void connectSurveyWindow();
     GraphPictures::Sources pictureSources();
 
+    // The link-test window's chart saved, printed and copied as the Air monitor's charts are.
+    std::unique_ptr<GraphPictures> m_linkTestPictures;
     ServerConnection m_serverConnection;
     EarlyBoardReports m_earlyBoardReports{session.link()};
 };
