@@ -218,7 +218,8 @@ The quietest channels are named on standard output, or on standard error when a 
                          poll,time,answered,late,rtt_ms,contacts,level_dbm
   --min-success P        exit 1 when less than P % of the polls were answered
 )"),
-         .examples = QStringLiteral(R"(  A go/no-go check of the radio link to the input board with ID 12345678:
+         .examples = QStringLiteral(
+             R"(  A go/no-go check of the radio link to the input board with ID 12345678:
   100 polls, one a second, the run failing below 95 % answered:
 
     zq7scan -p /dev/ttyUSB0 linktest --id 12345678 --count 100 --min-success 95
