@@ -91,6 +91,7 @@ void readLinkTestOptions(const ScanArguments &raw, ScanOptions &options)
     if (raw.values.contains(QStringLiteral("--min-success")))
         options.linkTest.minSuccessPercent =
             percent(QStringLiteral("--min-success"), value("--min-success"));
+    options.csv = raw.value(QStringLiteral("--csv"));
 }
 
 // Polls until the count is done, or until interrupted without a count; the module's channel and
