@@ -8,6 +8,7 @@
 // did not have, its memory must stay flat after warm-up, and at the end it must still talk to a
 // module on a good line. The times (worst UI stall, longest wait of a queued line,
 // longest reopening) are printed as figures, which scripts/soak holds against its limits.
+#include "Sanitizer.h"
 #include "SoakChecks.h"
 #include "UiWatchdog.h"
 #include "airmonitor/MeasurementData.h"
@@ -72,18 +73,6 @@ void pause(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-bool builtWithAddressSanitizer()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
 }
 
 class SoakTest : public SoakChecks

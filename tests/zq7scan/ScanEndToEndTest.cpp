@@ -1,5 +1,6 @@
 // zq7scan against the simulator on a real pseudo-terminal: what goes over the wire, what lands
 // in the files and on standard output, and the exit codes.
+#include "Sanitizer.h"
 #include "ScanProcess.h"
 #include "SimulatorSupport.h"
 
@@ -487,7 +488,8 @@ TEST_F(ScanEndToEndTest, OutputThatCannotBeWrittenEndsTheRunWithItsCause)
     }
     rusage children = {};
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
-    EXPECT_LT(children.ru_maxrss, 50 * 1024) << "KiB at most of any zq7scan run";
+    if (!builtWithAddressSanitizer())
+        EXPECT_LT(children.ru_maxrss, 50 * 1024) << "KiB at most of any zq7scan run";
 }
 
 // Options as other command-line tools take them: "--name=value", short forms, "--" ending the
