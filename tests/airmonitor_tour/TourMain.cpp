@@ -1,16 +1,15 @@
 // Drives the real main window through the Air monitor's main job and takes a picture of each
 // step. Widgets are found by their names and worked with mouse and key events, as a user would.
+#include "PictureLinkTest.h"
 #include "airmonitor/FreqScan.h"
 #include "airmonitor/MeasurementData.h"
 #include "airmonitor/forms/AirMonitorCharts.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/GraphInfoPanel.h"
 #include "airmonitor/survey/forms/SurveyWindow.h"
-#include "boards/forms/BoardNames.h"
 #include "console/forms/ConsolePage.h"
 #include "console/forms/ConsoleScreen.h"
 #include "link/ModuleLink.h"
-#include "linktest/forms/LinkTestNames.h"
 #include "linktest/forms/LinkTestWindow.h"
 #include "platform/IniFile.h"
 #include "platform/ui/Dialogs.h"
@@ -22,13 +21,11 @@
 #include "shell/forms/PortGroup.h"
 #include "shell/forms/ProgramWindows.h"
 #include "shell/forms/TopPanel.h"
-#include "widgets/NumberField.h"
 #include "widgets/SwitchButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
@@ -251,25 +248,14 @@ private:
         Dialogs::setOpenFileAnswer({});
     }
 
-    // Back on the console page, a link test of 60 polls at 200 ms to the simulator's input board
-    // (ID 12345678), whose radio path loses some polls, with the level before each poll.
+    // The simulator's radio path loses some polls of the link test.
     void linkTest()
     {
-        QTabBar *tabs = main().pageControl().tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {},
-                          tabs->tabRect(PageControl::ConsoleIndex).center());
-        main().mainMenu().LinkTest1->trigger();
-        LinkTestWindow &window = *m_windows.LinkTestForm;
-        waitFor([&] { return window.isVisible(); }, "link-test window");
-        const auto field = [&](const char *name) { return window.findChild<NumberField *>(name); };
-        field(BoardNames::IdField)->setValue(12345678);
-        field(LinkTestNames::Interval)->setValue(200);
-        field(LinkTestNames::AnswerWindow)->setValue(150);
-        field(LinkTestNames::Count)->setValue(60);
-        window.findChild<QCheckBox *>(LinkTestNames::MeasureLevel)->setChecked(true);
-        click(window.findChild<QPushButton *>(LinkTestNames::Start));
-        waitFor([&] { return !window.test().isRunning(); }, "60 polls", 30000);
-        shoot("9-link-test", &window);
+        LinkTestWindow *window = startPictureLinkTest(m_windows);
+        if (!window)
+            throw std::runtime_error("the tour stopped: no link-test window");
+        waitFor([&] { return !window->test().isRunning(); }, "60 polls", 30000);
+        shoot("9-link-test", window);
     }
 
     ProgramWindows m_windows;

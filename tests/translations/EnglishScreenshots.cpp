@@ -7,14 +7,13 @@
 // Usage: english_screenshots <output folder> (offscreen or under Xvfb).
 
 #include "DeliveredFolder.h"
+#include "PictureLinkTest.h"
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "SimulatorSupport.h"
 #include "airmonitor/FreqScan.h"
 #include "airmonitor/forms/AirMonitorPage.h"
 #include "airmonitor/forms/MeasurementControls.h"
-#include "boards/forms/BoardNames.h"
-#include "linktest/forms/LinkTestNames.h"
 #include "linktest/forms/LinkTestWindow.h"
 #include "options/OptionBoxNames.h"
 #include "shell/forms/Caution1Names.h"
@@ -23,11 +22,9 @@
 #include "shell/forms/PortGroup.h"
 #include "shell/forms/ProgramWindows.h"
 #include "shell/forms/TopPanel.h"
-#include "widgets/NumberField.h"
 #include "widgets/SwitchButton.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -126,26 +123,14 @@ private:
         m_windows.VerBoxForm.close();
     }
 
-    // Back on the console page: 60 polls at 200 ms with the level before each poll.
     void linkTest()
     {
-        QTabBar *tabs = main().pageControl().tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {},
-                          tabs->tabRect(PageControl::ConsoleIndex).center());
-        main().mainMenu().LinkTest1->trigger();
-        LinkTestWindow &window = *m_windows.LinkTestForm;
-        require(QTest::qWaitForWindowExposed(&window), "no link-test window");
-        const auto field = [&](const char *name) { return window.findChild<NumberField *>(name); };
-        field(BoardNames::IdField)->setValue(12345678);
-        field(LinkTestNames::Interval)->setValue(200);
-        field(LinkTestNames::AnswerWindow)->setValue(150);
-        field(LinkTestNames::Count)->setValue(60);
-        window.findChild<QCheckBox *>(LinkTestNames::MeasureLevel)->setChecked(true);
-        QTest::mouseClick(window.findChild<QPushButton *>(LinkTestNames::Start), Qt::LeftButton);
-        require(runUntil([&] { return !window.test().isRunning(); }, 30000),
+        LinkTestWindow *window = startPictureLinkTest(m_windows);
+        require(window != nullptr, "no link-test window");
+        require(runUntil([&] { return !window->test().isRunning(); }, 30000),
                 "the link test did not end");
-        shoot(window, "english-link-test.png");
-        window.close();
+        shoot(*window, "english-link-test.png");
+        window->close();
     }
 
     ProgramWindows m_windows;
